@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Tempora and runs every test: unit, end-to-end and smoke.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup-debian.sh
+bash scripts/build.sh
+cd build
+ctest --output-on-failure -j"$(nproc)"

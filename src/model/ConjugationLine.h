@@ -1,0 +1,22 @@
+#pragma once
+// Operations on conjugation lines: "[subject] [form/form]" or a placeholder (under 3 bytes).
+// All are pure and total: any bytes at all, invalid UTF-8 included, give a result.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FormaVerbal.h"
+
+struct LineParts {
+  std::string sujeto;  // the subject part, brackets removed
+  std::string verbo;   // the whole verb part, brackets removed
+};
+
+LineParts SplitConjugationLine(std::string_view line);
+std::vector<std::string> VerbForms(std::string_view verbPart);
+std::string DisplayForm(std::string_view verbPart);  // the first form
+std::string TenseTitle(FormaVerbal forma);
+std::string CapitalizeSentences(std::string_view text);
+std::string NormalizeAnswer(std::string_view text);
+std::string ReviewLine(std::string_view subjectPart, std::string_view form);

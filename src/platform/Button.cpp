@@ -1,0 +1,21 @@
+#include "platform/Button.h"
+
+#include "platform/Binder.h"
+
+void Button::setInteractable(bool on) {
+  if (on == interactable_) return;
+  interactable_ = on;
+  markUiChanged();
+}
+
+void Button::tap() {
+  if (interactable_) onTap_.fire();
+}
+
+void Button::describe(Binder<Button>& b) {
+  b.binding("onTap", &Button::onTap_)
+      .field("interactable", &Button::interactable_)
+      .field("keepsFocus", &Button::keepsFocus_);
+}
+
+TEMPORA_COMPONENT(Button)

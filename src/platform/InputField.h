@@ -1,0 +1,37 @@
+#pragma once
+// A one-line text field. Text arrives whole (composed and accented letters as typed), is kept
+// in NFC so it compares with stored forms, and backspace removes one whole character.
+
+#include <string>
+
+#include "platform/Component.h"
+
+class Text;
+
+class InputField : public ComponentOf<InputField> {
+ public:
+  static constexpr const char* kTypeName = "InputField";
+  static void describe(Binder<InputField>& b);
+
+  const std::string& text() const { return text_; }
+  // Replaces the text; the caret goes to its end.
+  void setText(std::string text);
+  // Byte offset of the caret, always at a character boundary.
+  std::size_t caret() const { return caret_; }
+  void setCaret(std::size_t caret);
+  void insertAtCaret(std::string_view typed);
+  void backspace();
+  int maxLength() const { return maxLength_; }
+
+  Text* label() const { return label_; }
+  Object* placeholder() const { return placeholder_; }
+  void becameActive() override { showText(); }
+
+ private:
+  void showText();
+  std::string text_;
+  std::size_t caret_ = 0;
+  int maxLength_ = 60;
+  Text* label_ = nullptr;          // shows the text
+  Object* placeholder_ = nullptr;  // shown while the text is empty
+};

@@ -1,0 +1,143 @@
+#include "platform/LayoutEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/CanvasScaler.h"
+#include "platform/LayoutGroup.h"
+#include "platform/ScrollView.h"
+
+namespace {
+
+float verticalContentHeight(const Object& o, const VerticalLayout& v, float widthUnits) {
+  float inner = widthUnits - v.padding.left - v.padding.right;
+  float h = v.padding.top + v.padding.bottom;
+  int shown = 0;
+  for (auto& c : o.children()) {
+    if (!c->activeSelf()) continue;
+    float w = v.controlWidth ? inner : c->rect().size.x;
+    h += LayoutEngine::preferredHeight(*c, w) * c->rect().scale.y;
+    ++shown;
+  }
+  if (shown > 1) h += v.spacing * static_cast<float>(shown - 1);
+  return h;
+}
+
+float gridContentHeight(const Object& o, const GridLayout& g) {
+  int shown = 0;
+  for (auto& c : o.children())
+    if (c->activeSelf()) ++shown;
+  int columns = std::max(1, g.columns);
+  int rows = (shown + columns - 1) / columns;
+  float h = g.padding.top + g.padding.bottom + static_cast<float>(rows) * g.cell.y;
+  if (rows > 1) h += g.spacing.y * static_cast<float>(rows - 1);
+  return h;
+}
+
+}  // namespace
+
+float LayoutEngine::preferredHeight(const Object& o, float widthUnits) {
+  if (auto* v = o.get<VerticalLayout>(); v && v->fitHeight) {
+    float h = verticalContentHeight(o, *v, widthUnits);
+    return v->capBySize ? std::min(h, o.rect().size.y) : h;
+  }
+  if (auto* g = o.get<GridLayout>(); g && g->fitHeight) return gridContentHeight(o, *g);
+  return o.rect().size.y;
+}
+
+void LayoutEngine::layout(const ObjectForest& roots, int screenWidth, int screenHeight) {
+  Rect screen{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+  for (auto& root : roots) {
+    float ppu = 1;
+    if (auto* scaler = root->get<CanvasScaler>()) ppu = scaler->scaleFor(screen.w, screen.h);
+    root->screenRect_ = screen;
+    root->clipRect_ = screen;
+    root->pixelsPerUnit_ = ppu;
+    placeChildren(*root);
+  }
+}
+
+void LayoutEngine::place(Object& o, const Rect& parent, float ppu, const Rect& clip) {
+  const RectTransform& r = o.rect_;
+  float minX = parent.x + r.anchorMin.x * parent.w, maxX = parent.x + r.anchorMax.x * parent.w;
+  float minY = parent.y + r.anchorMin.y * parent.h, maxY = parent.y + r.anchorMax.y * parent.h;
+  float w = (maxX - minX) + r.size.x * ppu;
+  float h = (maxY - minY) + r.size.y * ppu;
+  if (r.anchorMin.y == r.anchorMax.y) {
+    // A list that fits its content is as tall as its content.
+    float widthUnits = ppu > 0 ? w / ppu : 0;
+    h = preferredHeight(o, widthUnits) * ppu;
+  }
+  float pivotX = minX + (maxX - minX) * r.pivot.x + r.pos.x * ppu;
+  float pivotY = minY + (maxY - minY) * r.pivot.y + r.pos.y * ppu;
+  w *= r.scale.x;
+  h *= r.scale.y;
+  o.screenRect_ = {pivotX - r.pivot.x * w, pivotY - r.pivot.y * h, std::max(0.f, w), std::max(0.f, h)};
+  o.clipRect_ = clip;
+  o.pixelsPerUnit_ = ppu * r.scale.x;
+}
+
+void LayoutEngine::placeChildren(Object& o) {
+  Rect clip = o.clipRect_;
+  if (o.get<Mask>() || o.get<ScrollView>()) clip = clip.intersect(o.screenRect_);
+  const Rect& box = o.screenRect_;
+  float childPpu = o.pixelsPerUnit_;
+
+  if (auto* v = o.get<VerticalLayout>()) {
+    float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
+    float inner = widthUnits - v->padding.left - v->padding.right;
+    float y = v->padding.top;
+    for (auto& c : o.children_) {
+      if (!c->activeSelf()) continue;
+      float w = v->controlWidth ? inner : c->rect_.size.x;
+      float h = preferredHeight(*c, w) * c->rect_.scale.y;
+      float x = v->padding.left;
+      if (!v->controlWidth) x += (inner - w) * c->rect_.pivot.x;
+      c->screenRect_ = {box.x + x * childPpu, box.y + y * childPpu, w * childPpu, h * childPpu};
+      c->clipRect_ = clip;
+      c->pixelsPerUnit_ = childPpu * c->rect_.scale.x;
+      placeChildren(*c);
+      y += h + v->spacing;
+    }
+  } else if (auto* g = o.get<GridLayout>()) {
+    int columns = std::max(1, g->columns);
+    float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
+    // The grid is centred in its width.
+    float rowWidth = static_cast<float>(columns) * g->cell.x + static_cast<float>(columns - 1) * g->spacing.x;
+    float left = g->padding.left + std::max(0.f, (widthUnits - g->padding.left - g->padding.right - rowWidth) / 2);
+    int i = 0;
+    for (auto& c : o.children_) {
+      if (!c->activeSelf()) continue;
+      int col = i % columns, row = i / columns;
+      float x = left + static_cast<float>(col) * (g->cell.x + g->spacing.x);
+      float y = g->padding.top + static_cast<float>(row) * (g->cell.y + g->spacing.y);
+      c->screenRect_ = {box.x + x * childPpu, box.y + y * childPpu, g->cell.x * childPpu * c->rect_.scale.x,
+                        g->cell.y * childPpu * c->rect_.scale.y};
+      c->clipRect_ = clip;
+      c->pixelsPerUnit_ = childPpu * c->rect_.scale.x;
+      placeChildren(*c);
+      ++i;
+    }
+  } else {
+    for (auto& c : o.children_) {
+      place(*c, box, childPpu, clip);
+      placeChildren(*c);
+    }
+  }
+
+  if (auto* scroll = o.get<ScrollView>(); scroll && scroll->content()) {
+    Object* content = scroll->content();
+    float viewUnits = childPpu > 0 ? box.h / childPpu : 0;
+    float contentUnits = childPpu > 0 ? content->screenRect_.h / childPpu : 0;
+    scroll->setRange(contentUnits - viewUnits);
+    float shift = scroll->offset() * childPpu;
+    if (shift != 0) {
+      // Move the whole content subtree up by the scrolled distance.
+      std::function<void(Object&)> moveUp = [&](Object& n) {
+        n.screenRect_.y -= shift;
+        for (auto& c : n.children_) moveUp(*c);
+      };
+      moveUp(*content);
+    }
+  }
+}

@@ -1,0 +1,68 @@
+#pragma once
+// Builds a screen's object tree from its YAML layout, fills every component field and binds
+// every control to its handler. Anything unknown (a key, a component type, a field, a handler,
+// an object id, a picture, a sound, a resource) refuses the layout with the file, the line and
+// the name.
+//
+// Layout format:
+//   objects:                       # the screen's top-level objects (usually one, "Canvas")
+//     - name: Canvas
+//       id: canvas                 # optional; what references name (unique in the file)
+//       active: true               # optional; the object's own shown flag
+//       rect: {anchor: stretch, anchorMin: [x,y], anchorMax: [x,y], pivot: [x,y],
+//              pos: [x,y], size: [w,h], margins: [l,t,r,b], scale: [x,y,z]}
+//                                  # optional; default: stretched over the parent
+//       components:
+//         - type: Text
+//           text: "Bonjour"        # fields by name, as the type's binding table lists them
+//         - type: Button
+//           onTap: {handler: goToMode, arg: 1}   # or just `onTap: goBack`
+//       children: [ ... ]
+// Anchor presets: stretch, center, top, bottom, left, right, top-left, top-right, bottom-left,
+// bottom-right, top-stretch, bottom-stretch, middle-stretch, left-stretch, right-stretch.
+// References: an object id, or `self`; a component field takes the component of its type on
+// that object. Colours: "#RRGGBB" or "#RRGGBBAA". Pictures and sounds: asset names.
+
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/AssetCatalog.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/Object.h"
+
+class LayoutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+using ObjectForest = std::vector<std::unique_ptr<Object>>;
+
+class LayoutLoader {
+ public:
+  LayoutLoader(const ComponentRegistry& registry, const AssetCatalog& assets);
+
+  // A shared, read-only resource that layouts name in fields of type `const T*`.
+  template <class T>
+  void addResource(const std::string& name, const T& resource) {
+    resources_[{name, std::type_index(typeid(T))}] = &resource;
+  }
+
+  ObjectForest loadFile(const std::string& path) const;
+  ObjectForest loadText(const std::string& yaml, const std::string& fileName) const;
+
+  const ComponentRegistry& registry() const { return registry_; }
+  const AssetCatalog& assets() const { return assets_; }
+
+ private:
+  friend class LayoutReader;
+  const ComponentRegistry& registry_;
+  const AssetCatalog& assets_;
+  std::map<std::pair<std::string, std::type_index>, const void*> resources_;
+};
+
+// Clones a whole forest with one clone map, so references between top-level objects hold.
+ObjectForest cloneForest(const ObjectForest& forest);

@@ -1,0 +1,299 @@
+#include "platform/Runtime.h"
+
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/InputField.h"
+#include "platform/Image.h"
+#include "platform/LayoutEngine.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/ScreenLibrary.h"
+#include "platform/ScrollView.h"
+#include "platform/TextCase.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+namespace {
+
+Runtime* currentRuntime = nullptr;
+
+// A finger that moves further than this (in pixels) is scrolling, not tapping.
+constexpr float kDragThreshold = 14;
+
+template <class F>
+void forEachShown(Object& o, F&& f) {
+  if (!o.activeSelf()) return;
+  f(o);
+  for (std::size_t i = 0; i < o.children().size(); ++i) forEachShown(*o.children()[i], f);
+}
+
+bool takesTaps(const Object& o) {
+  if (auto* img = o.get<Image>(); img && img->raycast()) return true;
+  if (auto* txt = o.get<Text>(); txt && txt->raycast()) return true;
+  return o.get<Button>() || o.get<Toggle>() || o.get<InputField>() || o.get<ScrollView>();
+}
+
+Object* controlAbove(Object* o) {
+  for (; o; o = o->parent())
+    if (o->get<Button>() || o->get<Toggle>() || o->get<InputField>()) return o;
+  return nullptr;
+}
+
+ScrollView* scrollAbove(Object* o) {
+  for (; o; o = o->parent())
+    if (auto* s = o->get<ScrollView>()) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeServices services, ScreenLibrary& screens)
+    : services_(services), screens_(screens) {
+  currentRuntime = this;
+  setProcessLog(services_.log);
+}
+
+Runtime::~Runtime() {
+  steps_.clear();
+  roots_.clear();
+  if (currentRuntime == this) currentRuntime = nullptr;
+  setProcessLog(nullptr);
+}
+
+Runtime& Runtime::current() { return *currentRuntime; }
+
+void Runtime::play(const Sound& clip) {
+  if (!clip.empty()) services_.sound->play(clip.name);
+}
+
+void Runtime::openScreen(const std::string& name) { pending_ = name; }
+
+void Runtime::applyPendingScreen() {
+  while (pending_) {
+    std::string name = *pending_;
+    pending_.reset();
+    ObjectForest fresh;
+    try {
+      fresh = screens_.instantiate(name);
+    } catch (const LayoutError& e) {
+      log().error(std::string("Cannot open the screen '") + name + "': " + e.what());
+      continue;
+    }
+    steps_.clear();
+    focus(nullptr);
+    press_.reset();
+    // The old tree goes only now, after every handler of the old screen has returned.
+    ObjectForest old = std::move(roots_);
+    roots_ = std::move(fresh);
+    screenName_ = name;
+    ++screenSerial_;
+    old.clear();
+    markUiChanged();
+    laidOutRevision_ = 0;
+    layout();
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+      if (roots_[i]->activeSelf()) roots_[i]->notifyBecameShown();
+    startComponents();
+  }
+}
+
+Object* Runtime::root(std::string_view name) const {
+  for (auto& r : roots_)
+    if (r->name() == name) return r.get();
+  return nullptr;
+}
+
+void Runtime::startComponents() {
+  std::uint64_t serial = screenSerial_;
+  std::vector<Component*> toStart;
+  for (auto& r : roots_)
+    forEachShown(*r, [&](Object& o) {
+      for (auto& c : o.components())
+        if (!c->started_) toStart.push_back(c.get());
+    });
+  for (Component* c : toStart) {
+    if (serial != screenSerial_) return;  // a handler opened another screen: this tree is gone
+    if (c->started_) continue;
+    c->started_ = true;
+    c->screenOpened();
+  }
+}
+
+void Runtime::frame(float seconds) {
+  ++frameCount_;
+  startComponents();
+  std::uint64_t serial = screenSerial_;
+  std::vector<Component*> framed;
+  for (auto& r : roots_)
+    forEachShown(*r, [&](Object& o) {
+      for (auto& c : o.components())
+        if (c->wantsFrames()) framed.push_back(c.get());
+    });
+  for (Component* c : framed) {
+    c->everyFrame(seconds);
+    if (serial != screenSerial_) break;
+  }
+  // Steps started during this frame wait for the next one.
+  for (std::size_t i = 0; i < steps_.size();) {
+    DelayedStep& step = steps_[i];
+    step.remaining -= seconds;
+    if (step.startedAt < frameCount_ && step.remaining <= 0) {
+      auto resume = std::move(step.resume);
+      steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(i));
+      resume();
+      if (serial != screenSerial_) break;
+    } else {
+      ++i;
+    }
+  }
+  applyPendingScreen();
+  layout();
+}
+
+void Runtime::startDelayedStep(Component& owner, float wait, std::function<void()> resume) {
+  steps_.push_back({&owner, wait, frameCount_, std::move(resume)});
+}
+
+void Runtime::setScreenSize(int width, int height) {
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  markUiChanged();
+}
+
+void Runtime::layout() {
+  if (laidOutRevision_ == uiRevision()) return;
+  LayoutEngine::layout(roots_, width_, height_);
+  // Laying out may clamp a scroll view, which counts as a change; settle it at once.
+  if (laidOutRevision_ != uiRevision()) LayoutEngine::layout(roots_, width_, height_);
+  laidOutRevision_ = uiRevision();
+}
+
+Object* Runtime::hitTest(Vec2 at) {
+  layout();
+  Object* top = nullptr;
+  for (auto& r : roots_)
+    forEachShown(*r, [&](Object& o) {
+      if (takesTaps(o) && o.screenRect().contains(at) && o.clipRect().contains(at)) top = &o;
+    });
+  return top;
+}
+
+void Runtime::dispatch(const std::function<void()>& handler) {
+  handler();
+  applyPendingScreen();
+}
+
+Runtime::TapResult Runtime::tap(Vec2 at) {
+  TapResult result;
+  result.hit = hitTest(at);
+  result.receiver = controlAbove(result.hit);
+  Object* receiver = result.receiver;
+  if (!receiver) {
+    focus(nullptr);
+    return result;
+  }
+  if (auto* field = receiver->get<InputField>()) {
+    focus(field);
+    return result;
+  }
+  auto* button = receiver->get<Button>();
+  if (!(button && button->keepsFocus())) focus(nullptr);
+  dispatch([&] {
+    if (button)
+      button->tap();
+    else if (auto* toggle = receiver->get<Toggle>())
+      toggle->tap();
+  });
+  return result;
+}
+
+void Runtime::pointerDown(Vec2 at) {
+  Press p;
+  p.start = p.last = at;
+  p.hit = hitTest(at);
+  p.lastFrame = frameCount_;
+  if (auto* s = scrollAbove(p.hit)) s->stop();
+  press_ = p;
+}
+
+void Runtime::pointerMove(Vec2 at) {
+  if (!press_) return;
+  Press& p = *press_;
+  ScrollView* scroll = scrollAbove(p.hit);
+  if (!p.dragging) {
+    if (!scroll || std::hypot(at.x - p.start.x, at.y - p.start.y) < kDragThreshold) return;
+    p.dragging = true;
+  }
+  float ppu = scroll->object().pixelsPerUnit();
+  float units = ppu > 0 ? (p.last.y - at.y) / ppu : 0;
+  scroll->dragBy(units);
+  // Velocity over roughly the last frame, for the flick.
+  float frames = static_cast<float>(std::max<std::uint64_t>(1, frameCount_ - p.lastFrame));
+  p.velocity = units * 60.f / frames;
+  p.lastFrame = frameCount_;
+  p.last = at;
+}
+
+Runtime::TapResult Runtime::pointerUp(Vec2 /*at*/) {
+  if (!press_) return {};
+  Press p = *press_;
+  press_.reset();
+  if (p.dragging) {
+    if (auto* scroll = scrollAbove(p.hit)) scroll->release(p.velocity);
+    return {};
+  }
+  return tap(p.start);
+}
+
+void Runtime::wheel(Vec2 at, float notches) {
+  if (auto* scroll = scrollAbove(hitTest(at))) scroll->dragBy(-notches * 120.f);
+}
+
+void Runtime::focus(InputField* field) {
+  if (field == focused_) return;
+  focused_ = field;
+  markUiChanged();
+  if (onTextInputWanted) onTextInputWanted(field != nullptr, field ? field->object().screenRect() : Rect{});
+}
+
+bool Runtime::typeText(std::string_view text) {
+  if (!focused_ || !focused_->object().shownInHierarchy()) return false;
+  focused_->insertAtCaret(text);
+  return true;
+}
+
+void Runtime::key(Key key) {
+  if (!focused_) return;
+  switch (key) {
+    case Key::Backspace:
+      focused_->backspace();
+      break;
+    case Key::Escape:
+    case Key::Enter:
+      focus(nullptr);
+      break;
+    case Key::Left: {
+      std::size_t c = focused_->caret();
+      while (c > 0) {
+        --c;
+        if ((static_cast<unsigned char>(focused_->text()[c]) & 0xC0) != 0x80) break;
+      }
+      focused_->setCaret(c);
+      break;
+    }
+    case Key::Right:
+      focused_->setCaret(focused_->caret() + utf8SequenceLength(focused_->text(), focused_->caret()));
+      break;
+    case Key::Home:
+      focused_->setCaret(0);
+      break;
+    case Key::End:
+      focused_->setCaret(focused_->text().size());
+      break;
+    case Key::Tab:
+      break;
+  }
+}

@@ -1,0 +1,146 @@
+#pragma once
+// The runtime that runs one screen at a time: it opens screens by name, runs the frame loop,
+// the delayed steps, input and focus, and gives controllers their platform services.
+//
+// Frame order: input and its handlers, per-frame components, delayed steps that are due, the
+// pending screen change, then drawing (by the front end). A screen change asked for inside a
+// handler takes effect when that handler has returned, so no controller is destroyed under its
+// own handler. Delayed steps and per-frame calls belong to their screen and die with it.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Geometry.h"
+#include "platform/LayoutLoader.h"
+#include "platform/Services.h"
+
+class Component;
+class InputField;
+class Log;
+class Object;
+class PreferenceStore;
+class ScreenLibrary;
+
+struct RuntimeServices {
+  Random* random = nullptr;
+  Clock* clock = nullptr;
+  Log* log = nullptr;
+  SoundPlayer* sound = nullptr;
+  Browser* browser = nullptr;
+  Device* device = nullptr;
+  Display* display = nullptr;
+  PreferenceStore* prefs = nullptr;
+};
+
+enum class Key { Backspace, Enter, Tab, Escape, Left, Right, Home, End };
+
+class Runtime {
+ public:
+  Runtime(RuntimeServices services, ScreenLibrary& screens);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime the components run in.
+  static Runtime& current();
+
+  // --- services ----------------------------------------------------------------------------
+  Random& random() { return *services_.random; }
+  Clock& clock() { return *services_.clock; }
+  Log& log() { return *services_.log; }
+  Device& device() { return *services_.device; }
+  Display& display() { return *services_.display; }
+  Browser& browser() { return *services_.browser; }
+  PreferenceStore& prefs() { return *services_.prefs; }
+  void play(const Sound& clip);
+
+  // --- screens -----------------------------------------------------------------------------
+  // Asks for the screen; it replaces the current one once the running handler has returned.
+  void openScreen(const std::string& name);
+  // Carries out a pending screen change now (the runtime calls it after every handler). An
+  // unknown or broken screen logs an error and leaves the current screen as it is.
+  void applyPendingScreen();
+  const std::string& screenName() const { return screenName_; }
+  const ObjectForest& roots() const { return roots_; }
+  // A top-level object of the current screen by name ("Canvas"), or null.
+  Object* root(std::string_view name) const;
+
+  // --- frames ------------------------------------------------------------------------------
+  void frame(float seconds);
+  std::uint64_t frameCount() const { return frameCount_; }
+
+  // --- delayed steps -----------------------------------------------------------------------
+  // Runs `resume` once `wait` seconds have passed, at the earliest on the next frame. The step
+  // dies with its screen.
+  void startDelayedStep(Component& owner, float wait, std::function<void()> resume);
+  std::size_t pendingSteps() const { return steps_.size(); }
+
+  // --- layout ------------------------------------------------------------------------------
+  void setScreenSize(int width, int height);
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+  // Places every object of the screen (only when something changed since the last time).
+  void layout();
+
+  // --- input (pixels) ----------------------------------------------------------------------
+  struct TapResult {
+    Object* hit = nullptr;       // the topmost object there that takes taps
+    Object* receiver = nullptr;  // the control that received the tap (hit or an ancestor)
+  };
+  // A whole tap: what a finger down and up at one place does.
+  TapResult tap(Vec2 at);
+  // Finger or mouse: a press, moves, and a release; a release that did not drag is a tap.
+  void pointerDown(Vec2 at);
+  void pointerMove(Vec2 at);
+  TapResult pointerUp(Vec2 at);
+  void wheel(Vec2 at, float notches);
+  // Typed text for the focused field; false when no field has focus.
+  bool typeText(std::string_view text);
+  void key(Key key);
+  InputField* focused() const { return focused_; }
+  void focus(InputField* field);
+  // Told when text input should start (with the field's rectangle) or stop: the front end shows
+  // or hides the soft keyboard.
+  std::function<void(bool, Rect)> onTextInputWanted;
+
+  // The topmost shown object under `at` that takes taps, or null.
+  Object* hitTest(Vec2 at);
+
+  // Runs a handler the way a control would (then any screen change it asked for).
+  void dispatch(const std::function<void()>& handler);
+
+ private:
+  struct DelayedStep {
+    Component* owner;
+    float remaining;
+    std::uint64_t startedAt;
+    std::function<void()> resume;
+  };
+  void startComponents();
+
+  RuntimeServices services_;
+  ScreenLibrary& screens_;
+  ObjectForest roots_;
+  std::string screenName_;
+  std::optional<std::string> pending_;
+  std::vector<DelayedStep> steps_;
+  std::uint64_t frameCount_ = 0;
+  std::uint64_t screenSerial_ = 0;
+  int width_ = 1080, height_ = 1920;
+  std::uint64_t laidOutRevision_ = 0;
+  InputField* focused_ = nullptr;
+  // Pointer tracking for drags and flicks.
+  struct Press {
+    Vec2 start, last;
+    Object* hit = nullptr;
+    bool dragging = false;
+    float velocity = 0;  // layout units per second, upwards
+    std::uint64_t lastFrame = 0;
+  };
+  std::optional<Press> press_;
+};

@@ -1,0 +1,29 @@
+#include "platform/Toggle.h"
+
+#include "platform/Binder.h"
+
+void Toggle::setOn(bool on) {
+  if (on == on_) return;
+  on_ = on;
+  showGraphic();
+  markUiChanged();
+}
+
+void Toggle::tap() {
+  setOn(!on_);
+  onChange_.fire();
+}
+
+void Toggle::becameActive() { showGraphic(); }
+
+void Toggle::showGraphic() {
+  if (graphic_) graphic_->setActive(on_);
+}
+
+void Toggle::describe(Binder<Toggle>& b) {
+  b.binding("onChange", &Toggle::onChange_)
+      .field("on", &Toggle::on_)
+      .field("graphic", &Toggle::graphic_);
+}
+
+TEMPORA_COMPONENT(Toggle)

@@ -1,0 +1,126 @@
+// The markup operations every screen applies to conjugation lines and typed answers.
+#include "model/ConjugationLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/TextCase.h"
+
+namespace {
+
+struct SplitCase {
+  std::string line;
+  std::string sujeto;
+  std::string verbo;
+};
+
+TEST(ConjugationLine, SplitsMarkedAndBrokenLines) {
+  const std::vector<SplitCase> cases = {
+      {"[tu] [es]", "tu", "es"},
+      {"[il/elle/on] [a/b]", "il/elle/on", "a/b"},
+      {"[j'] [ai]", "j'", "ai"},
+      {"[je] [suis allé/suis allée]", "je", "suis allé/suis allée"},
+      {"", "", ""},                         // placeholder
+      {"ab", "ab", ""},                     // placeholder
+      {"[tu]", "tu", ""},                   // no separator: no verb part
+      {"[a] [b] [c]", "a", "b"},            // a second separator cuts a third piece, ignored
+      {"[a*b] [c]", "a", "b"},              // a stray "*" cuts like a separator
+      {"[a]  [b]", "a  b", ""},             // two spaces are no separator
+      {"] [", "", ""},                      // the separator alone
+      {"[[x]] [[y]]", "x", "y"},            // brackets inside parts are dropped
+      {"[\xFF\xFE] [\xC3]", "\xFF\xFE", "\xC3"},  // invalid UTF-8 passes through as bytes
+  };
+  for (const SplitCase& c : cases) {
+    LineParts parts = SplitConjugationLine(c.line);
+    EXPECT_EQ(parts.sujeto, c.sujeto) << c.line;
+    EXPECT_EQ(parts.verbo, c.verbo) << c.line;
+  }
+}
+
+TEST(ConjugationLine, ListsFormsInOrderKeepingEmptyOnes) {
+  EXPECT_EQ(VerbForms("es"), (std::vector<std::string>{"es"}));
+  EXPECT_EQ(VerbForms("a/b"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(VerbForms("paie/paye"), (std::vector<std::string>{"paie", "paye"}));
+  EXPECT_EQ(VerbForms(""), (std::vector<std::string>{""}));
+  EXPECT_EQ(VerbForms("/a//"), (std::vector<std::string>{"", "a", "", ""}));
+  EXPECT_EQ(VerbForms(" a / b"), (std::vector<std::string>{" a ", " b"}));  // never trimmed
+  EXPECT_EQ(DisplayForm("a/b"), "a");
+  EXPECT_EQ(DisplayForm("suis allé/suis allée"), "suis allé");
+  EXPECT_EQ(DisplayForm(""), "");
+  EXPECT_EQ(DisplayForm("/b"), "");
+}
+
+TEST(ConjugationLine, TitlesEveryTenseWithSpaces) {
+  const std::vector<std::string> titles = {
+      "PRÉSENT",      "IMPÉRATIF",    "PASSÉ COMPOSÉ", "IMPARFAIT", "PLUS QUE PARFAIT",
+      "FUTUR SIMPLE", "CONDITIONNEL", "SUBJONCTIF PRÉSENT"};
+  for (int i = 0; i < kFormaVerbalCount; ++i) {
+    EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(i)), titles[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(toUpperCase(titles[static_cast<std::size_t>(i)]), titles[static_cast<std::size_t>(i)]);
+  }
+  EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(8)), "");
+  EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(-1)), "");
+}
+
+TEST(ConjugationLine, CapitalizesTheFirstCodePointOfEachSentence) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"je", "Je"},
+      {"que je", "Que je"},
+      {"(tu)", "(tu)"},
+      {"(vous)", "(vous)"},
+      {"", ""},
+      {"a.b", "AB"},
+      {"élève", "Élève"},      // two-byte first letter
+      {"ça va", "Ça va"},
+      {"ils/elles", "Ils/elles"},
+      {"iL", "IL"},            // the rest is never lowered
+      {".a", "A"},             // empty pieces add nothing
+      {"a.", "A"},
+      {"a..b", "AB"},
+      {"...", ""},
+      {"\xFF" "a", "\xFF" "a"},  // an invalid first byte is kept as it is
+      {"\xC3", "\xC3"},          // a cut sequence too
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(CapitalizeSentences(text), expected) << text;
+}
+
+TEST(ConjugationLine, NormalizesTypedAnswers) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Mange", "mange"},
+      {"ÉTAIS", "étais"},
+      {"j\xE2\x80\x99" "ai", "j'ai"},  // U+2019 becomes the apostrophe
+      {" mange", " mange"},           // spaces are kept, so an extra one stays wrong
+      {"mange ", "mange "},
+      {"à", "à"},                     // accents are not folded
+      {"a", "a"},
+      {"", ""},
+      {"\xE2\x80", "\xE2\x80"},        // a cut U+2019 is not one
+      {"\xFF\xC0\x80", "\xFF\xC0\x80"},  // invalid and overlong bytes pass through
+  };
+  for (const auto& [typed, expected] : cases) EXPECT_EQ(NormalizeAnswer(typed), expected) << typed;
+  EXPECT_EQ(NormalizeAnswer("Suis Allée"), NormalizeAnswer("suis allée"));
+}
+
+TEST(ConjugationLine, JoinsElidedSubjectsInReviewLines) {
+  struct ReviewCase {
+    std::string subject, form, expected;
+  };
+  const std::vector<ReviewCase> cases = {
+      {"j'", "ai", "J'ai"},
+      {"j\xE2\x80\x99", "ai", "J\xE2\x80\x99 ai"},  // U+2019 keeps its space
+      {"tu", "es", "Tu es"},
+      {"que j'", "aie", "Que j'aie"},
+      {"qu'il/elle/on", "ait", "Qu'il/elle/on ait"},
+      {"(tu)", "mange", "(tu) mange"},
+      {"", "", " "},
+      {"j'", " ai", "J' ai"},  // only one space goes
+      {"'", "", "'"},
+  };
+  for (const ReviewCase& c : cases) {
+    EXPECT_EQ(ReviewLine(c.subject, c.form), c.expected) << c.subject << "|" << c.form;
+  }
+}
+
+}  // namespace
