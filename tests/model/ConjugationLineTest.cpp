@@ -1,11 +1,10 @@
 // The markup operations every screen applies to conjugation lines and typed answers.
-#include "model/ConjugationLine.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "model/ConjugationLine.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -22,14 +21,14 @@ TEST(ConjugationLine, SplitsMarkedAndBrokenLines) {
       {"[il/elle/on] [a/b]", "il/elle/on", "a/b"},
       {"[j'] [ai]", "j'", "ai"},
       {"[je] [suis allé/suis allée]", "je", "suis allé/suis allée"},
-      {"", "", ""},                         // placeholder
-      {"ab", "ab", ""},                     // placeholder
-      {"[tu]", "tu", ""},                   // no separator: no verb part
-      {"[a] [b] [c]", "a", "b"},            // a second separator cuts a third piece, ignored
-      {"[a*b] [c]", "a", "b"},              // a stray "*" cuts like a separator
-      {"[a]  [b]", "a  b", ""},             // two spaces are no separator
-      {"] [", "", ""},                      // the separator alone
-      {"[[x]] [[y]]", "x", "y"},            // brackets inside parts are dropped
+      {"", "", ""},                               // placeholder
+      {"ab", "ab", ""},                           // placeholder
+      {"[tu]", "tu", ""},                         // no separator: no verb part
+      {"[a] [b] [c]", "a", "b"},                  // a second separator cuts a third piece, ignored
+      {"[a*b] [c]", "a", "b"},                    // a stray "*" cuts like a separator
+      {"[a]  [b]", "a  b", ""},                   // two spaces are no separator
+      {"] [", "", ""},                            // the separator alone
+      {"[[x]] [[y]]", "x", "y"},                  // brackets inside parts are dropped
       {"[\xFF\xFE] [\xC3]", "\xFF\xFE", "\xC3"},  // invalid UTF-8 passes through as bytes
   };
   for (const SplitCase& c : cases) {
@@ -53,12 +52,13 @@ TEST(ConjugationLine, ListsFormsInOrderKeepingEmptyOnes) {
 }
 
 TEST(ConjugationLine, TitlesEveryTenseWithSpaces) {
-  const std::vector<std::string> titles = {
-      "PRÉSENT",      "IMPÉRATIF",    "PASSÉ COMPOSÉ", "IMPARFAIT", "PLUS QUE PARFAIT",
-      "FUTUR SIMPLE", "CONDITIONNEL", "SUBJONCTIF PRÉSENT"};
+  const std::vector<std::string> titles = {"PRÉSENT",      "IMPÉRATIF",         "PASSÉ COMPOSÉ",
+                                           "IMPARFAIT",    "PLUS QUE PARFAIT",  "FUTUR SIMPLE",
+                                           "CONDITIONNEL", "SUBJONCTIF PRÉSENT"};
   for (int i = 0; i < kFormaVerbalCount; ++i) {
     EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(i)), titles[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(toUpperCase(titles[static_cast<std::size_t>(i)]), titles[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(toUpperCase(titles[static_cast<std::size_t>(i)]),
+              titles[static_cast<std::size_t>(i)]);
   }
   EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(8)), "");
   EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(-1)), "");
@@ -72,16 +72,19 @@ TEST(ConjugationLine, CapitalizesTheFirstCodePointOfEachSentence) {
       {"(vous)", "(vous)"},
       {"", ""},
       {"a.b", "AB"},
-      {"élève", "Élève"},      // two-byte first letter
+      {"élève", "Élève"},  // two-byte first letter
       {"ça va", "Ça va"},
       {"ils/elles", "Ils/elles"},
-      {"iL", "IL"},            // the rest is never lowered
-      {".a", "A"},             // empty pieces add nothing
+      {"iL", "IL"},  // the rest is never lowered
+      {".a", "A"},   // empty pieces add nothing
       {"a.", "A"},
       {"a..b", "AB"},
       {"...", ""},
-      {"\xFF" "a", "\xFF" "a"},  // an invalid first byte is kept as it is
-      {"\xC3", "\xC3"},          // a cut sequence too
+      {"\xFF"
+       "a",
+       "\xFF"
+       "a"},             // an invalid first byte is kept as it is
+      {"\xC3", "\xC3"},  // a cut sequence too
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(CapitalizeSentences(text), expected) << text;
 }
@@ -90,13 +93,15 @@ TEST(ConjugationLine, NormalizesTypedAnswers) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"Mange", "mange"},
       {"ÉTAIS", "étais"},
-      {"j\xE2\x80\x99" "ai", "j'ai"},  // U+2019 becomes the apostrophe
-      {" mange", " mange"},           // spaces are kept, so an extra one stays wrong
+      {"j\xE2\x80\x99"
+       "ai",
+       "j'ai"},              // U+2019 becomes the apostrophe
+      {" mange", " mange"},  // spaces are kept, so an extra one stays wrong
       {"mange ", "mange "},
-      {"à", "à"},                     // accents are not folded
+      {"à", "à"},  // accents are not folded
       {"a", "a"},
       {"", ""},
-      {"\xE2\x80", "\xE2\x80"},        // a cut U+2019 is not one
+      {"\xE2\x80", "\xE2\x80"},          // a cut U+2019 is not one
       {"\xFF\xC0\x80", "\xFF\xC0\x80"},  // invalid and overlong bytes pass through
   };
   for (const auto& [typed, expected] : cases) EXPECT_EQ(NormalizeAnswer(typed), expected) << typed;

@@ -1,0 +1,259 @@
+#include "model/BankChecker.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "model/BankLoader.h"
+#include "model/ConjugationLine.h"
+#include "model/ViewerLayout.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+constexpr std::size_t kShortestMarkedLine = 3;  // what the consumers take for a placeholder
+constexpr int kWrongChoicesNeeded = 2;
+
+bool isPlaceholder(const std::string& line) {
+  return line.size() < kShortestMarkedLine;
+}
+
+bool isValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t length = utf8SequenceLength(text, i);
+    if (length == 1 && static_cast<unsigned char>(text[i]) >= 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+// What is wrong with the shape of a line of 3 bytes or more; "" for a well-formed marked line.
+std::string markupProblem(const std::string& line) {
+  if (!isValidUtf8(line)) return "is not valid UTF-8";
+  if (line.find('*') != std::string::npos) return "holds '*', which cuts the line apart";
+  std::size_t separator = line.find("] [");
+  if (line.front() != '[' || line.back() != ']' || separator == std::string::npos ||
+      line.size() < 5) {
+    return "is neither a placeholder (under 3 bytes) nor a marked line \"[subject] [forms]\"";
+  }
+  std::string_view subject = std::string_view(line).substr(1, separator - 1);
+  std::string_view verbPart =
+      std::string_view(line).substr(separator + 3, line.size() - separator - 4);
+  if (subject.find_first_of("[]") != std::string_view::npos ||
+      verbPart.find_first_of("[]") != std::string_view::npos) {
+    return "has a bracket inside its subject or its forms";
+  }
+  if (subject.empty()) return "has an empty subject";
+  if (subject.front() == '.' || subject.back() == '.' || subject.find("..") != std::string::npos) {
+    return "has a subject with '.' at an end or two in a row, which the screens would drop";
+  }
+  for (const std::string& form : VerbForms(verbPart)) {
+    if (form.empty()) return "has an empty form (a stray '/')";
+    if (form.front() == ' ' || form.back() == ' ') {
+      return "has a form with a space at an end, which no typed answer would match";
+    }
+  }
+  return {};
+}
+
+// The grammatical person a subject stands for, so that "j'", "que je" and "(tu)" can be compared
+// with "je" and "tu" of other tenses.
+std::string personOf(std::string_view subject) {
+  std::string person = toLowerCase(subject);
+  if (person.rfind("que ", 0) == 0) {
+    person.erase(0, 4);
+  } else if (person.rfind("qu'", 0) == 0) {
+    person.erase(0, 3);
+  }
+  if (person.size() >= 2 && person.front() == '(' && person.back() == ')') {
+    person = person.substr(1, person.size() - 2);
+  }
+  if (person == "j'") person = "je";
+  return person;
+}
+
+std::set<std::string> pictureStems(const std::string& picturesDir) {
+  std::set<std::string> stems;
+  std::error_code error;
+  std::filesystem::recursive_directory_iterator it(picturesDir, error), end;
+  for (; !error && it != end; it.increment(error)) {
+    if (it->is_regular_file(error)) stems.insert(it->path().stem().string());
+  }
+  return stems;
+}
+
+class VerbChecker {
+ public:
+  VerbChecker(const Verbo& verbo, const VerbLocation* where, std::vector<BankBreach>& out)
+      : verbo_(verbo), where_(where), out_(out) {}
+
+  void run() {
+    const auto& tenses = verbo_.tenses();
+    std::size_t longest = 0;
+    for (const Conjugacion& c : tenses) longest = std::max(longest, c.tiempos.size());
+    for (std::size_t t = 0; t < tenses.size(); ++t) {
+      const Conjugacion& c = tenses[t];
+      for (std::size_t u = 0; u < t; ++u) {
+        if (tenses[u].forma == c.forma) report(t, -1, "this tense is given twice");
+      }
+      if (c.tiempos.size() < longest) {
+        report(t, -1,
+               "has " + std::to_string(c.tiempos.size()) + " lines where another tense has " +
+                   std::to_string(longest));
+      }
+      if (c.tiempos.size() > static_cast<std::size_t>(kViewerRowsPerCell)) {
+        report(t, -1,
+               "has " + std::to_string(c.tiempos.size()) + " lines; the viewer shows at most " +
+                   std::to_string(kViewerRowsPerCell));
+      }
+      for (std::size_t k = 0; k < c.tiempos.size(); ++k) checkLine(t, k);
+    }
+  }
+
+ private:
+  // The parts of the line at (t, k) when it is a well-formed marked line.
+  std::optional<LineParts> marked(std::size_t t, std::size_t k) const {
+    const auto& lines = verbo_.tenses()[t].tiempos;
+    if (k >= lines.size() || isPlaceholder(lines[k]) || !markupProblem(lines[k]).empty()) {
+      return std::nullopt;
+    }
+    return SplitConjugationLine(lines[k]);
+  }
+
+  void checkLine(std::size_t t, std::size_t k) {
+    const Conjugacion& c = verbo_.tenses()[t];
+    const std::string& line = c.tiempos[k];
+    if (isPlaceholder(line)) return;
+    std::string problem = markupProblem(line);
+    if (!problem.empty()) {
+      report(t, static_cast<int>(k), problem);
+      return;
+    }
+    LineParts parts = SplitConjugationLine(line);
+    if (c.forma == FormaVerbal::IMPÉRATIF) checkImperative(t, k, parts);
+    checkSamePerson(t, k, parts);
+    checkWrongChoices(t, k, parts);
+  }
+
+  void checkImperative(std::size_t t, std::size_t k, const LineParts& parts) {
+    if (parts.sujeto != "(tu)" && parts.sujeto != "(nous)" && parts.sujeto != "(vous)") {
+      report(t, static_cast<int>(k), "an imperative subject must be (tu), (nous) or (vous)");
+      return;
+    }
+    for (std::size_t j = 0; j < k; ++j) {
+      auto earlier = marked(t, j);
+      if (earlier && earlier->sujeto == parts.sujeto) {
+        report(t, static_cast<int>(k), "the imperative gives " + parts.sujeto + " twice");
+      }
+    }
+  }
+
+  // Compared with the first tense that has a marked line at this position.
+  void checkSamePerson(std::size_t t, std::size_t k, const LineParts& parts) {
+    for (std::size_t u = 0; u < t; ++u) {
+      auto first = marked(u, k);
+      if (!first) continue;
+      if (personOf(first->sujeto) != personOf(parts.sujeto)) {
+        report(t, static_cast<int>(k),
+               "is not the person of the same line in " +
+                   std::string(formaVerbalName(verbo_.tenses()[u].forma)) + " (" + first->sujeto +
+                   "); every tense must list the persons in the same order");
+      }
+      return;
+    }
+  }
+
+  void checkWrongChoices(std::size_t t, std::size_t k, const LineParts& parts) {
+    const std::string shown = DisplayForm(parts.verbo);
+    int found = 0;
+    for (std::size_t u = 0; u < verbo_.tenses().size(); ++u) {
+      if (u == t) continue;
+      auto other = marked(u, k);
+      // A form that reads like the right answer would show two right options.
+      if (other && other->verbo != parts.verbo && DisplayForm(other->verbo) != shown) ++found;
+    }
+    if (found < kWrongChoicesNeeded) {
+      report(t, static_cast<int>(k),
+             "has " + std::to_string(found) +
+                 " wrong choice(s) for the mountain stage: at least 2 other tenses must give this "
+                 "person a form that reads differently");
+    }
+  }
+
+  void report(std::size_t t, int k, const std::string& problem) {
+    BankBreach breach;
+    breach.verb = verbo_.verbo;
+    breach.tense = verbo_.tenses()[t].forma;
+    breach.position = k;
+    if (k >= 0) breach.line = verbo_.tenses()[t].tiempos[static_cast<std::size_t>(k)];
+    breach.fileLine = fileLine(t, k);
+    breach.problem = problem;
+    out_.push_back(std::move(breach));
+  }
+
+  int fileLine(std::size_t t, int k) const {
+    if (!where_ || t >= where_->tenses.size()) return where_ ? where_->line : 0;
+    const TenseLocation& tense = where_->tenses[t];
+    if (k < 0 || static_cast<std::size_t>(k) >= tense.lines.size()) return tense.line;
+    return tense.lines[static_cast<std::size_t>(k)];
+  }
+
+  const Verbo& verbo_;
+  const VerbLocation* where_;
+  std::vector<BankBreach>& out_;
+};
+
+}  // namespace
+
+std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const BankLocations& where,
+                                  const std::string& picturesDir) {
+  std::vector<BankBreach> breaches;
+  std::set<std::string> stems;
+  if (!picturesDir.empty()) stems = pictureStems(picturesDir);
+  for (std::size_t i = 0; i < bank.verbos.size(); ++i) {
+    const Verbo& verbo = bank.verbos[i];
+    const VerbLocation* verbWhere = i < where.verbs.size() ? &where.verbs[i] : nullptr;
+    auto verbBreach = [&](const std::string& problem) {
+      breaches.push_back(
+          BankBreach{verbo.verbo, std::nullopt, -1, {}, verbWhere ? verbWhere->line : 0, problem});
+    };
+    if (verbo.verbo.empty()) verbBreach("has no name");
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!verbo.verbo.empty() && toLowerCase(bank.verbos[j].verbo) == toLowerCase(verbo.verbo)) {
+        verbBreach("has the same name as verb '" + bank.verbos[j].verbo +
+                   "' once lower-cased; look-ups by name could not tell them apart");
+      }
+    }
+    if (!picturesDir.empty()) {
+      if (verbo.mini.empty()) {
+        verbBreach("has no picture");
+      } else if (!stems.count(verbo.mini.name)) {
+        verbBreach("its picture '" + verbo.mini.name + "' is not under " + picturesDir);
+      }
+    }
+    VerbChecker(verbo, verbWhere, breaches).run();
+  }
+  return breaches;
+}
+
+int runBankCheck(const std::string& bankPath, const std::string& assetsDir, std::ostream& out) {
+  BankLocations where;
+  FichaFichaSciptableObject bank;
+  try {
+    bank = loadBank(bankPath, &where);
+  } catch (const BankLoadError& error) {
+    out << error.what() << '\n';
+    return 2;
+  }
+  std::vector<BankBreach> breaches =
+      checkBank(bank, where, assetsDir.empty() ? std::string() : assetsDir + "/pictures");
+  for (const BankBreach& breach : breaches) out << breach.describe(bankPath) << '\n';
+  if (breaches.empty()) {
+    out << bankPath << ": " << bank.verbos.size() << " verbs, no problems\n";
+    return 0;
+  }
+  out << bankPath << ": " << breaches.size() << " problem(s)\n";
+  return 1;
+}

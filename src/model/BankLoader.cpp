@@ -1,0 +1,144 @@
+#include "model/BankLoader.h"
+
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <sstream>
+
+#include "model/YamlItem.h"
+
+namespace {
+
+// Builds records from the parsed tree, refusing the first thing that does not fit.
+class BankReader {
+ public:
+  explicit BankReader(const std::string& fileName) : fileName_(fileName) {}
+
+  [[noreturn]] void fail(int line, const std::string& what) const {
+    throw BankLoadError(fileName_ + ":" + std::to_string(line) + ": " + what);
+  }
+
+  FichaFichaSciptableObject read(const YamlItem& root, BankLocations& where) const {
+    if (!root.isMap()) fail(root.line, "expected a map with the field 'verbs'");
+    refuseUnknownKeys(root, {"verbs"}, "the file");
+    const YamlItem& verbs = required(root, "verbs", "the file");
+    if (!verbs.isSequence()) fail(verbs.line, "'verbs' must be a list of verbs");
+    FichaFichaSciptableObject bank;
+    bank.verbos.reserve(verbs.children.size());
+    where.verbs.reserve(verbs.children.size());
+    for (const YamlItem& verb : verbs.children) bank.verbos.push_back(readVerb(verb, where));
+    return bank;
+  }
+
+ private:
+  Verbo readVerb(const YamlItem& item, BankLocations& where) const {
+    if (!item.isMap()) fail(item.line, "a verb must be a map with name, group, picture, tenses");
+    refuseUnknownKeys(item, {"name", "group", "picture", "tenses"}, "a verb");
+    Verbo verbo;
+    verbo.verbo = text(required(item, "name", "a verb"), "'name'");
+    const std::string owner = "verb '" + verbo.verbo + "'";
+
+    const YamlItem& group = required(item, "group", owner);
+    auto tipo = tipoVerboFromName(text(group, "'group'"));
+    if (!tipo) {
+      fail(group.line,
+           "unknown group '" + group.text + "' (expected auxiliares, acabaEr or resto)");
+    }
+    verbo.tipo = *tipo;
+    verbo.mini.name = text(required(item, "picture", owner), "'picture'");
+
+    const YamlItem& tenses = required(item, "tenses", owner);
+    if (!tenses.isMap())
+      fail(tenses.line, "'tenses' of " + owner + " must map tense names to lines");
+    VerbLocation verbWhere{item.line, {}};
+    auto list = std::make_shared<std::vector<Conjugacion>>();
+    list->reserve(tenses.children.size() / 2);
+    verbWhere.tenses.reserve(tenses.children.size() / 2);
+    for (std::size_t i = 0; i + 1 < tenses.children.size(); i += 2) {
+      list->push_back(readTense(tenses.children[i], tenses.children[i + 1], verbWhere));
+    }
+    verbo.tiempos = std::move(list);
+    where.verbs.push_back(std::move(verbWhere));
+    return verbo;
+  }
+
+  Conjugacion readTense(const YamlItem& key, const YamlItem& lines, VerbLocation& verbWhere) const {
+    const std::string& name = text(key, "a tense name");
+    auto forma = formaVerbalFromName(name);
+    if (!forma) {
+      fail(key.line, "unknown tense '" + name +
+                         "' (expected PRÉSENT, IMPÉRATIF, PASSÉ_COMPOSÉ, IMPARFAIT, "
+                         "PLUS_QUE_PARFAIT, FUTUR_SIMPLE, CONDITIONNEL or SUBJONCTIF_PRÉSENT)");
+    }
+    if (!lines.isSequence()) fail(key.line, "tense " + name + " must be a list of lines");
+    Conjugacion conjugacion;
+    conjugacion.forma = *forma;
+    conjugacion.tiempos.reserve(lines.children.size());
+    TenseLocation tenseWhere{key.line, {}};
+    tenseWhere.lines.reserve(lines.children.size());
+    for (const YamlItem& line : lines.children) {
+      if (!line.isScalar()) {
+        fail(line.line, "a line of " + name + " must be a text (write \"\" for a missing person)");
+      }
+      conjugacion.tiempos.push_back(line.text);
+      tenseWhere.lines.push_back(line.line);
+    }
+    verbWhere.tenses.push_back(std::move(tenseWhere));
+    return conjugacion;
+  }
+
+  const YamlItem& required(const YamlItem& map, const char* key, const std::string& owner) const {
+    const YamlItem* value = map.find(key);
+    if (!value) fail(map.line, owner + " has no '" + key + "'");
+    return *value;
+  }
+
+  const std::string& text(const YamlItem& item, const std::string& what) const {
+    if (!item.isScalar()) fail(item.line, what + " must be a text");
+    return item.text;
+  }
+
+  void refuseUnknownKeys(const YamlItem& map, std::initializer_list<std::string_view> known,
+                         const std::string& owner) const {
+    for (std::size_t i = 0; i < map.children.size(); i += 2) {
+      const YamlItem& key = map.children[i];
+      bool found = false;
+      for (std::string_view k : known) found = found || (key.isScalar() && key.text == k);
+      if (!found) fail(key.line, "unknown field '" + key.text + "' in " + owner);
+      for (std::size_t j = 0; j < i; j += 2) {
+        if (map.children[j].text == key.text) {
+          fail(key.line, "field '" + key.text + "' given twice in " + owner);
+        }
+      }
+    }
+  }
+
+  const std::string& fileName_;
+};
+
+}  // namespace
+
+FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fileName,
+                                    BankLocations* where) {
+  BankLocations ignored;
+  BankLocations& locations = where ? *where : ignored;
+  locations.file = fileName;
+  locations.verbs.clear();
+  YamlItem root;
+  try {
+    root = YamlItem::parse(text);
+  } catch (const YamlItemError& error) {
+    throw BankLoadError(fileName + ":" + std::to_string(error.line) +
+                        ": not valid YAML: " + error.what);
+  }
+  return BankReader(fileName).read(root, locations);
+}
+
+FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw BankLoadError(path + ":1: cannot open the file");
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) throw BankLoadError(path + ":1: cannot read the file");
+  return parseBank(content.str(), path, where);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Reads the verb bank from its YAML file:
+//
+//   verbs:
+//     - name: manger
+//       group: acabaEr            # auxiliares, acabaEr or resto
+//       picture: verb-manger      # a picture's file stem under assets/pictures
+//       tenses:                   # in the order the viewer shows them
+//         PRÉSENT:
+//           - "[je] [mange]"      # one line per person
+//
+// Only the file's shape is checked here (YAML syntax, fields, names of groups and tenses,
+// types); whether the content is fit for the screens is BankChecker's business.
+
+#include <string>
+#include <string_view>
+
+#include "model/BankLoadError.h"
+#include "model/BankLocations.h"
+#include "model/FichaFichaSciptableObject.h"
+
+// Throws BankLoadError for a file that cannot be read or has the wrong shape.
+FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where = nullptr);
+
+// The same from text already in memory; `fileName` only names it in error messages.
+FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fileName,
+                                    BankLocations* where = nullptr);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where each record of a loaded bank stands in its file (1-based line numbers), so that a
+// content problem can be pointed at. Parallel to the bank's verbs, tenses and lines.
+struct TenseLocation {
+  int line = 0;
+  std::vector<int> lines;
+};
+
+struct VerbLocation {
+  int line = 0;
+  std::vector<TenseLocation> tenses;
+};
+
+struct BankLocations {
+  std::string file;
+  std::vector<VerbLocation> verbs;
+};

@@ -1,0 +1,109 @@
+#include "model/ConjugationLine.h"
+
+#include "platform/TextCase.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "] [";
+constexpr std::string_view kRightQuote = "\xE2\x80\x99";  // U+2019, what phone keyboards type
+
+std::string withoutBrackets(std::string_view piece) {
+  std::string out;
+  out.reserve(piece.size());
+  for (char c : piece) {
+    if (c != '[' && c != ']') out.push_back(c);
+  }
+  return out;
+}
+
+// Cuts at every `mark`, keeping empty pieces: "a//b" gives "a", "", "b".
+std::vector<std::string_view> cutAt(std::string_view text, char mark) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == mark) {
+      pieces.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return pieces;
+}
+
+}  // namespace
+
+LineParts SplitConjugationLine(std::string_view line) {
+  // The separator becomes "*" and the line is cut at every "*", so a stray "*" cuts it too; a
+  // line without the separator gives an empty verb part.
+  std::string joined;
+  joined.reserve(line.size());
+  for (std::size_t i = 0; i < line.size();) {
+    if (line.substr(i, kSeparator.size()) == kSeparator) {
+      joined.push_back('*');
+      i += kSeparator.size();
+    } else {
+      joined.push_back(line[i]);
+      ++i;
+    }
+  }
+  std::vector<std::string_view> pieces = cutAt(joined, '*');
+  LineParts parts;
+  parts.sujeto = withoutBrackets(pieces[0]);
+  if (pieces.size() > 1) parts.verbo = withoutBrackets(pieces[1]);
+  return parts;
+}
+
+std::vector<std::string> VerbForms(std::string_view verbPart) {
+  std::vector<std::string> forms;
+  for (std::string_view piece : cutAt(verbPart, '/')) forms.emplace_back(piece);
+  return forms;
+}
+
+std::string DisplayForm(std::string_view verbPart) {
+  return std::string(verbPart.substr(0, verbPart.find('/')));
+}
+
+std::string TenseTitle(FormaVerbal forma) {
+  std::string title(formaVerbalName(forma));
+  for (char& c : title) {
+    if (c == '_') c = ' ';
+  }
+  return title;
+}
+
+std::string CapitalizeSentences(std::string_view text) {
+  // An empty piece (a leading, trailing or doubled ".") has no first letter and adds nothing.
+  std::string out;
+  out.reserve(text.size());
+  for (std::string_view piece : cutAt(text, '.')) out += capitalizeFirst(piece);
+  return out;
+}
+
+std::string NormalizeAnswer(std::string_view text) {
+  std::string lowered = toLowerCase(text);
+  std::string out;
+  out.reserve(lowered.size());
+  for (std::size_t i = 0; i < lowered.size();) {
+    if (std::string_view(lowered).substr(i, kRightQuote.size()) == kRightQuote) {
+      out.push_back('\'');
+      i += kRightQuote.size();
+    } else {
+      out.push_back(lowered[i]);
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string ReviewLine(std::string_view subjectPart, std::string_view form) {
+  std::string joined = CapitalizeSentences(subjectPart);
+  joined.push_back(' ');
+  joined.append(form);
+  // An elided subject ("j'") joins its form; one written with U+2019 keeps its space.
+  std::string out;
+  out.reserve(joined.size());
+  for (std::size_t i = 0; i < joined.size(); ++i) {
+    out.push_back(joined[i]);
+    if (joined[i] == '\'' && i + 1 < joined.size() && joined[i + 1] == ' ') ++i;
+  }
+  return out;
+}

@@ -1,0 +1,88 @@
+#include "model/YamlItem.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <sstream>
+
+namespace {
+
+// yaml-cpp leaves the mark at -1 when it has no position (an error at the very end).
+int lineOf(const YAML::Mark& mark) {
+  return mark.line < 0 ? 1 : mark.line + 1;
+}
+
+class TreeBuilder : public YAML::EventHandler {
+ public:
+  YamlItem root;
+  bool hasRoot = false;
+
+  void OnDocumentStart(const YAML::Mark&) override {}
+  void OnDocumentEnd() override {}
+
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
+    add(YamlItem{YamlItem::Kind::Null, lineOf(mark), {}, {}});
+  }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
+    // Aliases would let one record stand in two places; the bank writes everything out.
+    throw YamlItemError{lineOf(mark), "aliases (*name) are not allowed"};
+  }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                const std::string& value) override {
+    add(YamlItem{YamlItem::Kind::Scalar, lineOf(mark), value, {}});
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                       YAML::EmitterStyle::value) override {
+    open_.push_back(YamlItem{YamlItem::Kind::Sequence, lineOf(mark), {}, {}});
+  }
+  void OnSequenceEnd() override { close(); }
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                  YAML::EmitterStyle::value) override {
+    open_.push_back(YamlItem{YamlItem::Kind::Map, lineOf(mark), {}, {}});
+  }
+  void OnMapEnd() override { close(); }
+
+ private:
+  void add(YamlItem item) {
+    if (open_.empty()) {
+      root = std::move(item);
+      hasRoot = true;
+    } else {
+      open_.back().children.push_back(std::move(item));
+    }
+  }
+  void close() {
+    YamlItem done = std::move(open_.back());
+    open_.pop_back();
+    add(std::move(done));
+  }
+
+  std::vector<YamlItem> open_;
+};
+
+}  // namespace
+
+YamlItem YamlItem::parse(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  TreeBuilder builder;
+  try {
+    YAML::Parser parser(in);
+    if (!parser.HandleNextDocument(builder)) return YamlItem{Kind::Null, 1, {}, {}};
+    TreeBuilder second;
+    if (parser.HandleNextDocument(second)) {
+      throw YamlItemError{second.root.line, "only one YAML document is allowed"};
+    }
+  } catch (const YAML::Exception& error) {
+    throw YamlItemError{lineOf(error.mark), error.msg};
+  }
+  return builder.hasRoot ? std::move(builder.root) : YamlItem{Kind::Null, 1, {}, {}};
+}
+
+const YamlItem* YamlItem::find(std::string_view key) const {
+  if (kind != Kind::Map) return nullptr;
+  for (std::size_t i = 0; i + 1 < children.size(); i += 2) {
+    if (children[i].kind == Kind::Scalar && children[i].text == key) return &children[i + 1];
+  }
+  return nullptr;
+}
