@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -67,6 +69,28 @@ bool anythingAt(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
+// Why the files at `path` cannot be a store, judged without SQLite: SQLite would delete a
+// write-ahead log that it finds beside a file that is empty or not a database.
+std::optional<std::string> notAStore(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  const bool empty = ec || size == 0;
+  if (empty) {
+    const auto logSize = fs::file_size(path + "-wal", ec);
+    if (!ec && logSize > 0) return "a write-ahead log without its database";
+    return std::nullopt;
+  }
+  static constexpr char kHeader[] = "SQLite format 3";  // with its NUL: 16 bytes
+  char header[sizeof kHeader] = {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;  // SQLite will say why it cannot open it
+  in.read(header, sizeof header);
+  if (in.gcount() != static_cast<std::streamsize>(sizeof header) ||
+      !std::equal(header, header + sizeof header, kHeader))
+    return "not a database file";
+  return std::nullopt;
+}
+
 std::string timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -90,17 +114,10 @@ struct PreferenceStore::Db {
   // brand new) and sets the durability settings.
   OpenResult prepare(bool inMemoryDb) {
     sqlite3_busy_timeout(sql.handle(), 2000);
-    if (!inMemoryDb) {
-      if (sqlite3_db_readonly(sql.handle(), "main") == 1)
-        return {OpenOutcome::unavailable, "the file can only be read"};
-      // The first statement reads the header, so a file that is not a database fails here.
-      auto mode = sql.statement("PRAGMA journal_mode = WAL");
-      const int rc = mode.step();
-      if (rc != SQLITE_ROW) return failure(rc, sql, "journal mode");
-    }
-    if (const int rc = sql.exec("PRAGMA synchronous = FULL"); rc != SQLITE_OK)
-      return failure(rc, sql, "synchronous mode");
-
+    if (!inMemoryDb && sqlite3_db_readonly(sql.handle(), "main") == 1)
+      return {OpenOutcome::unavailable, "the file can only be read"};
+    // Only reads until the file is known to be a healthy store, so that a damaged file is set
+    // aside exactly as it was found. The first read fails on a file that is not a database.
     {
       auto check = sql.statement("PRAGMA quick_check");
       int rc = check.step();
@@ -123,6 +140,9 @@ struct PreferenceStore::Db {
     if (version == 0 && tables == 0) {
       // Brand new: create the table in one transaction, so a stop half-way leaves a file that
       // is still brand new at the next opening.
+      if (OpenResult settings = useDurableSettings(inMemoryDb);
+          settings.outcome != OpenOutcome::ready)
+        return settings;
       if (const int rc = sql.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
         return failure(rc, sql, "create");
       if (const int rc = sql.exec(kCreateSchema); rc != SQLITE_OK) {
@@ -146,14 +166,33 @@ struct PreferenceStore::Db {
     if (rc != SQLITE_DONE) return failure(rc, sql, "schema");
     if (names != "key,kind,value,")
       return {OpenOutcome::damaged, "the preferences table is not as expected"};
+    return useDurableSettings(inMemoryDb);
+  }
+
+  // Each commit reaches the disk before it returns, and a stop mid-write never tears a record.
+  OpenResult useDurableSettings(bool inMemoryDb) {
+    if (!inMemoryDb) {
+      auto mode = sql.statement("PRAGMA journal_mode = WAL");
+      if (const int rc = mode.step(); rc != SQLITE_ROW) return failure(rc, sql, "journal mode");
+    }
+    if (const int rc = sql.exec("PRAGMA synchronous = FULL"); rc != SQLITE_OK)
+      return failure(rc, sql, "synchronous mode");
     return {OpenOutcome::ready, {}};
   }
 
   OpenResult openFile(const std::string& path) {
+    if (std::optional<std::string> reason = notAStore(path)) return {OpenOutcome::damaged, *reason};
     const int rc = sql.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc != SQLITE_OK) return {outcomeOf(rc), std::string("open: ") + sqlite3_errstr(rc)};
+    // Closing checkpoints the write-ahead log into the file and deletes the log: not wanted on
+    // a file that may yet prove damaged and be set aside as found.
+    sqlite3_db_config(sql.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     OpenResult result = prepare(false);
-    if (result.outcome != OpenOutcome::ready) sql.close();
+    if (result.outcome != OpenOutcome::ready) {
+      sql.close();
+      return result;
+    }
+    sqlite3_db_config(sql.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return result;
   }
 
@@ -212,8 +251,10 @@ struct PreferenceStore::Db {
 namespace {
 
 struct SetAsideResult {
-  std::optional<std::string> mainFile;  // where the database file itself went
-  bool complete = false;                // the database and all its side files moved
+  // The name the store went to (its side files take the same name plus their suffix), once
+  // anything has moved.
+  std::optional<std::string> name;
+  bool complete = false;  // the database and all its side files moved
 };
 
 // Moves the file at `path` and its side files to a name that nothing uses yet. Never deletes.
@@ -234,11 +275,12 @@ SetAsideResult setAside(const std::string& path, Log& log) {
       log.error("PreferenceStore: cannot move " + path + " aside: " + ec.message());
       return result;
     }
-    result.mainFile = target;
+    result.name = target;
   }
   for (const char* side : kSideFiles) {
     if (!anythingAt(path + side)) continue;
     fs::rename(path + side, target + side, ec);
+    if (!ec) result.name = target;
     if (ec) {
       // A side file left behind would be read as part of a new store at the same path.
       log.error("PreferenceStore: cannot move " + path + side + " aside: " + ec.message());
@@ -278,7 +320,7 @@ PreferenceStore::PreferenceStore(const std::string& path, Log& log)
   }
 
   const SetAsideResult aside = setAside(path, log);
-  setAside_ = aside.mainFile;
+  setAside_ = aside.name;
   if (!aside.complete) {
     log.error("PreferenceStore: " + path + " cannot be used (" + result.reason +
               ") nor moved aside; using a store kept in memory only");
@@ -286,7 +328,7 @@ PreferenceStore::PreferenceStore(const std::string& path, Log& log)
     return;
   }
   log.error("PreferenceStore: " + path + " cannot be used (" + result.reason + "); set aside as " +
-            setAside_.value_or("(side files only)") + ", starting an empty store");
+            *setAside_ + ", starting an empty store");
 
   result = db_->openFile(path);
   if (result.outcome == OpenOutcome::ready) return;
