@@ -4,6 +4,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -13,8 +14,21 @@ int lineOf(const YAML::Mark& mark) {
   return mark.line < 0 ? 1 : mark.line + 1;
 }
 
+// yaml-cpp marks an empty value ("-" or "key:" with nothing after it) where the next token
+// starts, often the next line; the indicator before it is where the author wrote it.
+int lineOfEmptyValue(std::string_view text, const YAML::Mark& mark) {
+  if (mark.pos < 0) return lineOf(mark);
+  std::size_t end = std::min(static_cast<std::size_t>(mark.pos), text.size());
+  while (end > 0 && std::string_view(" \t\r\n").find(text[end - 1]) != std::string_view::npos) {
+    --end;
+  }
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + end, '\n'));
+}
+
 class TreeBuilder : public YAML::EventHandler {
  public:
+  explicit TreeBuilder(std::string_view text) : text_(text) {}
+
   YamlItem root;
   bool hasRoot = false;
 
@@ -22,7 +36,7 @@ class TreeBuilder : public YAML::EventHandler {
   void OnDocumentEnd() override {}
 
   void OnNull(const YAML::Mark& mark, YAML::anchor_t) override {
-    add(YamlItem{YamlItem::Kind::Null, lineOf(mark), {}, {}});
+    add(YamlItem{YamlItem::Kind::Null, lineOfEmptyValue(text_, mark), {}, {}});
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
     // Aliases would let one record stand in two places; the bank writes everything out.
@@ -58,6 +72,7 @@ class TreeBuilder : public YAML::EventHandler {
     add(std::move(done));
   }
 
+  std::string_view text_;
   std::vector<YamlItem> open_;
 };
 
@@ -65,11 +80,11 @@ class TreeBuilder : public YAML::EventHandler {
 
 YamlItem YamlItem::parse(std::string_view text) {
   std::istringstream in{std::string(text)};
-  TreeBuilder builder;
+  TreeBuilder builder(text);
   try {
     YAML::Parser parser(in);
     if (!parser.HandleNextDocument(builder)) return YamlItem{Kind::Null, 1, {}, {}};
-    TreeBuilder second;
+    TreeBuilder second(text);
     if (parser.HandleNextDocument(second)) {
       throw YamlItemError{second.root.line, "only one YAML document is allowed"};
     }

@@ -1,0 +1,150 @@
+// The bundled bank: clean under the content checker, and written the way every screen expects
+// (groups, the eight tenses in one order, six persons, subjects, elision, agreement, pictures).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "model/BankChecker.h"
+#include "model/BankLoader.h"
+#include "model/ConjugationLine.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+const std::string kAssets = TEMPORA_SOURCE_ASSETS;
+const std::string kBankPath = kAssets + "/bank/verbs.yaml";
+
+const std::vector<std::string> kSubjects = {"je", "tu", "il/elle/on", "nous", "vous", "ils/elles"};
+const std::vector<std::string> kSubjunctiveSubjects = {"que je",   "que tu",   "qu'il/elle/on",
+                                                       "que nous", "que vous", "qu'ils/elles"};
+
+class BankContentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bank_ = loadBank(kBankPath); }
+
+  const Verbo* find(const std::string& name) const {
+    for (const Verbo& v : bank_.verbos) {
+      if (v.verbo == name) return &v;
+    }
+    return nullptr;
+  }
+
+  FichaFichaSciptableObject bank_;
+};
+
+TEST_F(BankContentTest, PassesTheContentChecker) {
+  std::ostringstream out;
+  EXPECT_EQ(runBankCheck(kBankPath, kAssets, out), 0) << out.str();
+  EXPECT_NE(out.str().find("no problems"), std::string::npos) << out.str();
+}
+
+TEST_F(BankContentTest, HoldsTheVerbsALearnerMeetsFirstInTheirGroups) {
+  std::map<TipoVerbo, int> perGroup;
+  for (const Verbo& v : bank_.verbos) ++perGroup[v.tipo];
+  EXPECT_GE(bank_.verbos.size(), 46u);
+  EXPECT_EQ(perGroup[TipoVerbo::auxiliares], 2);
+  EXPECT_GE(perGroup[TipoVerbo::acabaEr], 22);
+  EXPECT_GE(perGroup[TipoVerbo::resto], 22);
+  const std::map<TipoVerbo, std::vector<std::string>> required = {
+      {TipoVerbo::auxiliares, {"être", "avoir"}},
+      {TipoVerbo::acabaEr,
+       {"parler", "aimer", "manger", "commencer", "acheter", "appeler", "préférer", "payer",
+        "essayer", "envoyer"}},
+      {TipoVerbo::resto,
+       {"aller", "venir",  "faire",  "prendre",   "pouvoir", "vouloir",  "devoir", "savoir",
+        "voir",  "dire",   "mettre", "partir",    "sortir",  "dormir",   "finir",  "choisir",
+        "lire",  "écrire", "boire",  "connaître", "croire",  "recevoir", "vivre",  "ouvrir"}},
+  };
+  for (const auto& [tipo, names] : required) {
+    for (const std::string& name : names) {
+      const Verbo* v = find(name);
+      ASSERT_NE(v, nullptr) << name;
+      EXPECT_EQ(v->tipo, tipo) << name;
+    }
+  }
+  for (const Verbo& v : bank_.verbos) {
+    if (v.tipo == TipoVerbo::acabaEr) {
+      EXPECT_TRUE(v.verbo.ends_with("er")) << v.verbo;
+    }
+  }
+}
+
+TEST_F(BankContentTest, GivesEveryVerbTheEightTensesInOneOrderWithSixPersons) {
+  for (const Verbo& v : bank_.verbos) {
+    ASSERT_EQ(v.tenses().size(), static_cast<std::size_t>(kFormaVerbalCount)) << v.verbo;
+    for (int t = 0; t < kFormaVerbalCount; ++t) {
+      const Conjugacion& c = v.tenses()[static_cast<std::size_t>(t)];
+      EXPECT_EQ(c.forma, static_cast<FormaVerbal>(t)) << v.verbo;
+      EXPECT_EQ(c.tiempos.size(), 6u) << v.verbo << " " << formaVerbalName(c.forma);
+    }
+  }
+}
+
+// "je" elides before a vowel or a mute h: j'ai, j'habite, que j'aille; never before a consonant.
+TEST_F(BankContentTest, WritesEachPersonsSubjectWithElision) {
+  const std::string vowels = "aeiouyhâàéèêîïôû";
+  for (const Verbo& v : bank_.verbos) {
+    for (const Conjugacion& c : v.tenses()) {
+      for (std::size_t p = 0; p < c.tiempos.size(); ++p) {
+        const std::string& line = c.tiempos[p];
+        if (c.forma == FormaVerbal::IMPÉRATIF) {
+          const std::map<std::size_t, std::string> persons = {
+              {1, "(tu)"}, {3, "(nous)"}, {4, "(vous)"}};
+          if (!persons.count(p) || line.size() < 3) {
+            EXPECT_EQ(line, "") << v.verbo << " imperative person " << p + 1;
+          } else {
+            EXPECT_EQ(SplitConjugationLine(line).sujeto, persons.at(p)) << v.verbo;
+          }
+          continue;
+        }
+        LineParts parts = SplitConjugationLine(line);
+        std::string first = parts.verbo.substr(0, utf8SequenceLength(parts.verbo, 0));
+        bool elides = p == 0 && vowels.find(toLowerCase(first)) != std::string::npos;
+        std::string expected =
+            c.forma == FormaVerbal::SUBJONCTIF_PRÉSENT ? kSubjunctiveSubjects[p] : kSubjects[p];
+        if (elides) expected.back() = '\'';
+        EXPECT_EQ(parts.sujeto, expected) << v.verbo << ": " << line;
+      }
+    }
+  }
+}
+
+TEST_F(BankContentTest, ListsAcceptedSpellingsAndFeminineForms) {
+  const Verbo* payer = find("payer");
+  ASSERT_NE(payer, nullptr);
+  EXPECT_EQ(payer->tenses()[0].tiempos[0], "[je] [paie/paye]");
+  EXPECT_EQ(payer->tenses()[1].tiempos[1], "[(tu)] [paie/paye]");
+  EXPECT_EQ(payer->tenses()[5].tiempos[0], "[je] [paierai/payerai]");
+  const Verbo* essayer = find("essayer");
+  ASSERT_NE(essayer, nullptr);
+  EXPECT_EQ(essayer->tenses()[7].tiempos[0], "[que j'] [essaie/essaye]");
+  const Verbo* aller = find("aller");
+  ASSERT_NE(aller, nullptr);
+  EXPECT_EQ(aller->tenses()[2].tiempos[0], "[je] [suis allé/suis allée]");
+  EXPECT_EQ(aller->tenses()[4].tiempos[3], "[nous] [étions allés/étions allées]");
+  EXPECT_EQ(aller->tenses()[1].tiempos[1], "[(tu)] [va]");
+  const Verbo* manger = find("manger");
+  ASSERT_NE(manger, nullptr);
+  EXPECT_EQ(manger->tenses()[2].tiempos[0], "[j'] [ai mangé]");  // avoir: no agreement form
+  EXPECT_EQ(manger->tenses()[1].tiempos[1], "[(tu)] [mange]");
+}
+
+TEST_F(BankContentTest, NamesEachPictureUniquelyAfterItsVerb) {
+  std::map<std::string, int> stems;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kAssets + "/pictures")) {
+    if (entry.is_regular_file()) ++stems[entry.path().stem().string()];
+  }
+  for (const auto& [stem, count] : stems) EXPECT_EQ(count, 1) << stem << " is not unique";
+  std::set<std::string> used;
+  for (const Verbo& v : bank_.verbos) {
+    EXPECT_TRUE(v.mini.name.starts_with("verb-")) << v.verbo;
+    EXPECT_TRUE(used.insert(v.mini.name).second) << v.mini.name << " is used twice";
+    EXPECT_TRUE(std::filesystem::exists(kAssets + "/pictures/verbs/" + v.mini.name + ".png"))
+        << v.mini.name;
+  }
+}
+
+}  // namespace

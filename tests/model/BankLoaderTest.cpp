@@ -1,0 +1,159 @@
+// Reading the bank file: records in authored order, and every malformed file refused with
+// its name, the line and what is wrong.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/BankLoader.h"
+
+namespace {
+
+const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml";
+
+const std::string kGoodVerb = R"(verbs:
+  - name: parler
+    group: acabaEr
+    picture: verb-parler
+    tenses:
+      PRÉSENT: ["[je] [parle]", "[tu] [parles]"]
+      IMPÉRATIF:
+        - ""
+        - "[(tu)] [parle]"
+)";
+
+TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
+  BankLocations where;
+  FichaFichaSciptableObject bank = parseBank(kGoodVerb, "good.yaml", &where);
+  ASSERT_EQ(bank.verbos.size(), 1u);
+  const Verbo& v = bank.verbos[0];
+  EXPECT_EQ(v.verbo, "parler");
+  EXPECT_EQ(v.tipo, TipoVerbo::acabaEr);
+  EXPECT_EQ(v.mini.name, "verb-parler");
+  ASSERT_EQ(v.tenses().size(), 2u);
+  EXPECT_EQ(v.tenses()[0].forma, FormaVerbal::PRÉSENT);
+  EXPECT_EQ(v.tenses()[0].tiempos, (std::vector<std::string>{"[je] [parle]", "[tu] [parles]"}));
+  EXPECT_EQ(v.tenses()[1].forma, FormaVerbal::IMPÉRATIF);
+  EXPECT_EQ(v.tenses()[1].tiempos, (std::vector<std::string>{"", "[(tu)] [parle]"}));
+  ASSERT_EQ(where.verbs.size(), 1u);
+  EXPECT_EQ(where.file, "good.yaml");
+  EXPECT_EQ(where.verbs[0].line, 2);
+  EXPECT_EQ(where.verbs[0].tenses[0].line, 6);
+  EXPECT_EQ(where.verbs[0].tenses[1].lines, (std::vector<int>{8, 9}));
+}
+
+TEST(BankLoader, KeepsTensesInStoredOrderAndSharesThemBetweenCopies) {
+  FichaFichaSciptableObject bank = parseBank(R"(verbs:
+  - {name: a, group: resto, picture: p, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
+  - {name: b, group: auxiliares, picture: q, tenses: {}}
+)",
+                                             "order.yaml");
+  ASSERT_EQ(bank.verbos.size(), 2u);
+  const auto& tenses = bank.verbos[0].tenses();
+  ASSERT_EQ(tenses.size(), 3u);
+  EXPECT_EQ(tenses[0].forma, FormaVerbal::FUTUR_SIMPLE);
+  EXPECT_EQ(tenses[1].forma, FormaVerbal::PRÉSENT);
+  EXPECT_EQ(tenses[2].forma, FormaVerbal::IMPARFAIT);
+  EXPECT_TRUE(bank.verbos[1].tenses().empty());
+  Verbo copy = bank.verbos[0];
+  EXPECT_EQ(&copy.tenses(), &bank.verbos[0].tenses());
+}
+
+TEST(BankLoader, LoadsTheBundledBankStartingWithTheAuxiliaries) {
+  BankLocations where;
+  FichaFichaSciptableObject bank = loadBank(kBankPath, &where);
+  ASSERT_GE(bank.verbos.size(), 2u);
+  EXPECT_EQ(bank.verbos[0].verbo, "être");
+  EXPECT_EQ(bank.verbos[1].verbo, "avoir");
+  EXPECT_EQ(where.verbs.size(), bank.verbos.size());
+  EXPECT_EQ(where.file, kBankPath);
+}
+
+struct RefusedCase {
+  std::string what;
+  std::string text;
+  std::string message;  // the whole of what(): FILE:LINE: what is wrong
+};
+
+TEST(BankLoader, RefusesMalformedFilesWithFileLineAndReason) {
+  const std::vector<RefusedCase> cases = {
+      {"not YAML", "verbs:\n  - name: a: b\n", "bad.yaml:2: not valid YAML: illegal map value"},
+      {"an unclosed list", "verbs: [a, b\n", "bad.yaml:2: not valid YAML: end of sequence flow"},
+      {"bad indentation", "verbs:\n  - name: a\n   group: b\n", "bad.yaml:3: not valid YAML: "},
+      {"empty file", "", "bad.yaml:1: expected a map with the field 'verbs'"},
+      {"a list at the top", "- a\n", "bad.yaml:1: expected a map with the field 'verbs'"},
+      {"no verbs", "verb: []\n", "bad.yaml:1: unknown field 'verb' in the file"},
+      {"verbs not a list", "verbs: parler\n", "bad.yaml:1: 'verbs' must be a list of verbs"},
+      {"verb not a map", "verbs:\n  - parler\n",
+       "bad.yaml:2: a verb must be a map with name, group, picture, tenses"},
+      {"missing picture", "verbs:\n  - name: a\n    group: resto\n    tenses: {}\n",
+       "bad.yaml:2: verb 'a' has no 'picture'"},
+      {"missing name", "verbs:\n  - group: resto\n    picture: p\n    tenses: {}\n",
+       "bad.yaml:2: a verb has no 'name'"},
+      {"unknown group", "verbs:\n  - name: a\n    group: verbes\n    picture: p\n    tenses: {}\n",
+       "bad.yaml:3: unknown group 'verbes' (expected auxiliares, acabaEr or resto)"},
+      {"unknown tense",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses:\n      PRESENT: []\n",
+       "bad.yaml:6: unknown tense 'PRESENT' (expected PRÉSENT, IMPÉRATIF, PASSÉ_COMPOSÉ, "
+       "IMPARFAIT, PLUS_QUE_PARFAIT, FUTUR_SIMPLE, CONDITIONNEL or SUBJONCTIF_PRÉSENT)"},
+      {"tenses as a list",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses:\n      - PRÉSENT\n",
+       "bad.yaml:6: 'tenses' of verb 'a' must map tense names to lines"},
+      {"a tense not a list",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {PRÉSENT: x}\n",
+       "bad.yaml:5: tense PRÉSENT must be a list of lines"},
+      {"a line that is a map",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses:\n      PRÉSENT:\n"
+       "        - {je: parle}\n",
+       "bad.yaml:7: a line of PRÉSENT must be a text (write \"\" for a missing person)"},
+      {"a line left empty",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses:\n      PRÉSENT:\n"
+       "        -\n        - \"\"\n",
+       "bad.yaml:7: a line of PRÉSENT must be a text (write \"\" for a missing person)"},
+      {"a name that is a list",
+       "verbs:\n  - name: [a]\n    group: resto\n    picture: p\n    tenses: {}\n",
+       "bad.yaml:2: 'name' must be a text"},
+      {"unknown field",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    picutre: q\n    tenses: {}\n",
+       "bad.yaml:5: unknown field 'picutre' in a verb"},
+      {"a field twice",
+       "verbs:\n  - name: a\n    name: b\n    group: resto\n    picture: p\n    tenses: {}\n",
+       "bad.yaml:3: field 'name' given twice in a verb"},
+      {"an alias", "verbs:\n  - &v {name: a, group: resto, picture: p, tenses: {}}\n  - *v\n",
+       "bad.yaml:3: not valid YAML: aliases (*name) are not allowed"},
+      {"two documents", "verbs: []\n---\nverbs: []\n",
+       "bad.yaml:3: not valid YAML: only one YAML document is allowed"},
+  };
+  for (const RefusedCase& c : cases) {
+    try {
+      parseBank(c.text, "bad.yaml");
+      ADD_FAILURE() << c.what << ": accepted";
+    } catch (const BankLoadError& error) {
+      EXPECT_EQ(std::string(error.what()).substr(0, c.message.size()), c.message)
+          << c.what << ": " << error.what();
+    }
+  }
+}
+
+TEST(BankLoader, RefusesAFileItCannotOpen) {
+  try {
+    loadBank("/nonexistent/verbs.yaml");
+    ADD_FAILURE() << "accepted";
+  } catch (const BankLoadError& error) {
+    EXPECT_STREQ(error.what(), "/nonexistent/verbs.yaml:1: cannot open the file");
+  }
+}
+
+TEST(BankLoader, SurvivesArbitraryBytes) {
+  const std::vector<std::string> inputs = {
+      std::string("verbs:\n  - name: \xFF\xFE\n", 19), std::string("\0\0\0", 3), "[[[[[[[[", "{{{{",
+      "verbs: [{name: a, group: resto, picture: p, tenses: {PRÉSENT: [\"\xC3\"]}}]"};
+  for (const std::string& input : inputs) {
+    try {
+      parseBank(input, "odd.yaml");
+    } catch (const BankLoadError&) {
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Every form of the bundled bank, held against verbiste's conjugations (french-conjugator).
+// Simple tenses must give exactly verbiste's forms for the person; compound tenses the right
+// auxiliary form followed by verbiste's past participle, agreeing in the second form.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/BankLoader.h"
+#include "model/ConjugationLine.h"
+
+namespace {
+
+const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml";
+
+// Section name -> one entry per printed line, each the forms verbiste accepts for that person.
+using Conjugation = std::map<std::string, std::vector<std::vector<std::string>>>;
+
+// Where the bank deliberately departs from verbiste: a real alternative spelling it does not
+// list. Each entry names the verb, the tense, the 0-based person, the form and the reason.
+struct Excuse {
+  std::string verb;
+  FormaVerbal tense;
+  int person;
+  std::string form;
+  std::string reason;
+};
+const std::vector<Excuse> kExcuses = {
+    // None today: every form of the bank is verbiste's. Add an entry only with its reason.
+};
+
+// The bank's verbs that build their compound tenses with être (the others take avoir).
+const std::set<std::string> kWithEtre = {"aller",   "venir",  "partir", "sortir",
+                                         "arriver", "entrer", "rester", "tomber"};
+
+const std::map<FormaVerbal, std::string> kSimpleSections = {
+    {FormaVerbal::PRÉSENT, "indicative present"},
+    {FormaVerbal::IMPARFAIT, "indicative imperfect"},
+    {FormaVerbal::FUTUR_SIMPLE, "indicative future"},
+    {FormaVerbal::CONDITIONNEL, "conditional present"},
+    {FormaVerbal::SUBJONCTIF_PRÉSENT, "subjunctive present"},
+};
+
+std::vector<std::string> splitForms(const std::string& line) {
+  std::vector<std::string> forms;
+  std::size_t start = 0;
+  while (start <= line.size()) {
+    std::size_t comma = line.find(',', start);
+    std::string form =
+        line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::size_t first = form.find_first_not_of(' ');
+    std::size_t last = form.find_last_not_of(' ');
+    if (first != std::string::npos) forms.push_back(form.substr(first, last - first + 1));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return forms;
+}
+
+// Runs french-conjugator once for all the verbs; its output is one block per verb, each
+// starting with "- infinitive present:" and the infinitive.
+std::map<std::string, Conjugation> conjugateAll(const std::vector<std::string>& verbs) {
+  std::string command = "french-conjugator";
+  for (const std::string& verb : verbs) command += " '" + verb + "'";
+  std::map<std::string, Conjugation> all;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return all;
+  Conjugation* current = nullptr;
+  std::vector<std::vector<std::string>>* section = nullptr;
+  bool expectInfinitive = false;
+  std::array<char, 512> buffer;
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) {
+    std::string line(buffer.data());
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (line.rfind("- ", 0) == 0 && line.back() == ':') {
+      std::string name = line.substr(2, line.size() - 3);
+      expectInfinitive = name == "infinitive present";
+      if (!expectInfinitive && current) section = &(*current)[name];
+      continue;
+    }
+    if (expectInfinitive) {
+      current = &all[line];
+      section = nullptr;
+      expectInfinitive = false;
+      continue;
+    }
+    if (section) section->push_back(splitForms(line));
+  }
+  pclose(pipe);
+  return all;
+}
+
+bool excused(const std::string& verb, FormaVerbal tense, int person, const std::string& form) {
+  for (const Excuse& e : kExcuses) {
+    if (e.verb == verb && e.tense == tense && e.person == person && e.form == form) return true;
+  }
+  return false;
+}
+
+std::string describe(const std::string& verb, FormaVerbal tense, std::size_t person,
+                     const std::string& line) {
+  return verb + ", " + std::string(formaVerbalName(tense)) + ", person " +
+         std::to_string(person + 1) + ": \"" + line + "\"";
+}
+
+class VerbisteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bank_ = loadBank(kBankPath);
+    std::vector<std::string> names;
+    for (const Verbo& v : bank_.verbos) names.push_back(v.verbo);
+    names.push_back("avoir");
+    names.push_back("être");
+    verbiste_ = conjugateAll(names);
+    ASSERT_TRUE(verbiste_.count("avoir") && verbiste_.count("être"))
+        << "french-conjugator (Debian package verbiste) must be installed";
+  }
+
+  const std::vector<std::string>& forms(const std::string& verb, const std::string& section,
+                                        std::size_t person) {
+    static const std::vector<std::string> kNone;
+    const auto& lines = verbiste_[verb][section];
+    return person < lines.size() ? lines[person] : kNone;
+  }
+
+  // The bank's forms must be verbiste's, no more and no fewer, apart from excused spellings.
+  void expectSameForms(const std::string& verb, FormaVerbal tense, std::size_t person,
+                       const std::string& line, const std::vector<std::string>& expected) {
+    std::vector<std::string> ours = VerbForms(SplitConjugationLine(line).verbo);
+    for (const std::string& form : ours) {
+      bool known = std::find(expected.begin(), expected.end(), form) != expected.end();
+      EXPECT_TRUE(known || excused(verb, tense, static_cast<int>(person), form))
+          << describe(verb, tense, person, line) << ": verbiste does not give '" << form << "'";
+    }
+    for (const std::string& form : expected) {
+      bool listed = std::find(ours.begin(), ours.end(), form) != ours.end();
+      EXPECT_TRUE(listed) << describe(verb, tense, person, line) << ": verbiste also accepts '"
+                          << form << "'";
+    }
+  }
+
+  void checkSimple(const Verbo& verbo, const Conjugacion& tense, const std::string& section) {
+    for (std::size_t p = 0; p < tense.tiempos.size(); ++p) {
+      expectSameForms(verbo.verbo, tense.forma, p, tense.tiempos[p],
+                      forms(verbo.verbo, section, p));
+    }
+  }
+
+  // Persons 2, 4 and 5 (tu, nous, vous) are verbiste's three imperative lines; the others, and
+  // all of them for a verb without imperative, are placeholders.
+  void checkImperative(const Verbo& verbo, const Conjugacion& tense) {
+    const std::map<std::size_t, std::size_t> kVerbisteLine = {{1, 0}, {3, 1}, {4, 2}};
+    for (std::size_t p = 0; p < tense.tiempos.size(); ++p) {
+      const std::string& line = tense.tiempos[p];
+      auto it = kVerbisteLine.find(p);
+      const std::vector<std::string> expected =
+          it == kVerbisteLine.end() ? std::vector<std::string>{}
+                                    : forms(verbo.verbo, "imperative present", it->second);
+      if (expected.empty()) {
+        EXPECT_LT(line.size(), 3u) << describe(verbo.verbo, tense.forma, p, line)
+                                   << ": verbiste has no imperative for this person";
+      } else {
+        expectSameForms(verbo.verbo, tense.forma, p, line, expected);
+      }
+    }
+  }
+
+  void checkCompound(const Verbo& verbo, const Conjugacion& tense, const std::string& auxSection) {
+    bool withEtre = kWithEtre.count(verbo.verbo) > 0;
+    const std::string auxiliary = withEtre ? "être" : "avoir";
+    const auto& participle = verbiste_[verbo.verbo]["participle past"];
+    ASSERT_GE(participle.size(), 1u) << verbo.verbo << ": verbiste gives no past participle";
+    auto participleAt = [&](std::size_t i) {
+      return i < participle.size() && !participle[i].empty() ? participle[i][0] : std::string();
+    };
+    for (std::size_t p = 0; p < tense.tiempos.size(); ++p) {
+      const std::vector<std::string>& aux = forms(auxiliary, auxSection, p);
+      ASSERT_EQ(aux.size(), 1u) << auxiliary << " " << auxSection;
+      std::vector<std::string> expected;
+      if (withEtre) {
+        bool plural = p >= 3;  // nous, vous, ils/elles
+        // verbiste lists the participle as masculine singular, masculine plural, feminine
+        // singular, feminine plural.
+        expected = {aux[0] + " " + participleAt(plural ? 1 : 0),
+                    aux[0] + " " + participleAt(plural ? 3 : 2)};
+      } else {
+        expected = {aux[0] + " " + participleAt(0)};
+      }
+      std::vector<std::string> ours = VerbForms(SplitConjugationLine(tense.tiempos[p]).verbo);
+      EXPECT_EQ(ours, expected) << describe(verbo.verbo, tense.forma, p, tense.tiempos[p]);
+    }
+  }
+
+  FichaFichaSciptableObject bank_;
+  std::map<std::string, Conjugation> verbiste_;
+};
+
+TEST_F(VerbisteTest, EveryFormOfTheBankIsVerbistes) {
+  for (const Verbo& verbo : bank_.verbos) {
+    ASSERT_TRUE(verbiste_.count(verbo.verbo)) << "verbiste does not know " << verbo.verbo;
+    for (const Conjugacion& tense : verbo.tenses()) {
+      switch (tense.forma) {
+        case FormaVerbal::IMPÉRATIF:
+          checkImperative(verbo, tense);
+          break;
+        case FormaVerbal::PASSÉ_COMPOSÉ:
+          checkCompound(verbo, tense, "indicative present");
+          break;
+        case FormaVerbal::PLUS_QUE_PARFAIT:
+          checkCompound(verbo, tense, "indicative imperfect");
+          break;
+        default:
+          checkSimple(verbo, tense, kSimpleSections.at(tense.forma));
+      }
+    }
+  }
+}
+
+TEST_F(VerbisteTest, EveryExcuseStillMatchesAForm) {
+  // An excuse that no longer matches the bank hides nothing and must go.
+  for (const Excuse& e : kExcuses) {
+    bool found = false;
+    for (const Verbo& verbo : bank_.verbos) {
+      if (verbo.verbo != e.verb) continue;
+      for (const Conjugacion& tense : verbo.tenses()) {
+        if (tense.forma != e.tense || e.person >= static_cast<int>(tense.tiempos.size())) continue;
+        auto ours = VerbForms(SplitConjugationLine(tense.tiempos[e.person]).verbo);
+        found = found || std::find(ours.begin(), ours.end(), e.form) != ours.end();
+      }
+    }
+    EXPECT_TRUE(found) << e.verb << " " << e.form << " (" << e.reason << ")";
+  }
+}
+
+}  // namespace
