@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -90,7 +91,8 @@ class LayoutReader : public LoadContext {
 
   void resolveBinding(const YAML::Node& control, HandlerBinding& binding) override {
     std::string handlerName;
-    YAML::Node arg, target;
+    // Nodes stay null until the binding gives them.
+    std::optional<YAML::Node> arg, target;
     if (control.IsScalar()) {
       handlerName = control.as<std::string>();
     } else if (control.IsMap()) {
@@ -101,8 +103,8 @@ class LayoutReader : public LoadContext {
       }
       if (!control["handler"]) failAt(control, "a binding needs 'handler'");
       handlerName = scalar(control["handler"]);
-      arg = control["arg"];
-      target = control["target"];
+      if (control["arg"]) arg = control["arg"];
+      if (control["target"]) target = control["target"];
     } else {
       failAt(control, "a binding is a handler name or {handler, arg, target}");
     }
@@ -110,7 +112,7 @@ class LayoutReader : public LoadContext {
     YAML::Node at = control;
     HandlerBinding* b = &binding;
     fixups_.push_back([=, this] {
-      Object* start = target ? lookup(target, scalar(target), self) : self;
+      Object* start = target ? lookup(*target, scalar(*target), self) : self;
       for (Object* o = start; o; o = target ? nullptr : o->parent())
         for (auto& c : o->components())
           if (auto* h = c->type().handler(handlerName)) {
@@ -180,29 +182,31 @@ class LayoutReader : public LoadContext {
     return nullptr;
   }
 
-  HandlerArg argument(const HandlerInfo& h, const YAML::Node& arg, Object* self, const YAML::Node& at) {
+  HandlerArg argument(const HandlerInfo& h, const std::optional<YAML::Node>& given, Object* self,
+                      const YAML::Node& at) {
+    const YAML::Node* arg = given ? &*given : nullptr;
     switch (h.arg) {
       case HandlerInfo::Arg::None:
-        if (arg) failAt(arg, "the handler '" + h.name + "' takes no argument");
+        if (arg) failAt(*arg, "the handler '" + h.name + "' takes no argument");
         return std::monostate{};
       case HandlerInfo::Arg::Int: {
         if (!arg) failAt(at, "the handler '" + h.name + "' takes an integer 'arg'");
         int v = 0;
-        FieldCodec<int>::load(v, arg, *this);
+        FieldCodec<int>::load(v, *arg, *this);
         return v;
       }
       case HandlerInfo::Arg::Float: {
         if (!arg) failAt(at, "the handler '" + h.name + "' takes a number 'arg'");
         float v = 0;
-        FieldCodec<float>::load(v, arg, *this);
+        FieldCodec<float>::load(v, *arg, *this);
         return v;
       }
       case HandlerInfo::Arg::Object:
-        return arg ? lookup(arg, scalar(arg), self) : self;
+        return arg ? lookup(*arg, scalar(*arg), self) : self;
       case HandlerInfo::Arg::Component: {
-        Object* o = arg ? lookup(arg, scalar(arg), self) : self;
+        Object* o = arg ? lookup(*arg, scalar(*arg), self) : self;
         Component* c = componentOn(*o, *h.argType);
-        if (!c) failAt(arg ? arg : at, "the handler '" + h.name + "' takes a " + h.argType->name +
+        if (!c) failAt(arg ? *arg : at, "the handler '" + h.name + "' takes a " + h.argType->name +
                                            ", which '" + o->name() + "' does not have");
         return c;
       }

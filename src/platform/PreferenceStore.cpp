@@ -22,15 +22,14 @@ constexpr int kSchemaVersion = 1;
 
 // One row per key. The CHECK keeps kind and value in step, so a row can only ever be read back
 // as the kind it was written as.
-constexpr const char* kCreateSchema =
+constexpr const char* kCreateTable =
     "CREATE TABLE preferences("
     " key TEXT PRIMARY KEY NOT NULL,"
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'text')),"
     " value NOT NULL,"
     " CHECK ((kind = 'int' AND typeof(value) = 'integer')"
     "     OR (kind = 'text' AND typeof(value) = 'text'))"
-    ") WITHOUT ROWID;"
-    "PRAGMA user_version = 1;";
+    ") WITHOUT ROWID";
 
 constexpr const char* kUpsert =
     "INSERT INTO preferences(key, kind, value) VALUES (?1, ?2, ?3)"
@@ -104,7 +103,6 @@ std::string timestamp() {
 
 struct PreferenceStore::Db {
   SqliteDatabase sql;
-  bool inMemory = false;
   // Transaction nesting: 0 outside any; the outermost owns the SQLite transaction.
   int depth = 0;
   // A write in the running transaction failed, so the whole of it must be rolled back.
@@ -113,7 +111,8 @@ struct PreferenceStore::Db {
   // Checks that the open database is a healthy preference store (making it one if it is
   // brand new) and sets the durability settings.
   OpenResult prepare(bool inMemoryDb) {
-    sqlite3_busy_timeout(sql.handle(), 2000);
+    // Another process writing (a second copy of the app) is waited for briefly: the UI thread waits.
+    sqlite3_busy_timeout(sql.handle(), 1000);
     if (!inMemoryDb && sqlite3_db_readonly(sql.handle(), "main") == 1)
       return {OpenOutcome::unavailable, "the file can only be read"};
     // Only reads until the file is known to be a healthy store, so that a damaged file is set
@@ -145,7 +144,9 @@ struct PreferenceStore::Db {
         return settings;
       if (const int rc = sql.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
         return failure(rc, sql, "create");
-      if (const int rc = sql.exec(kCreateSchema); rc != SQLITE_OK) {
+      const std::string create =
+          std::string(kCreateTable) + "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
+      if (const int rc = sql.exec(create.c_str()); rc != SQLITE_OK) {
         OpenResult result = failure(rc, sql, "create");
         sql.exec("ROLLBACK");
         return result;
@@ -197,7 +198,6 @@ struct PreferenceStore::Db {
   }
 
   void openInMemory(Log& log) {
-    inMemory = true;
     if (sql.open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK) {
       const OpenResult result = prepare(true);
       if (result.outcome == OpenOutcome::ready) return;
@@ -207,6 +207,21 @@ struct PreferenceStore::Db {
     }
     // Every read gives its default and every write is logged: the app still runs.
     sql.close();
+  }
+
+  // Binds `key` and steps to the first row; false when there is none. A failing read gives the
+  // caller its default, like an absent key, and is logged.
+  bool readRow(SqliteStatement::Use& select, const std::string& key, Log& log) {
+    int rc = select.bind(1, key);
+    if (rc == SQLITE_OK) rc = select.step();
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE && sql.isOpen()) logFailure(log, "reading \"" + key + "\"", rc);
+    return false;
+  }
+
+  void logFailure(Log& log, const std::string& what, int rc) {
+    log.error("PreferenceStore: " + what + " failed: " + sqlite3_errstr(rc) + " (" +
+              sql.lastError() + ")");
   }
 
   // True when a write may go ahead; a write inside a transaction that has already failed (or
@@ -232,8 +247,7 @@ struct PreferenceStore::Db {
 
   void writeFailed(Log& log, const std::string& what, int rc) {
     if (depth > 0) transactionFailed = true;
-    log.error("PreferenceStore: " + what + " failed: " + sqlite3_errstr(rc) + " (" +
-              sql.lastError() + ")");
+    logFailure(log, what, rc);
   }
 
   template <typename Bind>
@@ -341,8 +355,8 @@ PreferenceStore::~PreferenceStore() = default;
 
 std::int32_t PreferenceStore::getInt(const std::string& key, std::int32_t defaultValue) const {
   auto select = db_->sql.statement("SELECT value FROM preferences WHERE key = ?1 AND kind = 'int'");
-  if (select.bind(1, key) != SQLITE_OK || select.step() != SQLITE_ROW) return defaultValue;
-  if (select.columnType(0) != SQLITE_INTEGER) return defaultValue;
+  if (!db_->readRow(select, key, log_) || select.columnType(0) != SQLITE_INTEGER)
+    return defaultValue;
   const std::int64_t value = select.columnInt(0);
   if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max())
@@ -354,14 +368,13 @@ std::string PreferenceStore::getString(const std::string& key,
                                        const std::string& defaultValue) const {
   auto select =
       db_->sql.statement("SELECT value FROM preferences WHERE key = ?1 AND kind = 'text'");
-  if (select.bind(1, key) != SQLITE_OK || select.step() != SQLITE_ROW) return defaultValue;
-  if (select.columnType(0) != SQLITE_TEXT) return defaultValue;
+  if (!db_->readRow(select, key, log_) || select.columnType(0) != SQLITE_TEXT) return defaultValue;
   return select.columnText(0);
 }
 
 bool PreferenceStore::hasKey(const std::string& key) const {
   auto select = db_->sql.statement("SELECT 1 FROM preferences WHERE key = ?1");
-  return select.bind(1, key) == SQLITE_OK && select.step() == SQLITE_ROW;
+  return db_->readRow(select, key, log_);
 }
 
 void PreferenceStore::setInt(const std::string& key, std::int32_t value) {
@@ -434,7 +447,8 @@ void PreferenceStore::transaction(const std::function<void()>& writes) {
 std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {
   std::map<std::string, Value> values;
   auto select = db_->sql.statement("SELECT key, kind, value FROM preferences");
-  while (select.step() == SQLITE_ROW) {
+  int rc;
+  while ((rc = select.step()) == SQLITE_ROW) {
     const std::string kind = select.columnText(1);
     if (kind == "int" && select.columnType(2) == SQLITE_INTEGER) {
       const std::int64_t value = select.columnInt(2);
@@ -445,5 +459,6 @@ std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {
       values.emplace(select.columnText(0), select.columnText(2));
     }
   }
+  if (rc != SQLITE_DONE && db_->sql.isOpen()) db_->logFailure(log_, "listing every key", rc);
   return values;
 }

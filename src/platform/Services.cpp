@@ -80,3 +80,14 @@ std::string formatMinutesSeconds(float seconds) {
   std::snprintf(buf, sizeof buf, "%02ld:%02ld", (whole / 60) % 60, whole % 60);
   return buf;
 }
+
+#include "platform/Log.h"
+
+void HttpsOnlyBrowser::open(const std::string& url) {
+  if (url.rfind("https://", 0) == 0 && url.size() > 8 &&
+      url.find_first_of(" \t\r\n\"'`<>\\") == std::string::npos) {
+    inner_.open(url);
+    return;
+  }
+  log_.error("Refused to open a web address that is not https://: " + url);
+}

@@ -141,3 +141,15 @@ class RecordingDisplay : public Display {
   DisplaySettings settings;
   int applyCount = 0;
 };
+
+// Opens nothing but https:// addresses; anything else is logged as an error and dropped, so a
+// mistyped or hostile setting can never start another program.
+class HttpsOnlyBrowser : public Browser {
+ public:
+  HttpsOnlyBrowser(Browser& inner, class Log& log) : inner_(inner), log_(log) {}
+  void open(const std::string& url) override;
+
+ private:
+  Browser& inner_;
+  class Log& log_;
+};

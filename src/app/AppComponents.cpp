@@ -1,0 +1,12 @@
+#include "app/AppComponents.h"
+
+#include "platform/ComponentRegistry.h"
+#include "shell/MainCameraHelp.h"
+#include "shell/MainSceneScript.h"
+// (each subsystem adds its includes above this line)
+
+void registerAppComponents(ComponentRegistry& registry) {
+  registry.add<MainCameraHelp>();
+  registry.add<MainSceneScript>();
+  // (each subsystem adds its components above this line)
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Registers the app's own components (controllers and widgets) so layouts can name them.
+
+class ComponentRegistry;
+
+void registerAppComponents(ComponentRegistry& registry);

@@ -1,0 +1,33 @@
+#include "app/AppContext.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "app/AppComponents.h"
+#include "app/ScreenTable.h"
+#include "model/BankLoader.h"
+#include "platform/Log.h"
+
+AppContext::AppContext(const std::string& assetsDir, const std::string& bankPath,
+                       PublisherSettings publisher)
+    : assets(assetsDir),
+      bank(loadBank(bankPath)),
+      settings(std::move(publisher)),
+      loader(registry, assets),
+      screens(loader) {
+  registerAppComponents(registry);
+  loader.addResource("bank", bank);
+  loader.addResource("publisher", settings);
+  for (auto name : kScreenNames)
+    screens.add(std::string(name));
+}
+
+PublisherSettings loadPublisherSettings(const AssetCatalog& assets) {
+  PublisherSettings s;
+  try {
+    YAML::Node doc = YAML::LoadFile(assets.settingsPath());
+    if (doc["publisherUrl"]) s.url = doc["publisherUrl"].as<std::string>();
+  } catch (const YAML::Exception& e) {
+    processLog().error("Cannot read the settings file " + assets.settingsPath() + ": " + e.what());
+  }
+  return s;
+}

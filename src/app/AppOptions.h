@@ -1,0 +1,26 @@
+#pragma once
+// The command line.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  bool drive = false;
+  bool fullscreen = false;
+  bool help = false;
+  std::optional<std::string> checkBank;  // "" for the bundled bank
+  std::optional<std::string> store;
+  std::optional<unsigned> seed;
+  int width = 1080, height = 1920;
+  bool sizeGiven = false;
+  std::string model = "Desktop";
+  std::optional<std::string> now;
+  std::optional<std::string> bank;
+  std::optional<std::string> url;
+};
+
+// Reads the arguments (without the program name); false with `error` set for bad ones.
+bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
+
+extern const char* const kUsage;

@@ -1,0 +1,3 @@
+#include "app/Screenshot.h"
+
+bool renderScreenshot(Runtime&, const AssetCatalog&, int, int, const std::string&) { return false; }

@@ -1,0 +1,68 @@
+#pragma once
+// Labels rasterised as textures of white glyphs (tinted with the label's colour when drawn),
+// once per text, size range, style, box and alignment. A texture is kept while labels use it
+// and released a few seconds after the last draw that used it.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Text.h"
+#include "platform/sdl/FontSet.h"
+#include "platform/sdl/SdlHandle.h"
+
+class AssetCatalog;
+class Log;
+
+// What a label asks for, in pixels.
+struct TextRequest {
+  std::string text;
+  int maxPx = 48;  // the label's size
+  int minPx = 48;  // the smallest it may shrink to
+  int style = 0;   // FontSet::Style bits
+  bool wrap = true;
+  Text::Align align = Text::Align::Left;
+  int boxW = 0, boxH = 0;
+};
+
+// A rasterised label: where its texture goes inside the label's box, and at which size.
+struct TextImage {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;  // texture size
+  int px = 0;        // the size chosen to fit the box
+  int layoutW = 0;   // the widest line, as aligned
+  int layoutH = 0;   // the line boxes' height, as aligned vertically
+  int firstLineW = 0;
+  int lineSkip = 0;
+};
+
+class TextCache {
+ public:
+  TextCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log);
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The label at the largest size from maxPx down to minPx whose text fits the box (minPx when
+  // none does); null for an empty text or when no font could be read.
+  const TextImage* get(const TextRequest& request, std::uint64_t drawSerial);
+  // Width in pixels of plain text in a style at a size (where a caret goes).
+  int measure(const std::string& text, int style, int px);
+
+  // After a draw: releases textures not used by draw `drawSerial` for `keepMs` milliseconds.
+  void sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs = 3000);
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  struct Entry {
+    TextureHandle texture;
+    TextImage image;
+    std::uint64_t lastDraw = 0;
+    std::uint64_t lastMs = 0;
+  };
+  Entry rasterise(const TextRequest& request);
+
+  SDL_Renderer* renderer_;
+  FontSet fonts_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t lastSweepMs_ = 0;
+};

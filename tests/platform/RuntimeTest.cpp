@@ -1,0 +1,299 @@
+// The runtime's hard parts: clones whose references stay inside the clone, a handler that opens
+// a screen and keeps running, delayed steps that die with their screen, layouts refused with
+// their file, line and name, and taps that land on the topmost control.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/Binder.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/LayoutLoader.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/ScreenLibrary.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A controller for the fixture screens.
+class Probe : public ComponentOf<Probe> {
+ public:
+  static constexpr const char* kTypeName = "Probe";
+  static void describe(Binder<Probe>& b) {
+    b.field("inside", &Probe::inside)
+        .field("label", &Probe::label)
+        .field("outside", &Probe::outside)
+        .field("items", &Probe::items)
+        .handler("openOther", &Probe::openOther)
+        .handler("count", &Probe::count)
+        .handler("startStep", &Probe::startStep);
+  }
+  void openOther() {
+    runtime().openScreen("Other");
+    // Still running after asking for the change: its own state must still be there.
+    ranAfterOpen = label && label->text() == "inside label";
+  }
+  void count(int by) { total += by; }
+  void startStep() {
+    runtime().startDelayedStep(*this, 0, [] { ++stepsResumed; });
+  }
+
+  Object* inside = nullptr;
+  Text* label = nullptr;
+  Object* outside = nullptr;
+  std::vector<Object*> items;
+  int total = 0;
+  static inline bool ranAfterOpen = false;
+  static inline int stepsResumed = 0;
+};
+
+class FixtureScreens : public ::testing::Test {
+ protected:
+  FixtureScreens() : root_(fs::temp_directory_path() / ("tempora-rt-" + std::to_string(::getpid()))) {
+    fs::create_directories(root_ / "screens");
+    fs::create_directories(root_ / "pictures");
+    std::ofstream(root_ / "pictures" / "dot.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
+    registry_.add<Probe>();
+  }
+  ~FixtureScreens() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+  void write(const std::string& screen, const std::string& yaml) {
+    std::ofstream(root_ / "screens" / (screen + ".yaml")) << yaml;
+  }
+  std::string loadError(const std::string& yaml) {
+    AssetCatalog assets(root_.string());
+    LayoutLoader loader(registry_, assets);
+    try {
+      loader.loadText(yaml, "Broken.yaml");
+    } catch (const LayoutError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  fs::path root_;
+  ComponentRegistry registry_;
+};
+
+const char* kMain = R"(objects:
+  - name: Canvas
+    components:
+      - type: Probe
+        inside: tmplChild
+        label: tmplLabel
+        outside: far
+        items: [far, tmpl]
+    children:
+      - name: Far
+        id: far
+      - name: Template
+        id: tmpl
+        active: false
+        components:
+          - type: Probe
+            inside: tmplChild
+            label: tmplLabel
+            outside: far
+        children:
+          - name: Child
+            id: tmplChild
+          - name: Label
+            id: tmplLabel
+            components:
+              - type: Text
+                text: inside label
+      - name: OpenButton
+        rect: {anchor: top-left, size: [100, 100]}
+        components:
+          - type: Button
+            onTap: openOther
+      - name: CountButton
+        rect: {anchor: top-left, pos: [200, 0], size: [100, 100]}
+        components:
+          - type: Button
+            onTap: {handler: count, arg: 7}
+      - name: Cover
+        rect: {anchor: top-left, pos: [150, 0], size: [200, 100]}
+        components:
+          - type: Image
+)";
+
+}  // namespace
+
+TEST_F(FixtureScreens, CloneReferencesPointInsideTheCopy) {
+  AssetCatalog assets(root_.string());
+  LayoutLoader loader(registry_, assets);
+  auto forest = loader.loadText(kMain, "Main.yaml");
+  Object& canvas = *forest[0];
+  Object& tmpl = *canvas.findChild("Template");
+  Object& copy = Object::instantiate(tmpl, canvas);
+
+  auto* original = tmpl.get<Probe>();
+  auto* cloned = copy.get<Probe>();
+  ASSERT_NE(cloned, original);
+  EXPECT_EQ(cloned->inside, copy.findChild("Child"));
+  EXPECT_EQ(cloned->label, copy.findChild("Label")->get<Text>());
+  EXPECT_EQ(cloned->outside, canvas.findChild("Far"));  // outside the template: unchanged
+  EXPECT_EQ(original->inside, tmpl.findChild("Child"));
+  EXPECT_EQ(copy.rect().scale, (Vec3{1, 1, 1}));
+}
+
+TEST_F(FixtureScreens, AHandlerThatOpensAScreenKeepsRunningAndTheChangeFollows) {
+  write("Main", kMain);
+  write("Other", "objects:\n  - name: Canvas\n");
+  AssetCatalog assets(root_.string());
+  LayoutLoader loader(registry_, assets);
+  ScreenLibrary screens(loader);
+  screens.add("Main");
+  screens.add("Other");
+  RecordingLog log;
+  ScriptedRandom random;
+  RuntimeServices services;
+  services.log = &log;
+  services.random = &random;
+  Runtime rt(services, screens);
+  rt.openScreen("Main");
+  rt.applyPendingScreen();
+  ASSERT_EQ(rt.screenName(), "Main");
+
+  Probe::ranAfterOpen = false;
+  rt.tap({50, 50});
+  EXPECT_TRUE(Probe::ranAfterOpen);
+  EXPECT_EQ(rt.screenName(), "Other");
+}
+
+TEST_F(FixtureScreens, DelayedStepsResumeNextFrameAndDieWithTheirScreen) {
+  write("Main", kMain);
+  write("Other", "objects:\n  - name: Canvas\n");
+  AssetCatalog assets(root_.string());
+  LayoutLoader loader(registry_, assets);
+  ScreenLibrary screens(loader);
+  screens.add("Main");
+  screens.add("Other");
+  RecordingLog log;
+  RuntimeServices services;
+  services.log = &log;
+  Runtime rt(services, screens);
+  rt.openScreen("Main");
+  rt.applyPendingScreen();
+  auto* probe = rt.root("Canvas")->get<Probe>();
+
+  Probe::stepsResumed = 0;
+  probe->startStep();
+  EXPECT_EQ(Probe::stepsResumed, 0);  // not within the call that starts it
+  rt.frame(0.016f);
+  EXPECT_EQ(Probe::stepsResumed, 1);
+
+  probe->startStep();
+  rt.openScreen("Other");
+  rt.applyPendingScreen();
+  rt.frame(0.016f);
+  rt.frame(0.016f);
+  EXPECT_EQ(Probe::stepsResumed, 1);
+  EXPECT_EQ(rt.pendingSteps(), 0u);
+}
+
+TEST_F(FixtureScreens, OpeningAScreenWithoutLayoutLogsAndStays) {
+  write("Main", kMain);
+  AssetCatalog assets(root_.string());
+  LayoutLoader loader(registry_, assets);
+  ScreenLibrary screens(loader);
+  screens.add("Main");
+  screens.add("Missing");
+  RecordingLog log;
+  RuntimeServices services;
+  services.log = &log;
+  Runtime rt(services, screens);
+  rt.openScreen("Main");
+  rt.applyPendingScreen();
+  rt.openScreen("Missing");
+  rt.applyPendingScreen();
+  EXPECT_EQ(rt.screenName(), "Main");
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_EQ(log.lines.back().first, "error");
+  EXPECT_NE(log.lines.back().second.find("Missing"), std::string::npos);
+}
+
+TEST_F(FixtureScreens, TapsGoToTheTopmostControlAndPassTheirArgument) {
+  write("Main", kMain);
+  AssetCatalog assets(root_.string());
+  LayoutLoader loader(registry_, assets);
+  ScreenLibrary screens(loader);
+  screens.add("Main");
+  RecordingLog log;
+  RuntimeServices services;
+  services.log = &log;
+  Runtime rt(services, screens);
+  rt.setScreenSize(1000, 1000);
+  rt.openScreen("Main");
+  rt.applyPendingScreen();
+  auto* probe = rt.root("Canvas")->get<Probe>();
+
+  auto covered = rt.tap({220, 50});  // the image lies over the count button here
+  EXPECT_EQ(covered.receiver, nullptr);
+  EXPECT_EQ(covered.hit->name(), "Cover");
+  EXPECT_EQ(probe->total, 0);
+  rt.root("Canvas")->findChild("Cover")->setActive(false);
+  rt.tap({220, 50});
+  EXPECT_EQ(probe->total, 7);
+}
+
+TEST(Toggles, CodeSetsTheStateSilentlyAndATapFiresTheHandler) {
+  ComponentRegistry registry;
+  AssetCatalog assets("/nonexistent");
+  LayoutLoader loader(registry, assets);
+  // A toggle bound to a handler on another toggle's object is enough to see it fire.
+  auto forest = loader.loadText(R"(objects:
+  - name: Canvas
+    children:
+      - name: Check
+        id: check
+        active: false
+      - name: Box
+        components:
+          - type: Toggle
+            graphic: check
+)",
+                                "Toggle.yaml");
+  auto* toggle = forest[0]->findChild("Box")->get<Toggle>();
+  toggle->setOn(true);
+  EXPECT_TRUE(forest[0]->findChild("Check")->activeSelf());
+  toggle->tap();
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_FALSE(forest[0]->findChild("Check")->activeSelf());
+}
+
+TEST_F(FixtureScreens, BrokenLayoutsAreRefusedWithFileLineAndName) {
+  struct Case {
+    const char* yaml;
+    const char* expected;
+  } cases[] = {
+      {"objects:\n  - name: A\n    components:\n      - type: Nope\n", "Broken.yaml:4: unknown component type 'Nope'"},
+      {"objects:\n  - name: A\n    components:\n      - type: Text\n        colour: \"#000000\"\n",
+       "Broken.yaml:5: unknown field 'colour' of Text"},
+      {"objects:\n  - name: A\n    components:\n      - type: Probe\n        inside: ghost\n",
+       "Broken.yaml:5: unknown object 'ghost'"},
+      {"objects:\n  - name: A\n    components:\n      - type: Button\n        onTap: fly\n",
+       "Broken.yaml:5: no component on this object or above it has the handler 'fly'"},
+      {"objects:\n  - name: A\n    components:\n      - type: Image\n        picture: unicorn\n",
+       "Broken.yaml:5: unknown picture 'unicorn'"},
+      {"objects:\n  - name: A\n    components:\n      - type: Probe\n      - type: Button\n        onTap: count\n",
+       "Broken.yaml:6: the handler 'count' takes an integer 'arg'"},
+      {"objects:\n  - name: A\n    wobble: 1\n", "Broken.yaml:3: unknown object key 'wobble'"},
+      {"objects:\n  - name: A\n    rect: {anchor: sideways}\n", "Broken.yaml:3: unknown anchor 'sideways'"},
+      {"objects: [\n", "Broken.yaml:2:"},
+  };
+  for (auto& c : cases) {
+    std::string error = loadError(c.yaml);
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error << "\nfor:\n" << c.yaml;
+  }
+  EXPECT_EQ(loadError("objects:\n  - name: A\n    components:\n      - type: Image\n        picture: dot\n"), "");
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The app headless for controller tests: the real layouts and bank (or a fixture bank), the
+// platform's test doubles, and a preference store in a fresh temporary folder.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppContext.h"
+#include "model/GameState.h"
+#include "platform/Button.h"
+#include "platform/InputField.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+class TestApp {
+ public:
+  explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml")
+      : storeDir_(makeStoreDir()),
+        context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
+        store((storeDir_ / "prefs.db").string(), log),
+        browser(recordedUrls, log),
+        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+                context.screens) {
+    runtime.setScreenSize(device.width, device.height);
+    resetGameState();
+  }
+  ~TestApp() {
+    std::error_code ec;
+    std::filesystem::remove_all(storeDir_, ec);
+  }
+
+  // Opens a screen as a route would, with its opening handlers run.
+  void open(const std::string& screen) {
+    runtime.openScreen(screen);
+    runtime.applyPendingScreen();
+  }
+  void frame(float seconds = 1.0f / 60.0f) { runtime.frame(seconds); }
+
+  // The first component of type T on the current screen.
+  template <class T>
+  T& controller() {
+    for (auto& r : runtime.roots())
+      if (auto* c = r->findInTree<T>()) return *c;
+    throw std::runtime_error("no such component on " + runtime.screenName());
+  }
+
+  // An object by its path of names from a top-level object: "Canvas/Panel/Title".
+  Object* find(const std::string& path) {
+    std::size_t slash = path.find('/');
+    Object* o = runtime.root(path.substr(0, slash));
+    while (o && slash != std::string::npos) {
+      std::size_t next = path.find('/', slash + 1);
+      o = o->findChild(path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
+      slash = next;
+    }
+    return o;
+  }
+
+  // A finger tap at the centre of the object; true when the object (or a control in or
+  // around it) received it.
+  bool tap(Object* o) {
+    if (!o || !o->shownInHierarchy()) return false;
+    runtime.layout();
+    auto result = runtime.tap(o->screenRect().intersect(o->clipRect()).centre());
+    for (Object* r = result.receiver; r; r = r->parent())
+      if (r == o) return true;
+    for (Object* r = o; r; r = r->parent())
+      if (r == result.receiver) return true;
+    return false;
+  }
+
+  static void resetGameState() {
+    GameState& g = GameState::Instance();
+    g.ActiveUserVerb = 0;
+    g.VerbSelected = Verbo{};
+    g.TypeEntrenamiento = 0;
+    g.TiempoSeleccionado = 0;
+    g.NumVerbos = 0;
+    g.TypeExamen = false;
+    g.PreguntasExamen.reset();
+  }
+
+  // Lines logged at info level, in order.
+  std::vector<std::string> infoLines() const {
+    std::vector<std::string> out;
+    for (auto& [level, line] : log.lines)
+      if (level == "info") out.push_back(line);
+    return out;
+  }
+
+ private:
+  static std::filesystem::path makeStoreDir() {
+    auto base = std::filesystem::temp_directory_path();
+    for (int i = 0;; ++i) {
+      auto p = base / ("tempora-test-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+      if (std::filesystem::create_directory(p)) return p;
+    }
+  }
+  std::filesystem::path storeDir_;
+
+ public:
+  ScriptedRandom random;
+  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
+  RecordingLog log;
+  RecordingSoundPlayer sound;
+  RecordingBrowser recordedUrls;
+  FixedDevice device{"Desktop", 1080, 1920};
+  RecordingDisplay display;
+  AppContext context;
+  PreferenceStore store;
+  HttpsOnlyBrowser browser;
+  Runtime runtime;
+};
