@@ -111,7 +111,8 @@ struct PreferenceStore::Db {
   // Checks that the open database is a healthy preference store (making it one if it is
   // brand new) and sets the durability settings.
   OpenResult prepare(bool inMemoryDb) {
-    // Another process writing (a second copy of the app) is waited for briefly: the UI thread waits.
+    // Another process writing (a second copy of the app) is waited for briefly: the UI thread
+    // waits.
     sqlite3_busy_timeout(sql.handle(), 1000);
     if (!inMemoryDb && sqlite3_db_readonly(sql.handle(), "main") == 1)
       return {OpenOutcome::unavailable, "the file can only be read"};

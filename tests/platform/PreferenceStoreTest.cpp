@@ -208,6 +208,28 @@ TEST_F(PreferenceStoreTest, CaughtNestedThrowUndoesOnlyTheNestedWrites) {
             (std::map<std::string, PreferenceStore::Value>{{"outer", "kept"}, {"outer2", "kept"}}));
 }
 
+TEST_F(PreferenceStoreTest, RefusedWritesAreLoggedNotThrownAndKeepNothing) {
+  PreferenceStore store(path, log);
+  store.setInt("lastIndex", 1);
+  // Another connection holds the write lock, so every write of the store is refused.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_NO_THROW(store.setInt("lastIndex", 2));
+  EXPECT_NO_THROW(store.transaction([&] {
+    store.setString("1", "record");
+    store.setInt("lastIndex", 2);
+  }));
+  EXPECT_GE(errorCount(log), 2);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(store.all(), (std::map<std::string, PreferenceStore::Value>{{"lastIndex", 1}}));
+  store.setInt("lastIndex", 3);
+  EXPECT_EQ(store.getInt("lastIndex", 0), 3);
+}
+
 // What lay at the store's path before it was opened, and how to make it.
 struct DamagedCase {
   const char* name;
