@@ -108,6 +108,33 @@ TEST(ConjugationLine, NormalizesTypedAnswers) {
   EXPECT_EQ(NormalizeAnswer("Suis Allée"), NormalizeAnswer("suis allée"));
 }
 
+// How the test marks a typed answer: right when it matches any form under NormalizeAnswer.
+TEST(ConjugationLine, MarksATypedAnswerAgainstEveryForm) {
+  auto right = [](std::string_view verbPart, std::string_view typed) {
+    for (const std::string& form : VerbForms(verbPart)) {
+      if (NormalizeAnswer(form) == NormalizeAnswer(typed)) return true;
+    }
+    return false;
+  };
+  struct MarkCase {
+    std::string verbPart, typed;
+    bool right;
+  };
+  const std::vector<MarkCase> cases = {
+      {"a/b", "a", true},
+      {"a/b", "b", true},
+      {"a/b", "a/b", false},
+      {"paie/paye", "PAYE", true},
+      {"suis allé/suis allée", "Suis Allée", true},
+      {"suis allé/suis allée", "suis allee", false},  // accents count
+      {"aujourd'hui", "aujourd\xE2\x80\x99hui", true},
+      {"mange", " mange", false},
+      {"mange", "mange ", false},
+      {"mange", "", false},
+  };
+  for (const MarkCase& c : cases) EXPECT_EQ(right(c.verbPart, c.typed), c.right) << c.typed;
+}
+
 TEST(ConjugationLine, JoinsElidedSubjectsInReviewLines) {
   struct ReviewCase {
     std::string subject, form, expected;
