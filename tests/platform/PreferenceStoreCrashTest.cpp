@@ -36,11 +36,22 @@ std::string recordFor(int k) {
   }
 }
 
+// A fresh folder, removed however the test ends.
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "prefs-crash-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ScratchFolder() {
+    if (!path.empty()) fs::remove_all(path);
+  }
+  fs::path path;
+};
+
 TEST(PreferenceStoreCrashTest, KilledWritersNeverLeaveAGapOrATornRecord) {
-  std::string pattern = (fs::temp_directory_path() / "prefs-crash-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
-  const std::string path = (dir / "prefs.db").string();
+  const ScratchFolder dir;
+  ASSERT_FALSE(dir.path.empty());
+  const std::string path = (dir.path / "prefs.db").string();
 
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
@@ -79,7 +90,6 @@ TEST(PreferenceStoreCrashTest, KilledWritersNeverLeaveAGapOrATornRecord) {
   std::cout << "preference store survived " << kills << " kills of its writer, " << lastSeen
             << " records appended (seed " << seed << ")\n";
   EXPECT_EQ(kills, kKills);
-  fs::remove_all(dir);
 }
 
 }  // namespace

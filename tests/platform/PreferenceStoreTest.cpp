@@ -274,7 +274,7 @@ TEST_P(DamagedStoreTest, IsSetAsideIntactAndAnEmptyStoreIsUsed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Damage, DamagedStoreTest,
+    PreferenceStore, DamagedStoreTest,
     ::testing::Values(
         DamagedCase{"Garbage",
                     [](const fs::path& p) {
