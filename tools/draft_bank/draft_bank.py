@@ -86,8 +86,7 @@ def draft(group, verb, with_etre):
     out = ["  - name: %s" % verb, "    group: %s" % group,
            "    picture: verb-%s" % ascii_name(verb), "    tenses:"]
     for name in ORDER:
-        out.append("      %s:" % name)
-        out.extend('        - "%s"' % l for l in tenses[name])
+        out.append("      %s: [%s]" % (name, ", ".join('"%s"' % l for l in tenses[name])))
     return "\n".join(out)
 
 
