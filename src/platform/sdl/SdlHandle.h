@@ -24,6 +24,10 @@ using RendererHandle = SdlHandle<SDL_Renderer, SDL_DestroyRenderer>;
 using WindowHandle = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
 using ChunkHandle = SdlHandle<Mix_Chunk, Mix_FreeChunk>;
+inline void closeRwops(SDL_RWops* rw) {
+  SDL_RWclose(rw);
+}
+using RwopsHandle = SdlHandle<SDL_RWops, closeRwops>;
 
 // SDL subsystems, SDL_ttf and the mixer's audio device are started and stopped in pairs that
 // count, so each owner holds its own start and gives it back when it goes.
@@ -57,8 +61,7 @@ class TtfLibrary {
 
 class MixerAudio {
  public:
-  MixerAudio()
-      : ok_(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {}
+  MixerAudio() : ok_(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {}
   ~MixerAudio() {
     if (ok_) Mix_CloseAudio();
   }

@@ -134,7 +134,7 @@ void TextCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64
   if (nowMs - lastSweepMs_ < 1000 && entries_.size() < 2000) return;
   lastSweepMs_ = nowMs;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    bool stale = it->second.lastDraw != drawSerial && nowMs - it->second.lastMs > keepMs;
+    bool stale = it->second.lastDraw != drawSerial && nowMs > it->second.lastMs + keepMs;
     it = stale ? entries_.erase(it) : std::next(it);
   }
   fonts_.trim(24);

@@ -65,8 +65,8 @@ TextLayout::Styled TextLayout::parse(std::string_view markup, int baseStyle) {
       }
     }
     if (matched) continue;
-    int style = baseStyle | (italicDepth > 0 ? FontSet::Italic : 0) |
-                (boldDepth > 0 ? FontSet::Bold : 0);
+    int style =
+        baseStyle | (italicDepth > 0 ? FontSet::Italic : 0) | (boldDepth > 0 ? FontSet::Bold : 0);
     out.text.push_back(markup[i]);
     out.styles.push_back(static_cast<unsigned char>(style));
     ++i;

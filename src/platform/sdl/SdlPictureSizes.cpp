@@ -1,0 +1,39 @@
+#include "platform/sdl/SdlPictureSizes.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/AssetCatalog.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/SvgDocument.h"
+
+namespace {
+constexpr Vec2 kStandIn{100, 100};
+}
+
+Vec2 SdlPictureSizes::nativeSize(const Picture& picture) {
+  if (picture.empty()) return kStandIn;
+  if (auto it = known_.find(picture.name); it != known_.end()) return it->second;
+  Vec2 size = kStandIn;
+  auto path = assets_.picturePath(picture.name);
+  if (!path) {
+    log_.error("picture not found: " + picture.name + " (its size is taken as 100 x 100)");
+  } else if (path->size() > 4 && path->compare(path->size() - 4, 4, ".svg") == 0) {
+    std::ifstream in(*path, std::ios::binary);
+    SvgDocument doc({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    if (auto s = doc.nativeSize())
+      size = *s;
+    else
+      log_.error("picture " + *path + " declares no size (taken as 100 x 100)");
+  } else if (SurfaceHandle s{IMG_Load(path->c_str())}) {
+    size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+  } else {
+    log_.error("picture " + *path + " cannot be read: " + IMG_GetError() +
+               " (its size is taken as 100 x 100)");
+  }
+  known_[picture.name] = size;
+  return size;
+}

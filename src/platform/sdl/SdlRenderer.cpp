@@ -1,0 +1,227 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+namespace {
+
+// The app's background, under anything a screen leaves uncovered.
+constexpr SDL_Color kBackground{250, 247, 242, 255};
+
+// Edges rounded one by one, so neighbouring boxes share their edge without a gap.
+SDL_Rect pixels(const Rect& r) {
+  int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect out{0, 0, 0, 0};
+  if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+  return out;
+}
+
+Uint8 channel(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+void tint(SDL_Texture* t, const Color& c) {
+  SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
+  SDL_SetTextureAlphaMod(t, channel(c.a));
+}
+
+int offset(int space, float share) {
+  return static_cast<int>(std::lround(space * share));
+}
+
+float alignShare(Text::Align a) {
+  return a == Text::Align::Left ? 0.f : a == Text::Align::Center ? 0.5f : 1.f;
+}
+
+float valignShare(Text::VAlign a) {
+  return a == Text::VAlign::Top ? 0.f : a == Text::VAlign::Middle ? 0.5f : 1.f;
+}
+
+int px(float units, float ppu) {
+  return std::max(1, static_cast<int>(std::lround(units * ppu)));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log)
+    : renderer_(renderer), pictures_(renderer, assets, log), texts_(renderer, assets, log) {}
+
+bool SdlRenderer::draw(Runtime& runtime) {
+  runtime.layout();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (valid_ && drawnRevision_ == uiRevision() && drawnW_ == w && drawnH_ == h) return false;
+  drawForest(runtime.roots(), runtime.focused());
+  valid_ = true;
+  drawnRevision_ = uiRevision();
+  drawnW_ = w;
+  drawnH_ = h;
+  return true;
+}
+
+void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focused) {
+  ++drawSerial_;
+  SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (auto& root : roots) drawObject(*root, focused);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  std::uint64_t now = SDL_GetTicks64();
+  texts_.sweep(drawSerial_, now);
+  pictures_.sweep(drawSerial_, now);
+}
+
+void SdlRenderer::setClip(const SDL_Rect& clip) {
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::drawObject(const Object& o, const InputField* focused) {
+  if (!o.activeSelf()) return;
+  SDL_Rect clip = intersect(pixels(o.clipRect()), output_);
+  // Children are clipped at least as tightly as their parent: nothing below can show.
+  if (clip.w <= 0 || clip.h <= 0) return;
+  SDL_Rect box = pixels(o.screenRect());
+  SDL_Rect visible = intersect(box, clip);
+  if (visible.w > 0 && visible.h > 0) {
+    if (auto* image = o.get<Image>()) drawImage(o, *image, box, clip);
+    if (auto* text = o.get<Text>()) {
+      setClip(clip);
+      drawText(o, *text, box);
+    }
+  }
+  for (auto& child : o.children()) drawObject(*child, focused);
+  if (focused) {
+    if (auto* field = o.get<InputField>(); field == focused) drawCaret(*field, clip);
+  }
+}
+
+void SdlRenderer::drawImage(const Object& o, const Image& image, const SDL_Rect& box,
+                            const SDL_Rect& clip) {
+  const Color& c = image.color();
+  if (c.a <= 0 || image.fill() <= 0) return;
+  SDL_Rect area = clip;
+  if (image.fill() < 1) {
+    SDL_Rect share{box.x, box.y, offset(box.w, image.fill()), box.h};
+    area = intersect(area, share);
+    if (area.w <= 0 || area.h <= 0) return;
+  }
+  setClip(area);
+  float ppu = o.pixelsPerUnit();
+  int shortest = std::min(box.w, box.h);
+
+  if (image.picture().empty()) {
+    int corner = image.radius() > 0 ? std::min(px(image.radius(), ppu), shortest / 2) : 0;
+    if (corner >= 1) {
+      PictureTexture t = pictures_.roundedSquare(corner, drawSerial_);
+      if (t.texture) {
+        tint(t.texture, c);
+        drawNineSlice(t, box, corner);
+        return;
+      }
+    }
+    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    SDL_RenderFillRect(renderer_, &box);
+    return;
+  }
+
+  if (image.slice() > 0) {
+    int corner = std::max(1, std::min(px(image.slice(), ppu), shortest / 2));
+    PictureTexture t = pictures_.get(image.picture(), 3 * corner, 3 * corner, drawSerial_);
+    if (!t.texture) return;
+    tint(t.texture, c);
+    drawNineSlice(t, box, corner);
+    return;
+  }
+
+  SDL_Rect dst = box;
+  if (image.preserveAspect()) {
+    auto native = pictures_.nativeSize(image.picture());
+    if (!native || native->x <= 0 || native->y <= 0) return;
+    float scale = std::min(box.w / native->x, box.h / native->y);
+    int w = static_cast<int>(std::lround(native->x * scale));
+    int h = static_cast<int>(std::lround(native->y * scale));
+    dst = {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+  }
+  PictureTexture t = pictures_.get(image.picture(), dst.w, dst.h, drawSerial_);
+  if (!t.texture) return;
+  tint(t.texture, c);
+  SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
+}
+
+void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner) {
+  int sx[4] = {0, t.w / 3, t.w - t.w / 3, t.w};
+  int sy[4] = {0, t.h / 3, t.h - t.h / 3, t.h};
+  int dx[4] = {box.x, box.x + corner, box.x + box.w - corner, box.x + box.w};
+  int dy[4] = {box.y, box.y + corner, box.y + box.h - corner, box.y + box.h};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
+      SDL_RenderCopy(renderer_, t.texture, &src, &dst);
+    }
+}
+
+TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
+  TextRequest r;
+  r.text = text.text();
+  float ppu = o.pixelsPerUnit();
+  r.maxPx = px(text.size(), ppu);
+  r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));
+  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0);
+  r.wrap = text.wrap();
+  r.align = text.align();
+  r.boxW = box.w;
+  r.boxH = box.h;
+  return r;
+}
+
+void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& box) {
+  const Color& c = text.color();
+  if (c.a <= 0 || text.text().empty()) return;
+  const TextImage* img = texts_.get(requestFor(o, text, box), drawSerial_);
+  if (!img) return;
+  SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
+               box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
+  tint(img->texture, c);
+  SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
+}
+
+void SdlRenderer::drawCaret(const InputField& field, const SDL_Rect& fieldClip) {
+  const Text* label = field.label();
+  if (!label || !label->object().shownInHierarchy()) return;
+  const Object& lo = label->object();
+  SDL_Rect box = pixels(lo.screenRect());
+  TextRequest request = requestFor(lo, *label, box);
+  const TextImage* img = request.text.empty() ? nullptr : texts_.get(request, drawSerial_);
+  int size = img ? img->px : request.maxPx;
+  int lineH = img ? img->layoutH : static_cast<int>(std::lround(size * 1.36));
+  int lineW = img ? img->firstLineW : 0;
+  int layoutW = img ? img->layoutW : 0;
+  int x = box.x + offset(box.w - layoutW, alignShare(label->align())) +
+          offset(layoutW - lineW, alignShare(label->align()));
+  if (!field.text().empty() && field.text() == label->text())
+    x += texts_.measure(field.text().substr(0, field.caret()), request.style, size);
+  int top = box.y + offset(box.h - lineH, valignShare(label->valign()));
+  int caretH = static_cast<int>(std::lround(size * 1.15));
+  int width = std::max(2, static_cast<int>(std::lround(size / 16.0)));
+  SDL_Rect caret{x, top + (lineH - caretH) / 2, width, caretH};
+  setClip(intersect(fieldClip, pixels(lo.clipRect())));
+  const Color& c = label->color();
+  SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
+  SDL_RenderFillRect(renderer_, &caret);
+}

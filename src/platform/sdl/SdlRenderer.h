@@ -1,0 +1,60 @@
+#pragma once
+// Draws a screen's object tree onto an SDL renderer (a window's or a software one over a
+// surface). Depth first, parent before children, earlier siblings below later ones; hidden
+// subtrees are skipped. Per object: its Image, then its Text; the focused input field's caret
+// goes over the field and everything inside it. Drawing never changes the tree.
+//
+// A frame in which nothing was changed (same uiRevision(), same output size) is not drawn
+// again: draw() returns false and the caller presents nothing.
+
+#include <cstdint>
+
+#include "platform/LayoutLoader.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/TextCache.h"
+
+class AssetCatalog;
+class Image;
+class InputField;
+class Log;
+class Object;
+class Runtime;
+class Text;
+
+class SdlRenderer {
+ public:
+  // `renderer` must outlive this object; so must `assets` and `log`.
+  SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log);
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  // Lays the runtime's current screen out and draws it, unless nothing changed since the last
+  // draw. True when it drew (the caller then presents).
+  bool draw(Runtime& runtime);
+  // Draws an already laid-out forest now, whatever changed; `focused` gets a caret.
+  void drawForest(const ObjectForest& roots, const InputField* focused);
+  // The next draw() draws even when nothing changed (a window was uncovered, say).
+  void invalidate() { valid_ = false; }
+
+  std::uint64_t drawCount() const { return drawSerial_; }
+  PictureCache& pictures() { return pictures_; }
+  TextCache& texts() { return texts_; }
+
+ private:
+  void drawObject(const Object& o, const InputField* focused);
+  void drawImage(const Object& o, const Image& image, const SDL_Rect& box, const SDL_Rect& clip);
+  void drawText(const Object& o, const Text& text, const SDL_Rect& box);
+  void drawCaret(const InputField& field, const SDL_Rect& fieldClip);
+  void drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner);
+  TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box) const;
+  void setClip(const SDL_Rect& clip);
+
+  SDL_Renderer* renderer_;
+  PictureCache pictures_;
+  TextCache texts_;
+  std::uint64_t drawSerial_ = 0;
+  bool valid_ = false;
+  std::uint64_t drawnRevision_ = 0;
+  int drawnW_ = 0, drawnH_ = 0;
+  SDL_Rect output_{0, 0, 0, 0};
+};

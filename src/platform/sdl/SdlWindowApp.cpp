@@ -1,0 +1,222 @@
+#include "platform/sdl/SdlWindowApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+int noDisplay(const char* error) {
+  std::fprintf(stderr,
+               "Tempora needs a display to open its window (none was found: %s). To run it "
+               "without one, use drive mode: tempora --drive\n",
+               error);
+  return 2;
+}
+
+std::optional<Key> keyOf(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's back button
+      return Key::Escape;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Window coordinates and renderer pixels differ on HiDPI screens.
+struct PixelMap {
+  float sx = 1, sy = 1;
+  int outW = 0, outH = 0;
+  void update(SDL_Window* window, SDL_Renderer* renderer) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    sx = ww > 0 ? static_cast<float>(outW) / static_cast<float>(ww) : 1;
+    sy = wh > 0 ? static_cast<float>(outH) / static_cast<float>(wh) : 1;
+  }
+  Vec2 fromWindow(int x, int y) const {
+    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+  }
+  Vec2 fromTouch(float nx, float ny) const {
+    return {nx * static_cast<float>(outW), ny * static_cast<float>(outH)};
+  }
+};
+
+}  // namespace
+
+int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
+                      const SdlWindowOptions& options) {
+  // Touches arrive as touches; mouse events that SDL makes from them are ignored below.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SdlSubsystem video(SDL_INIT_VIDEO);
+  if (!video.ok()) return noDisplay(SDL_GetError());
+
+  WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) return noDisplay(SDL_GetError());
+  SDL_SetWindowMinimumSize(window.get(), 240, 320);
+
+  RendererHandle renderer;
+  bool vsync = false;
+  if (!options.softwareRenderer) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
+    if (!renderer)
+      log_.info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+  }
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) return noDisplay(SDL_GetError());
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
+    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    log_.info(std::string("drawing with the ") + info.name + " renderer" +
+              (vsync ? ", vsync on" : ""));
+  }
+
+  // Desktop SDL starts text input by default; the runtime asks for it when a field is focused.
+  SDL_StopTextInput();
+  PixelMap map;
+  map.update(window.get(), renderer.get());
+  runtime.onTextInputWanted = [&](bool wanted, Rect at) {
+    if (!wanted) {
+      SDL_StopTextInput();
+      return;
+    }
+    SDL_Rect r{static_cast<int>(at.x / map.sx), static_cast<int>(at.y / map.sy),
+               static_cast<int>(at.w / map.sx), static_cast<int>(at.h / map.sy)};
+    SDL_SetTextInputRect(&r);
+    SDL_StartTextInput();
+  };
+  if (options.display) options.display->attach(window.get());
+
+  auto resized = [&] {
+    map.update(window.get(), renderer.get());
+    runtime.setScreenSize(map.outW, map.outH);
+    if (options.device) options.device->setScreenSize(map.outW, map.outH);
+  };
+  resized();
+
+  SdlRenderer drawer(renderer.get(), assets, log_);
+  // The one finger that steers; other fingers are ignored while it is down.
+  bool fingerDown = false;
+  SDL_FingerID finger = 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool running = true;
+  while (running) {
+    Uint64 turnStart = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          running = false;
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+              e.window.event == SDL_WINDOWEVENT_RESTORED)
+            drawer.invalidate();
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          drawer.invalidate();
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            runtime.pointerDown(map.fromWindow(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+            runtime.pointerMove(map.fromWindow(e.motion.x, e.motion.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            runtime.pointerUp(map.fromWindow(e.button.x, e.button.y));
+          break;
+        case SDL_MOUSEWHEEL:
+          if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float notches = e.wheel.preciseY;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            runtime.wheel(map.fromWindow(mx, my), notches);
+          }
+          break;
+        case SDL_FINGERDOWN:
+          if (!fingerDown) {
+            fingerDown = true;
+            finger = e.tfinger.fingerId;
+            runtime.pointerDown(map.fromTouch(e.tfinger.x, e.tfinger.y));
+          }
+          break;
+        case SDL_FINGERMOTION:
+          if (fingerDown && finger == e.tfinger.fingerId)
+            runtime.pointerMove(map.fromTouch(e.tfinger.x, e.tfinger.y));
+          break;
+        case SDL_FINGERUP:
+          if (fingerDown && finger == e.tfinger.fingerId) {
+            fingerDown = false;
+            runtime.pointerUp(map.fromTouch(e.tfinger.x, e.tfinger.y));
+          }
+          break;
+        case SDL_TEXTINPUT:
+          runtime.typeText(e.text.text);
+          break;
+        case SDL_KEYDOWN:
+          if (auto k = keyOf(e.key.keysym.sym)) runtime.key(*k);
+          break;
+        default:
+          break;
+      }
+    }
+    if (!running) break;
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    runtime.frame(std::min(seconds, 0.25f));
+
+    bool presented = false;
+    if (drawer.draw(runtime)) {
+      SDL_RenderPresent(renderer.get());
+      presented = true;
+    }
+    // With vsync a present waits for the display; otherwise, and on frames with nothing new,
+    // the loop waits out the rest of the frame, waking early for input.
+    if (!(vsync && presented)) {
+      int rate = options.display ? options.display->targetFrameRate() : 60;
+      double frame = 1.0 / std::max(1, rate);
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - turnStart) / frequency;
+      int waitMs = static_cast<int>((frame - spent) * 1000.0);
+      if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+    }
+  }
+  runtime.onTextInputWanted = nullptr;
+  if (options.display) options.display->attach(nullptr);
+  return 0;
+}

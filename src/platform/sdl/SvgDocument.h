@@ -1,0 +1,23 @@
+#pragma once
+// An SVG file's text, with what the front end needs before rasterising it: its own size, and a
+// copy sized to exact pixels (stretching when the box has another shape than the picture).
+
+#include <optional>
+#include <string>
+
+#include "platform/Geometry.h"
+
+class SvgDocument {
+ public:
+  explicit SvgDocument(std::string text) : text_(std::move(text)) {}
+  const std::string& text() const { return text_; }
+
+  // The root element's width and height (or, without them, its viewBox size); nothing when
+  // the text has no <svg> element or no size.
+  std::optional<Vec2> nativeSize() const;
+  // The same picture declared as w x h pixels with its viewBox stretched to fill them.
+  std::string sizedTo(int w, int h) const;
+
+ private:
+  std::string text_;
+};
