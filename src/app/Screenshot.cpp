@@ -1,3 +1,8 @@
 #include "app/Screenshot.h"
 
-bool renderScreenshot(Runtime&, const AssetCatalog&, int, int, const std::string&) { return false; }
+#include "platform/sdl/SdlScreenshot.h"
+
+bool renderScreenshot(Runtime& runtime, const AssetCatalog& assets, int width, int height,
+                      const std::string& pngPath) {
+  return SdlScreenshot::render(runtime, assets, width, height, pngPath);
+}
