@@ -4,11 +4,21 @@
 #include "shell/MainCameraHelp.h"
 #include "shell/MainSceneScript.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/CeldaConsultaVerboScript.h"
+#include "reference/SelectorVerboConsultaScript.h"
+#include "reference/VerboSelectConsultaScript.h"
+#include "reference/VisorVerboConsultaScript.h"
 // (each subsystem adds its includes above this line)
 
 void registerAppComponents(ComponentRegistry& registry) {
   registry.add<MainCameraHelp>();
   registry.add<MainSceneScript>();
   registry.add<BtnEntrenamientoPlaceHolderScript>();
+  registry.add<SelectorVerboConsultaScript>();
+  registry.add<VerboSelectConsultaScript>();
+  registry.add<BotonSelectorVerboConsultaScript>();
+  registry.add<VisorVerboConsultaScript>();
+  registry.add<CeldaConsultaVerboScript>();
   // (each subsystem adds its components above this line)
 }

@@ -17,6 +17,7 @@
 #include "platform/Object.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "platform/sdl/SdlPictureSizes.h"
 
 namespace fs = std::filesystem;
 
@@ -69,6 +70,8 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   fs::create_directories(storeDir_, ec);
   store_ = std::make_unique<PreferenceStore>((fs::path(storeDir_) / "prefs.db").string(), log_);
   browser_ = std::make_unique<HttpsOnlyBrowser>(opened_, log_);
+  pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
+  setPictureSizes(pictureSizes_.get());
   RuntimeServices services{random_.get(), clock_.get(), &log_, &sound_, browser_.get(),
                            &device_, &display_, store_.get()};
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
@@ -80,6 +83,7 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
 
 DriveMode::~DriveMode() {
   runtime_.reset();
+  setPictureSizes(nullptr);
   store_.reset();
   if (removeStore_) {
     std::error_code ec;

@@ -10,6 +10,7 @@
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/Log.h"
+#include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -51,4 +52,5 @@ class DriveMode {
   RecordingDisplay display_;
   std::unique_ptr<PreferenceStore> store_;
   std::unique_ptr<Runtime> runtime_;
+  std::unique_ptr<PictureSizes> pictureSizes_;
 };

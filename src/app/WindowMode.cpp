@@ -1,8 +1,69 @@
 #include "app/WindowMode.h"
 
-#include <iostream>
+#include <SDL.h>
 
-int runWindowApp(AppContext&, const AppOptions&) {
-  std::cerr << "tempora: the window is not ready yet; use --drive\n";
-  return 2;
+#include <filesystem>
+#include <random>
+
+#include "model/GameState.h"
+#include "platform/PictureSizes.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "platform/sdl/SdlBrowser.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlDisplay.h"
+#include "platform/sdl/SdlLog.h"
+#include "platform/sdl/SdlPictureSizes.h"
+#include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlWindowApp.h"
+
+namespace {
+
+// The learner's results live in the per-user data folder the platform gives the app.
+std::string storePath(Log& log) {
+  char* base = SDL_GetPrefPath("Tempora", "Tempora");
+  std::string dir;
+  if (base) {
+    dir = base;
+    SDL_free(base);
+  } else {
+    log.error(std::string("No per-user data folder (") + SDL_GetError() + "); results go beside the app");
+    dir = std::filesystem::current_path().string() + "/";
+  }
+  return dir + "prefs.db";
+}
+
+}  // namespace
+
+int runWindowApp(AppContext& context, const AppOptions& options) {
+  SdlLog log;
+  SeededRandom random(options.seed.value_or(std::random_device{}()));
+  SystemClock clock;
+  SdlSoundPlayer sound(context.assets, log);
+  SdlBrowser systemBrowser(log);
+  HttpsOnlyBrowser browser(systemBrowser, log);
+  SdlWindowOptions window;
+  SdlDevice device(options.model, window.width, window.height);
+  SdlDisplay display(options.fullscreen, log);
+  PreferenceStore store(storePath(log), log);
+  SdlPictureSizes pictureSizes(context.assets, log);
+  setPictureSizes(&pictureSizes);
+
+  Runtime runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+                  context.screens);
+  GameState::Instance();
+  window.device = &device;
+  window.display = &display;
+  if (options.sizeGiven) {
+    window.width = options.width;
+    window.height = options.height;
+  }
+  runtime.setScreenSize(device.screenWidth(), device.screenHeight());
+  runtime.openScreen("MainScene");
+  runtime.applyPendingScreen();
+  SdlWindowApp app(log);
+  int status = app.run(runtime, context.assets, window);
+  setPictureSizes(nullptr);
+  return status;
 }
