@@ -59,10 +59,14 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
+  return drawIfChanged(runtime.roots(), runtime.focused());
+}
+
+bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* focused) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (valid_ && drawnRevision_ == uiRevision() && drawnW_ == w && drawnH_ == h) return false;
-  drawForest(runtime.roots(), runtime.focused());
+  drawForest(roots, focused);
   valid_ = true;
   drawnRevision_ = uiRevision();
   drawnW_ = w;

@@ -31,6 +31,8 @@ class SdlRenderer {
   // Lays the runtime's current screen out and draws it, unless nothing changed since the last
   // draw. True when it drew (the caller then presents).
   bool draw(Runtime& runtime);
+  // The same for a forest laid out by the caller.
+  bool drawIfChanged(const ObjectForest& roots, const InputField* focused);
   // Draws an already laid-out forest now, whatever changed; `focused` gets a caret.
   void drawForest(const ObjectForest& roots, const InputField* focused);
   // The next draw() draws even when nothing changed (a window was uncovered, say).

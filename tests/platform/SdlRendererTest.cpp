@@ -1,0 +1,143 @@
+// The SDL renderer draws a hand-built tree headless on a software renderer; the pixels at known
+// places show what was drawn.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/AssetCatalog.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/LayoutEngine.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlScreenshot.h"
+
+namespace {
+
+constexpr int kW = 540, kH = 960;  // half the 1080 x 1920 reference: half a pixel per unit
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(SDL_Surface* s, int x, int y) {
+  auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 v = reinterpret_cast<Uint32*>(row)[x];
+  Uint8 r = 0, g = 0, b = 0, a = 0;
+  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+  return {r, g, b};
+}
+
+bool near(Rgb p, Rgb want, int tolerance = 8) {
+  return std::abs(p.r - want.r) <= tolerance && std::abs(p.g - want.g) <= tolerance &&
+         std::abs(p.b - want.b) <= tolerance;
+}
+
+const Rgb kBackground{250, 247, 242};
+const Rgb kInk{31, 41, 68};
+
+// A box placed by its top-left corner, in layout units.
+Object& box(Object& parent, const char* name, float x, float y, float w, float h) {
+  auto o = std::make_unique<Object>(name);
+  RectTransform r;
+  r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+  r.pos = {x, y};
+  r.size = {w, h};
+  o->setRect(r);
+  return parent.addChild(std::move(o));
+}
+
+Image& image(Object& o, Color c) {
+  auto& img = o.add(std::make_unique<Image>());
+  img.setColor(c);
+  return img;
+}
+
+class SdlRendererTest : public ::testing::Test {
+ protected:
+  SdlRendererTest() : assets_(TEMPORA_SOURCE_ASSETS), shot_(assets_, log_) {
+    auto canvas = std::make_unique<Object>("Canvas");
+    canvas->add(std::make_unique<CanvasScaler>());
+    canvas_ = canvas.get();
+    roots_.push_back(std::move(canvas));
+  }
+
+  SDL_Surface* render() {
+    LayoutEngine::layout(roots_, kW, kH);
+    SDL_Surface* s = shot_.capture(roots_, nullptr, kW, kH);
+    if (!s) ADD_FAILURE() << "no surface";
+    return s;
+  }
+
+  RecordingLog log_;
+  AssetCatalog assets_;
+  SdlScreenshot shot_;
+  ObjectForest roots_;
+  Object* canvas_ = nullptr;
+};
+
+TEST_F(SdlRendererTest, PlainImagesHiddenSubtreesAndFill) {
+  image(box(*canvas_, "Red", 100, 100, 200, 200), {1, 0, 0, 1});
+  Object& hidden = box(*canvas_, "Hidden", 400, 100, 200, 200);
+  image(hidden, {0, 0, 1, 1});
+  image(box(hidden, "InsideHidden", 0, 0, 100, 100), {0, 1, 0, 1});
+  hidden.setActive(false);
+  image(box(*canvas_, "Half", 100, 400, 400, 200), {0, 1, 0, 1}).setFill(0.5f);
+
+  SDL_Surface* s = render();
+  ASSERT_TRUE(s);
+  // Red spans pixels 50..150.
+  EXPECT_TRUE(near(pixel(s, 100, 100), {255, 0, 0}));
+  EXPECT_TRUE(near(pixel(s, 52, 52), {255, 0, 0}));
+  EXPECT_TRUE(near(pixel(s, 48, 100), kBackground));
+  // Neither the hidden image nor its child is drawn.
+  EXPECT_TRUE(near(pixel(s, 250, 100), kBackground));
+  EXPECT_TRUE(near(pixel(s, 210, 60), kBackground));
+  // The half-filled bar spans 50..250 across: its left half only.
+  EXPECT_TRUE(near(pixel(s, 60, 250), {0, 255, 0}));
+  EXPECT_TRUE(near(pixel(s, 145, 250), {0, 255, 0}));
+  EXPECT_TRUE(near(pixel(s, 155, 250), kBackground));
+  EXPECT_TRUE(near(pixel(s, 240, 250), kBackground));
+  SdlScreenshot::savePng(s, ::testing::TempDir() + "sdl_renderer_images.png", log_);
+}
+
+TEST_F(SdlRendererTest, TextDrawsInkInsideItsRectOnly) {
+  Object& label = box(*canvas_, "Label", 100, 700, 600, 150);
+  label.add(std::make_unique<Text>()).setText("Bonjour <i>tout</i> le monde");
+
+  SDL_Surface* s = render();
+  ASSERT_TRUE(s);
+  // The label spans 50..350 across and 350..425 down.
+  int inside = 0, outside = 0;
+  for (int y = 300; y < 475; ++y)
+    for (int x = 0; x < 400; ++x) {
+      bool dark = near(pixel(s, x, y), kInk, 40);
+      bool in = x >= 50 && x < 350 && y >= 350 && y < 425;
+      (in ? inside : outside) += dark;
+    }
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(outside, 0);
+  SdlScreenshot::savePng(s, ::testing::TempDir() + "sdl_renderer_text.png", log_);
+}
+
+TEST_F(SdlRendererTest, MissingPictureIsLoggedAndNotDrawn) {
+  Image& img = image(box(*canvas_, "Missing", 100, 100, 200, 200), {1, 0, 0, 1});
+  img.setPicture({"no-such-picture"});
+  Image& card = image(box(*canvas_, "Card", 400, 100, 200, 200), Color::white());
+  card.setPicture({"circle"});
+
+  SDL_Surface* s = render();
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(near(pixel(s, 100, 100), kBackground));
+  EXPECT_TRUE(near(pixel(s, 250, 100), {255, 255, 255}));  // the circle's centre
+  EXPECT_TRUE(near(pixel(s, 202, 52), kBackground));       // outside the circle, in its box
+  int errors = 0;
+  for (auto& [level, line] : log_.lines)
+    errors += level == "error" && line.find("no-such-picture") != std::string::npos;
+  EXPECT_EQ(errors, 1);
+}
+
+}  // namespace
