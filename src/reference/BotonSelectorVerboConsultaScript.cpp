@@ -1,0 +1,20 @@
+#include "reference/BotonSelectorVerboConsultaScript.h"
+
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+
+void BotonSelectorVerboConsultaScript::goToVerb() {
+  GameState::Instance().VerbSelected = verbo;
+  runtime().openScreen("VisorVerboConsultaScene");
+}
+
+void BotonSelectorVerboConsultaScript::describe(Binder<BotonSelectorVerboConsultaScript>& b) {
+  b.field("imgVerb", &BotonSelectorVerboConsultaScript::imgVerb)
+      .field("verbTxt", &BotonSelectorVerboConsultaScript::verbTxt)
+      .handler("goToVerb", &BotonSelectorVerboConsultaScript::goToVerb);
+}
+
+TEMPORA_COMPONENT(BotonSelectorVerboConsultaScript)

@@ -1,0 +1,53 @@
+#include "reference/VerboSelectConsultaScript.h"
+
+#include <string>
+
+#include "model/FichaFichaSciptableObject.h"
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/ReferenceGroupStyle.h"
+
+void VerboSelectConsultaScript::screenOpened() {
+  const std::int32_t group = GameState::Instance().ActiveUserVerb;
+  if (const ReferenceGroupStyle* style = referenceGroupStyle(group)) {
+    bannerTxt->setText(style->title);
+    banner->setColor(style->light);
+  }
+  runtime().log().info("verbos.verbos.Count: " + std::to_string(verbos->verbos.size()));
+  for (const Verbo& verb : verbos->verbos) {
+    if (static_cast<std::int32_t>(verb.tipo) != group) continue;
+    Object& clone = Object::instantiate(*prefab, *parentPrefab);
+    auto* button = clone.get<BotonSelectorVerboConsultaScript>();
+    button->verbTxt->setText(verb.verbo);
+    button->imgVerb->setPicture(verb.mini);
+    button->verbo = verb;
+    clone.setScale({1, 1, 1});
+    clone.setActive(true);
+  }
+}
+
+void VerboSelectConsultaScript::goBack() {
+  runtime().openScreen("SelectorVerbosCnsultaScene");
+}
+
+void VerboSelectConsultaScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void VerboSelectConsultaScript::describe(Binder<VerboSelectConsultaScript>& b) {
+  b.field("banner", &VerboSelectConsultaScript::banner)
+      .field("bannerTxt", &VerboSelectConsultaScript::bannerTxt)
+      .field("prefab", &VerboSelectConsultaScript::prefab)
+      .field("parentPrefab", &VerboSelectConsultaScript::parentPrefab)
+      .field("verbos", &VerboSelectConsultaScript::verbos)
+      .handler("goBack", &VerboSelectConsultaScript::goBack)
+      .handler("goHome", &VerboSelectConsultaScript::goHome);
+}
+
+TEMPORA_COMPONENT(VerboSelectConsultaScript)

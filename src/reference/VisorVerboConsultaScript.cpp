@@ -1,0 +1,85 @@
+#include "reference/VisorVerboConsultaScript.h"
+
+#include <string>
+
+#include "model/ConjugationLine.h"
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "reference/CeldaConsultaVerboScript.h"
+#include "reference/ReferenceGroupStyle.h"
+
+namespace {
+
+// Shorter lines are placeholders: their row shows empty labels.
+constexpr std::size_t kShortestShownLine = 4;
+
+}  // namespace
+
+void VisorVerboConsultaScript::screenOpened() {
+  const GameState& state = GameState::Instance();
+  if (const ReferenceGroupStyle* style = referenceGroupStyle(state.ActiveUserVerb)) {
+    bannerTxt->setText(style->title);
+    banner->setColor(style->light);
+    banner2->setColor(style->dark);
+  }
+  const Verbo& verb = state.VerbSelected;
+  verbTxt->setText(verb.verbo);
+  imgVerb->setPicture(verb.mini);
+
+  Log& log = runtime().log();
+  for (const Conjugacion& c : verb.tenses()) {
+    Object& clone = Object::instantiate(*prefab, *parentPrefab);
+    auto* cell = clone.get<CeldaConsultaVerboScript>();
+    cell->tiempo->setText(TenseTitle(c.forma));
+    const std::size_t lines = c.tiempos.size();
+    for (std::size_t h = 0; h < lines; ++h) {
+      const std::string& line = c.tiempos[h];
+      log.info("Numero de conjugaciones: " + std::to_string(lines) +
+               ", indice: " + std::to_string(h) + ", conjug: " + line);
+      // A bank that was never checked may hold more lines than the cell has rows: those lines
+      // cannot be shown, but they must not take the screen down.
+      if (h >= cell->sujetos.size() || h >= cell->verbos.size()) {
+        log.error("VisorVerboConsulta: la celda " + TenseTitle(c.forma) + " no tiene fila " +
+                  std::to_string(h) + " para " + line);
+        continue;
+      }
+      if (line.size() >= kShortestShownLine) {
+        LineParts parts = SplitConjugationLine(line);
+        cell->sujetos[h]->setText(CapitalizeSentences(parts.sujeto));
+        cell->verbos[h]->setText(parts.verbo);
+      } else {
+        cell->sujetos[h]->setText("");
+        cell->verbos[h]->setText("");
+      }
+    }
+    clone.setScale({1, 1, 1});
+    clone.setActive(true);
+  }
+}
+
+void VisorVerboConsultaScript::goBack() {
+  runtime().openScreen("VerbSelectorConsultaScene");
+}
+
+void VisorVerboConsultaScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void VisorVerboConsultaScript::describe(Binder<VisorVerboConsultaScript>& b) {
+  b.field("banner", &VisorVerboConsultaScript::banner)
+      .field("imgVerb", &VisorVerboConsultaScript::imgVerb)
+      .field("banner2", &VisorVerboConsultaScript::banner2)
+      .field("bannerTxt", &VisorVerboConsultaScript::bannerTxt)
+      .field("verbTxt", &VisorVerboConsultaScript::verbTxt)
+      .field("prefab", &VisorVerboConsultaScript::prefab)
+      .field("parentPrefab", &VisorVerboConsultaScript::parentPrefab)
+      .handler("goBack", &VisorVerboConsultaScript::goBack)
+      .handler("goHome", &VisorVerboConsultaScript::goHome);
+}
+
+TEMPORA_COMPONENT(VisorVerboConsultaScript)
