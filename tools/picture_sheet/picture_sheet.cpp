@@ -9,6 +9,7 @@
 
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/InputField.h"
 #include "platform/LayoutLoader.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlPictureSizes.h"
@@ -130,7 +131,15 @@ int main(int argc, char** argv) {
   s.box(230, row2 + 130, 60, 60, "picture: icon-back");
   s.box(300, row2 + 130, 300, 60, {},
         "text: \"Dommage !\", size: 48, bold: true, color: \"#CF4D38\"");
-  int height = row2 + 280;
+  // A focused input field, to see the caret.
+  s.yaml << "      - name: Field\n        rect: {anchor: top-left, pos: [640, " << row2 + 170
+         << "], size: [280, 90]}\n        components:\n"
+            "          - {type: Image, picture: outline, slice: 24}\n"
+            "          - {type: InputField, label: fieldLabel}\n        children:\n"
+            "          - name: Label\n            id: fieldLabel\n"
+            "            rect: {margins: [24, 8, 24, 8]}\n"
+            "            components:\n              - {type: Text, size: 44, wrap: false}\n";
+  int height = row2 + 300;
   int width = 1720;
 
   ComponentRegistry registry;
@@ -143,7 +152,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   SdlScreenshot shot(assets, processLog());
-  SDL_Surface* surface = shot.capture(roots, nullptr, width, height);
+  InputField* field = roots.front()->findInTree<InputField>();
+  if (field) {
+    field->setText("préfè");
+    field->setCaret(field->text().size());
+  }
+  SDL_Surface* surface = shot.capture(roots, field, width, height);
   if (!SdlScreenshot::savePng(surface, out, processLog())) return 1;
   std::printf("%zu pictures -> %s (%dx%d)\n", names.size(), out.c_str(), width, height);
   return 0;

@@ -137,8 +137,12 @@ void SdlRenderer::drawImage(const Object& o, const Image& image, const SDL_Rect&
         return;
       }
     }
-    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+    // An opaque fill needs no blending, which a software renderer pays for per pixel.
+    Uint8 alpha = channel(c.a);
+    SDL_SetRenderDrawBlendMode(renderer_, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), alpha);
     SDL_RenderFillRect(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -19,6 +20,11 @@ int noDisplay(const char* error) {
                "without one, use drive mode: tempora --drive\n",
                error);
   return 2;
+}
+
+bool requested(const std::string& driver) {
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted && driver == wanted;
 }
 
 std::optional<Key> keyOf(SDL_Keycode k) {
@@ -74,6 +80,13 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SdlSubsystem video(SDL_INIT_VIDEO);
   if (!video.ok()) return noDisplay(SDL_GetError());
+  // SDL falls back to drawing off screen when it finds no display: a window nobody sees is
+  // no window, unless that driver was asked for by name.
+  if (std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      (driver == "offscreen" || driver == "dummy") && !requested(driver)) {
+    std::string why = "only the " + driver + " video driver is available";
+    return noDisplay(why.c_str());
+  }
 
   WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
@@ -94,8 +107,8 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
     vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    log_.info(std::string("drawing with the ") + info.name + " renderer" +
-              (vsync ? ", vsync on" : ""));
+    log_.info(std::string("drawing with the ") + info.name + " renderer on the " +
+              SDL_GetCurrentVideoDriver() + " display" + (vsync ? ", vsync on" : ""));
   }
 
   // Desktop SDL starts text input by default; the runtime asks for it when a field is focused.

@@ -1,0 +1,88 @@
+// What drawing a screen costs on the software renderer: a frame in which nothing changed
+// (skipped), a full redraw of a screen of about 60 labels and images with warm caches, and the
+// first draw of that screen with cold caches (every label and picture rasterised).
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "platform/AssetCatalog.h"
+#include "platform/ComponentRegistry.h"
+#include "platform/LayoutEngine.h"
+#include "platform/LayoutLoader.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlHandle.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace {
+
+// Thirty rows, each a card with a picture and a label: 30 + 30 images, 30 labels.
+std::string screenYaml() {
+  std::ostringstream y;
+  y << "objects:\n  - name: Canvas\n    components:\n      - {type: CanvasScaler}\n"
+       "      - {type: Image, color: \"#FAF7F2\"}\n    children:\n";
+  const char* pictures[] = {"emoji-book", "mark-right", "heart-full", "chevron-right"};
+  for (int i = 0; i < 30; ++i) {
+    int x = (i % 2) * 540 + 20, yy = (i / 2) * 125 + 20;
+    y << "      - name: Row" << i << "\n        rect: {anchor: top-left, pos: [" << x << ", " << yy
+      << "], size: [500, 110]}\n        components:\n"
+         "          - {type: Image, picture: card, slice: 28}\n        children:\n"
+         "          - name: Icon\n            rect: {anchor: left, pos: [16, 0], size: [80, 80]}\n"
+         "            components:\n              - {type: Image, picture: "
+      << pictures[i % 4] << ", preserveAspect: true}\n"
+      << "          - name: Label\n            rect: {margins: [112, 10, 16, 10]}\n"
+         "            components:\n              - {type: Text, text: \"Ligne "
+      << i << " : <i>verbe</i> au présent\", size: 40, bold: " << (i % 3 == 0 ? "true" : "false")
+      << ", minSize: 24}\n";
+  }
+  return y.str();
+}
+
+struct Fixture {
+  AssetCatalog assets{TEMPORA_SOURCE_ASSETS};
+  RecordingLog log;
+  ComponentRegistry registry;
+  LayoutLoader loader{registry, assets};
+  ObjectForest roots = loader.loadText(screenYaml(), "bench screen");
+  SurfaceHandle surface;
+  RendererHandle renderer;
+
+  Fixture(int w, int h) {
+    surface.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+    LayoutEngine::layout(roots, w, h);
+  }
+};
+
+void BM_UnchangedFrame(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  SdlRenderer drawer(f.renderer.get(), f.assets, f.log);
+  drawer.drawIfChanged(f.roots, nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(drawer.drawIfChanged(f.roots, nullptr));
+}
+BENCHMARK(BM_UnchangedFrame)->Args({540, 960});
+
+void BM_FullRedrawWarm(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  SdlRenderer drawer(f.renderer.get(), f.assets, f.log);
+  drawer.drawForest(f.roots, nullptr);
+  for (auto _ : state) {
+    drawer.drawForest(f.roots, nullptr);
+    SDL_RenderFlush(f.renderer.get());
+  }
+}
+BENCHMARK(BM_FullRedrawWarm)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+void BM_FirstDrawCold(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) {
+    SdlRenderer drawer(f.renderer.get(), f.assets, f.log);
+    drawer.drawForest(f.roots, nullptr);
+    SDL_RenderFlush(f.renderer.get());
+  }
+}
+BENCHMARK(BM_FirstDrawCold)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
