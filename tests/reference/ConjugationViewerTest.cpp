@@ -1,0 +1,277 @@
+// The conjugation viewer on its real layout, with the bundled bank and a small bank for the
+// tense orders, placeholders and broken content that the bundled one lacks.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/ConjugationLine.h"
+#include "model/FichaFichaSciptableObject.h"
+#include "model/ViewerLayout.h"
+#include "platform/Image.h"
+#include "platform/ScrollView.h"
+#include "reference/CeldaConsultaVerboScript.h"
+#include "reference/VisorVerboConsultaScript.h"
+#include "support/TestApp.h"
+
+namespace {
+
+const std::string kInterleavedBank =
+    std::string(TEMPORA_SOURCE_DIR) + "/tests/reference/fixtures/interleaved-bank.yaml";
+
+const Color kLight[] = {{0.75686276f, 0.8745098f, 0.8666667f, 1},
+                        {0.8862745f, 0.94509804f, 0.9647059f, 1},
+                        {0.96862745f, 0.8039216f, 0.7490196f, 1}};
+const Color kDark[] = {{0.16862746f, 0.58431375f, 0.53333336f, 1},
+                       {0.30980393f, 0.6313726f, 0.7058824f, 1},
+                       {0.8862745f, 0.34509805f, 0.14901961f, 1}};
+const char* const kTitles[] = {"Verbes auxiliaires", "Verbes en <i>-er</i>", "Autres verbes"};
+
+struct Viewer {
+  explicit Viewer(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml")
+      : app(bank) {}
+
+  const Verbo& verb(const std::string& name) {
+    for (const Verbo& v : app.context.bank.verbos)
+      if (v.verbo == name) return v;
+    throw std::runtime_error("no verb " + name);
+  }
+  // Opens the viewer as the verb list does, then lets the cells open on the first frame.
+  VisorVerboConsultaScript& open(const std::string& name, int group) {
+    GameState::Instance().ActiveUserVerb = group;
+    GameState::Instance().VerbSelected = verb(name);
+    app.log.lines.clear();
+    app.open("VisorVerboConsultaScene");
+    app.frame();
+    return app.controller<VisorVerboConsultaScript>();
+  }
+  std::vector<CeldaConsultaVerboScript*> cells() {
+    std::vector<CeldaConsultaVerboScript*> out;
+    for (auto& child : app.controller<VisorVerboConsultaScript>().parentPrefab->children())
+      out.push_back(child->get<CeldaConsultaVerboScript>());
+    return out;
+  }
+  std::vector<std::string> titles() {
+    std::vector<std::string> out;
+    for (auto* c : cells()) out.push_back(c->tiempo->text());
+    return out;
+  }
+  static Image* strip(CeldaConsultaVerboScript* cell) {
+    return cell->tiempo->object().parent()->get<Image>();
+  }
+  TestApp app;
+};
+
+std::vector<std::string> storedTitles(const Verbo& v) {
+  std::vector<std::string> out;
+  for (const Conjugacion& c : v.tenses()) out.push_back(TenseTitle(c.forma));
+  return out;
+}
+
+}  // namespace
+
+TEST(ConjugationViewer, TheCellTemplateHasARowForEveryLinePosition) {
+  Viewer viewer;
+  viewer.open("être", 0);
+  auto& screen = viewer.app.controller<VisorVerboConsultaScript>();
+  auto* cell = screen.prefab->get<CeldaConsultaVerboScript>();
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->sujetos.size(), static_cast<std::size_t>(kViewerRowsPerCell));
+  EXPECT_EQ(cell->verbos.size(), static_cast<std::size_t>(kViewerRowsPerCell));
+  // The title strip is the nearest image above the title: not the card around it.
+  ASSERT_NE(Viewer::strip(cell), nullptr);
+  EXPECT_EQ(cell->tiempo->object().get<Image>(), nullptr);
+  EXPECT_FALSE(screen.prefab->activeSelf());
+  EXPECT_NE(screen.prefab->parent(), screen.parentPrefab);
+}
+
+TEST(ConjugationViewer, TheHeaderAndEveryStripTakeTheGroupsLookOnceOpened) {
+  Viewer viewer;
+  const char* verbs[] = {"être", "parler", "aller"};
+  for (int group : {0, 1, 2}) {
+    SCOPED_TRACE(group);
+    auto& screen = viewer.open(verbs[group], group);
+    EXPECT_EQ(screen.bannerTxt->text(), kTitles[group]);
+    EXPECT_EQ(screen.banner->color(), kLight[group]);
+    EXPECT_EQ(screen.banner2->color(), kDark[group]);
+    EXPECT_EQ(screen.verbTxt->text(), verbs[group]);
+    EXPECT_EQ(screen.imgVerb->picture(), viewer.verb(verbs[group]).mini);
+    ASSERT_EQ(viewer.cells().size(), 8u);
+    for (auto* cell : viewer.cells()) EXPECT_EQ(Viewer::strip(cell)->color(), kDark[group]);
+  }
+}
+
+TEST(ConjugationViewer, AGroupNumberOfNoGroupKeepsTheAuthoredColours) {
+  Viewer viewer;
+  auto& screen = viewer.open("parler", 5);
+  EXPECT_EQ(screen.bannerTxt->text(), "Verbes");
+  EXPECT_EQ(screen.banner->color(), Color::fromHex("#E2F1F6"));
+  EXPECT_EQ(screen.banner2->color(), Color::fromHex("#4FA1B4"));
+  EXPECT_EQ(screen.verbTxt->text(), "parler");
+  for (auto* cell : viewer.cells())
+    EXPECT_EQ(Viewer::strip(cell)->color(), Color::fromHex("#1F2944"));
+}
+
+TEST(ConjugationViewer, RowsShowTheCapitalisedSubjectAndTheWholeVerbPart) {
+  Viewer viewer;
+  struct Case {
+    const char* verb;
+    std::size_t cell, row;
+    const char* subject;
+    const char* form;
+  } cases[] = {
+      {"être", 0, 1, "Tu", "es"},
+      {"être", 0, 2, "Il/elle/on", "est"},
+      {"être", 7, 5, "Qu'ils/elles", "soient"},
+      {"être", 1, 1, "(tu)", "sois"},
+      {"aller", 2, 0, "Je", "suis allé/suis allée"},
+      {"aller", 4, 5, "Ils/elles", "étaient allés/étaient allées"},
+      {"avoir", 2, 0, "J'", "ai eu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.cell) + "/" + std::to_string(c.row));
+    viewer.open(c.verb, 0);
+    auto cells = viewer.cells();
+    ASSERT_GT(cells.size(), c.cell);
+    EXPECT_EQ(cells[c.cell]->sujetos[c.row]->text(), c.subject);
+    EXPECT_EQ(cells[c.cell]->verbos[c.row]->text(), c.form);
+  }
+}
+
+TEST(ConjugationViewer, EveryCellOfEveryBundledVerbMatchesItsLines) {
+  Viewer viewer;
+  for (const Verbo& v : viewer.app.context.bank.verbos) {
+    SCOPED_TRACE(v.verbo);
+    viewer.open(v.verbo, static_cast<int>(v.tipo));
+    auto cells = viewer.cells();
+    ASSERT_EQ(cells.size(), v.tenses().size());
+    EXPECT_EQ(viewer.titles(), storedTitles(v));
+    for (std::size_t t = 0; t < cells.size(); ++t) {
+      const auto& lines = v.tenses()[t].tiempos;
+      for (std::size_t h = 0; h < lines.size(); ++h) {
+        bool marked = lines[h].size() >= 4;
+        LineParts parts = SplitConjugationLine(lines[h]);
+        EXPECT_EQ(cells[t]->sujetos[h]->text(), marked ? CapitalizeSentences(parts.sujeto) : "");
+        EXPECT_EQ(cells[t]->verbos[h]->text(), marked ? parts.verbo : "");
+      }
+      EXPECT_TRUE(cells[t]->object().shownInHierarchy());
+      EXPECT_EQ(cells[t]->object().rect().scale, (Vec3{1, 1, 1}));
+    }
+  }
+}
+
+TEST(ConjugationViewer, ImperativePlaceholdersShowAsEmptyRows) {
+  Viewer viewer;
+  viewer.open("parler", 1);
+  CeldaConsultaVerboScript* imperative = viewer.cells()[1];
+  ASSERT_EQ(imperative->tiempo->text(), "IMPÉRATIF");
+  for (std::size_t h : {0u, 2u, 5u}) {
+    EXPECT_EQ(imperative->sujetos[h]->text(), "");
+    EXPECT_EQ(imperative->verbos[h]->text(), "");
+  }
+  EXPECT_EQ(imperative->sujetos[3]->text(), "(nous)");
+  EXPECT_EQ(imperative->verbos[3]->text(), "parlons");
+}
+
+TEST(ConjugationViewer, OneLogLinePerLineOfEveryTensePlaceholdersIncluded) {
+  Viewer viewer;
+  const Verbo& etre = viewer.verb("être");
+  viewer.open("être", 0);
+  std::vector<std::string> expected;
+  for (const Conjugacion& c : etre.tenses())
+    for (std::size_t h = 0; h < c.tiempos.size(); ++h)
+      expected.push_back("Numero de conjugaciones: " + std::to_string(c.tiempos.size()) +
+                         ", indice: " + std::to_string(h) + ", conjug: " + c.tiempos[h]);
+  std::vector<std::string> logged;
+  for (auto& line : viewer.app.infoLines())
+    if (line.rfind("Numero de conjugaciones: ", 0) == 0) logged.push_back(line);
+  EXPECT_EQ(logged, expected);
+  EXPECT_EQ(logged.size(), 48u);
+  EXPECT_EQ(logged[6], "Numero de conjugaciones: 6, indice: 0, conjug: ");
+  EXPECT_EQ(logged[7], "Numero de conjugaciones: 6, indice: 1, conjug: [(tu)] [sois]");
+}
+
+TEST(ConjugationViewer, BackOpensTheListOfTheSameGroupAndHomeTheHomeScreen) {
+  Viewer viewer;
+  viewer.open("aller", 2);
+  ASSERT_TRUE(viewer.app.tap(viewer.app.find("Canvas/Banner/Bar/BackButton")));
+  EXPECT_EQ(viewer.app.runtime.screenName(), "VerbSelectorConsultaScene");
+  EXPECT_EQ(GameState::Instance().ActiveUserVerb, 2);
+  viewer.open("aller", 2);
+  ASSERT_TRUE(viewer.app.tap(viewer.app.find("Canvas/Banner/Bar/HomeButton")));
+  EXPECT_EQ(viewer.app.runtime.screenName(), "MainScene");
+}
+
+TEST(ConjugationViewer, ItWritesNothingToTheGameState) {
+  Viewer viewer;
+  viewer.open("venir", 2);
+  EXPECT_EQ(GameState::Instance().ActiveUserVerb, 2);
+  EXPECT_EQ(GameState::Instance().VerbSelected.verbo, "venir");
+  EXPECT_EQ(GameState::Instance().VerbSelected.tiempos, viewer.verb("venir").tiempos);
+}
+
+TEST(ConjugationViewer, TheColumnScrollsDownToTheLastCell) {
+  Viewer viewer;
+  viewer.open("être", 0);
+  Runtime& rt = viewer.app.runtime;
+  rt.layout();
+  auto& scroll = *viewer.app.find("Canvas/Scroll")->get<ScrollView>();
+  ASSERT_GT(scroll.range(), 0.f);
+  for (int i = 0; i < 100; ++i) rt.wheel(scroll.object().screenRect().centre(), -1);
+  EXPECT_FLOAT_EQ(scroll.offset(), scroll.range());
+  rt.layout();
+  const Rect& view = scroll.object().screenRect();
+  const Rect& last = viewer.cells().back()->object().screenRect();
+  EXPECT_GE(last.y, view.y);
+  EXPECT_LE(last.y + last.h, view.y + view.h);
+}
+
+TEST(ConjugationViewerOfASmallBank, ASingleTenseGivesASingleCell) {
+  Viewer viewer(kInterleavedBank);
+  viewer.open("zapper", 1);
+  EXPECT_EQ(viewer.titles(), (std::vector<std::string>{"FUTUR SIMPLE"}));
+}
+
+TEST(ConjugationViewerOfASmallBank, AllEightTensesShowInStoredOrder) {
+  Viewer viewer(kInterleavedBank);
+  viewer.open("Bâtir", 2);
+  EXPECT_EQ(
+      viewer.titles(),
+      (std::vector<std::string>{"SUBJONCTIF PRÉSENT", "IMPÉRATIF", "PRÉSENT", "CONDITIONNEL",
+                                "PASSÉ COMPOSÉ", "FUTUR SIMPLE", "PLUS QUE PARFAIT", "IMPARFAIT"}));
+  EXPECT_EQ(viewer.app.controller<VisorVerboConsultaScript>().verbTxt->text(), "Bâtir");
+}
+
+TEST(ConjugationViewerOfASmallBank, LinesShorterThanFourBytesShowAsEmptyRows) {
+  Viewer viewer(kInterleavedBank);
+  viewer.open("Bâtir", 2);
+  CeldaConsultaVerboScript* imperative = viewer.cells()[1];
+  const char* subjects[] = {"", "(tu)", "", "(nous)", "", ""};
+  const char* forms[] = {"", "bâtis", "", "bâtissons", "", ""};
+  for (std::size_t h = 0; h < 6; ++h) {
+    EXPECT_EQ(imperative->sujetos[h]->text(), subjects[h]) << h;
+    EXPECT_EQ(imperative->verbos[h]->text(), forms[h]) << h;
+  }
+  std::size_t logged = 0;
+  for (auto& line : viewer.app.infoLines())
+    if (line.rfind("Numero de conjugaciones: 6", 0) == 0) ++logged;
+  EXPECT_EQ(logged, 48u);
+}
+
+TEST(ConjugationViewerOfASmallBank, ATenseLongerThanTheCellLogsItsExtraLineAndShowsTheRest) {
+  Viewer viewer(kInterleavedBank);
+  viewer.open("trop", 1);
+  auto cells = viewer.cells();
+  ASSERT_EQ(cells.size(), 1u);
+  EXPECT_EQ(cells[0]->sujetos[5]->text(), "Ils/elles");
+  EXPECT_EQ(cells[0]->verbos[5]->text(), "tropent");
+  auto info = viewer.app.infoLines();
+  EXPECT_NE(std::find(info.begin(), info.end(),
+                      "Numero de conjugaciones: 7, indice: 6, conjug: [on] [trope/tropent]"),
+            info.end());
+  std::size_t errors = 0;
+  for (auto& [level, line] : viewer.app.log.lines)
+    if (level == "error") ++errors;
+  EXPECT_EQ(errors, 1u);
+}
