@@ -115,7 +115,7 @@ class LayoutReader : public LoadContext {
       Object* start = target ? lookup(*target, scalar(*target), self) : self;
       for (Object* o = start; o; o = target ? nullptr : o->parent())
         for (auto& c : o->components())
-          if (auto* h = c->type().handler(handlerName)) {
+          if (auto* h = overload(c->type(), handlerName, arg.has_value())) {
             b->target = c.get();
             b->handler = h;
             b->arg = argument(*h, arg, self, at);
@@ -174,6 +174,19 @@ class LayoutReader : public LoadContext {
     auto it = ids_.find(id);
     if (it == ids_.end()) failAt(at, "unknown object '" + id + "'");
     return it->second;
+  }
+
+  // A handler by name; of overloads of one name, the one that takes a value when the binding
+  // gives an `arg` and the one that takes none otherwise.
+  static const HandlerInfo* overload(const ComponentType& type, const std::string& name,
+                                     bool withArg) {
+    const HandlerInfo* first = nullptr;
+    for (auto& h : type.handlers) {
+      if (h.name != name) continue;
+      if (!first) first = &h;
+      if ((h.arg != HandlerInfo::Arg::None) == withArg) return &h;
+    }
+    return first;
   }
 
   static Component* componentOn(Object& o, const ComponentType& type) {
