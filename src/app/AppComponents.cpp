@@ -9,6 +9,10 @@
 #include "reference/SelectorVerboConsultaScript.h"
 #include "reference/VerboSelectConsultaScript.h"
 #include "reference/VisorVerboConsultaScript.h"
+#include "setup/SelectorNumVerbsEntretaimentScript.h"
+#include "setup/SelectorTimeScript.h"
+#include "setup/SelectorUnoEntretaimentScript.h"
+#include "setup/SelectorVerbosScript.h"
 // (each subsystem adds its includes above this line)
 
 void registerAppComponents(ComponentRegistry& registry) {
@@ -20,5 +24,9 @@ void registerAppComponents(ComponentRegistry& registry) {
   registry.add<BotonSelectorVerboConsultaScript>();
   registry.add<VisorVerboConsultaScript>();
   registry.add<CeldaConsultaVerboScript>();
+  registry.add<SelectorUnoEntretaimentScript>();
+  registry.add<SelectorNumVerbsEntretaimentScript>();
+  registry.add<SelectorTimeScript>();
+  registry.add<SelectorVerbosScript>();
   // (each subsystem adds its components above this line)
 }

@@ -1,0 +1,87 @@
+#include "setup/QuestionSetGenerator.h"
+
+#include <array>
+
+#include "platform/Object.h"
+#include "platform/Text.h"
+#include "platform/TextCase.h"
+#include "platform/Toggle.h"
+
+namespace {
+
+// Lines shorter than this are placeholders for persons a tense lacks.
+constexpr std::size_t kShortestQuestionLine = 3;
+
+// The keys of the tense names, indexed by value: "présent" ... "subjonctif_présent".
+const std::array<std::string, kFormaVerbalCount>& tenseKeys() {
+  static const std::array<std::string, kFormaVerbalCount> keys = [] {
+    std::array<std::string, kFormaVerbalCount> k;
+    for (int i = 0; i < kFormaVerbalCount; ++i)
+      k[static_cast<std::size_t>(i)] = toLowerCase(formaVerbalName(static_cast<FormaVerbal>(i)));
+    return k;
+  }();
+  return keys;
+}
+
+const std::string* tenseKeyOf(FormaVerbal forma) {
+  auto value = static_cast<int>(forma);
+  if (value < 0 || value >= kFormaVerbalCount) return nullptr;
+  return &tenseKeys()[static_cast<std::size_t>(value)];
+}
+
+// The verb toggle of a row, with its label, if the row has both.
+const Toggle* verbToggleOf(const Object* row, const Text** label) {
+  if (!row) return nullptr;
+  const Toggle* toggle = row->findInTree<Toggle>();
+  if (!toggle) return nullptr;
+  *label = toggle->object().findInTree<Text>();
+  return *label ? toggle : nullptr;
+}
+
+}  // namespace
+
+std::string verbKey(std::string_view text) {
+  return toLowerCase(text);
+}
+
+std::string tenseToggleKey(std::string_view label) {
+  std::string key = toLowerCase(label);
+  for (char& c : key)
+    if (c == '-' || c == ' ') c = '_';
+  return key;
+}
+
+void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggle*>& tenses,
+                       const FichaFichaSciptableObject& bank, std::vector<PreguntaExamen>& out) {
+  // The ticks and keys cannot change while the list is built, so each is read once: the
+  // tense toggles in their order (unticked or unlabelled ones take no part), the bank's keys.
+  std::vector<std::string> ticked;
+  for (const Toggle* toggle : tenses) {
+    if (!toggle || !toggle->isOn()) continue;
+    if (const Text* label = toggle->object().findInTree<Text>())
+      ticked.push_back(tenseToggleKey(label->text()));
+  }
+  if (ticked.empty()) return;
+  std::vector<std::string> bankKeys;
+  bankKeys.reserve(bank.verbos.size());
+  for (const Verbo& v : bank.verbos) bankKeys.push_back(verbKey(v.verbo));
+
+  for (const Object* row : rows) {
+    const Text* label = nullptr;
+    const Toggle* toggle = verbToggleOf(row, &label);
+    if (!toggle || !toggle->isOn()) continue;
+    std::string rowKey = verbKey(label->text());
+    for (std::size_t v = 0; v < bank.verbos.size(); ++v) {
+      if (bankKeys[v] != rowKey) continue;
+      const Verbo& verb = bank.verbos[v];
+      for (const std::string& tenseKey : ticked) {
+        for (const Conjugacion& c : verb.tenses()) {
+          const std::string* key = tenseKeyOf(c.forma);
+          if (!key || *key != tenseKey) continue;
+          for (const std::string& line : c.tiempos)
+            if (line.size() >= kShortestQuestionLine) out.push_back({c.forma, verb.verbo, line});
+        }
+      }
+    }
+  }
+}

@@ -1,0 +1,45 @@
+#include "setup/SelectorNumVerbsEntretaimentScript.h"
+
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Runtime.h"
+
+namespace {
+constexpr Color kFlatStage{0.30980393f, 0.6313726f, 0.7058824f, 1};
+constexpr Color kMountainStage{1, 0.2509804f, 0.36078432f, 1};
+}  // namespace
+
+void SelectorNumVerbsEntretaimentScript::screenOpened() {
+  Color color = Color::white();
+  std::int32_t style = GameState::Instance().TypeEntrenamiento;
+  if (style == 1) {
+    color = kMountainStage;
+  } else if (style == 0) {
+    color = kFlatStage;
+  }
+  for (Image* boton : botones)
+    if (boton) boton->setColor(color);
+}
+
+void SelectorNumVerbsEntretaimentScript::goToNum(std::int32_t option) {
+  GameState::Instance().NumVerbos = option;
+  runtime().openScreen("SelectorVerbosScene");
+}
+
+void SelectorNumVerbsEntretaimentScript::goBack() {
+  runtime().openScreen("SelectorUnoEntretaimentScene");
+}
+
+void SelectorNumVerbsEntretaimentScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void SelectorNumVerbsEntretaimentScript::describe(Binder<SelectorNumVerbsEntretaimentScript>& b) {
+  b.field("botones", &SelectorNumVerbsEntretaimentScript::botones)
+      .handler("goToNum", &SelectorNumVerbsEntretaimentScript::goToNum)
+      .handler("goBack", &SelectorNumVerbsEntretaimentScript::goBack)
+      .handler("goHome", &SelectorNumVerbsEntretaimentScript::goHome);
+}
+
+TEMPORA_COMPONENT(SelectorNumVerbsEntretaimentScript)

@@ -1,0 +1,38 @@
+#include "setup/SelectorTimeScript.h"
+
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+
+void SelectorTimeScript::goToTest(std::int32_t time) {
+  GameState::Instance().TiempoSeleccionado = time * 60;
+  if (aviso) aviso->setActive(true);
+}
+
+void SelectorTimeScript::closeAviso() {
+  if (aviso) aviso->setActive(false);
+}
+
+void SelectorTimeScript::startTest() {
+  runtime().openScreen("TestScene");
+}
+
+void SelectorTimeScript::goBack() {
+  runtime().openScreen("SelectorVerbosScene");
+}
+
+void SelectorTimeScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void SelectorTimeScript::describe(Binder<SelectorTimeScript>& b) {
+  b.field("aviso", &SelectorTimeScript::aviso)
+      .handler("goToTest", &SelectorTimeScript::goToTest)
+      .handler("closeAviso", &SelectorTimeScript::closeAviso)
+      .handler("startTest", &SelectorTimeScript::startTest)
+      .handler("goBack", &SelectorTimeScript::goBack)
+      .handler("goHome", &SelectorTimeScript::goHome);
+}
+
+TEMPORA_COMPONENT(SelectorTimeScript)

@@ -1,0 +1,195 @@
+#include "setup/SelectorVerbosScript.h"
+
+#include <string>
+
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "setup/QuestionSetGenerator.h"
+
+namespace {
+
+constexpr Color kTestFlow{0.8862745f, 0.34509805f, 0.14901961f, 1};
+constexpr Color kTrainingFlow{0.16862746f, 0.58431375f, 0.53333336f, 1};
+constexpr float kUnfoldedHeight = 7000;
+constexpr float kFoldedHeight = 0;
+constexpr std::int32_t kAllTenses = 99;
+
+// In a group list, entries 0 and 1 are the select-all toggles and the verbs follow.
+constexpr std::size_t kFirstVerb = 2;
+// In the tense list, entry 0 is the all-tenses indicator and the tenses follow.
+constexpr std::size_t kFirstTense = 1;
+
+bool isOn(const Toggle* t) {
+  return t && t->isOn();
+}
+void setOn(Toggle* t, bool on) {
+  if (t) t->setOn(on);
+}
+
+// True when every toggle from `first` on is ticked (also when there is none).
+bool allOnFrom(const std::vector<Toggle*>& list, std::size_t first) {
+  for (std::size_t i = first; i < list.size(); ++i)
+    if (list[i] && !list[i]->isOn()) return false;
+  return true;
+}
+
+// The line of the warning panel that gives the figures, in French.
+std::string shortfallLine(std::int32_t needed, std::size_t given) {
+  std::string gives = given == 0   ? "ton choix n’en donne aucune"
+                      : given == 1 ? "ton choix n’en donne qu’une"
+                                   : "ton choix n’en donne que " + std::to_string(given);
+  return "Il en faut au moins " + std::to_string(needed) + "\u00A0; " + gives + ".";
+}
+
+}  // namespace
+
+void SelectorVerbosScript::screenOpened() {
+  setFoldLook(false);
+  if (GameState::Instance().TypeExamen) {
+    if (titleTxt) titleTxt->setText("Test 20/20");
+    if (num) num->setText("1");
+    if (bar2Sup) bar2Sup->setColor(kTestFlow);
+    if (bar1Sup) bar1Sup->setColor(kTestFlow);
+  } else {
+    if (titleTxt) titleTxt->setText("Entraînement");
+    if (bar2Sup) bar2Sup->setColor(kTrainingFlow);
+    if (bar1Sup) bar1Sup->setColor(kTrainingFlow);
+    if (num) num->setText("3");
+  }
+}
+
+void SelectorVerbosScript::setFoldLook(bool unfolded) {
+  if (iconodesplegado) iconodesplegado->setPicture(unfolded ? desplegada : plegada);
+  if (barraDesplegar) barraDesplegar->object().setActive(!unfolded);
+  if (content)
+    content->setSize({content->rect().size.x, unfolded ? kUnfoldedHeight : kFoldedHeight});
+}
+
+void SelectorVerbosScript::toogleVerbos() {
+  setFoldLook(!desplegado);
+  desplegado = !desplegado;
+  for (Object* row : verbos)
+    if (row) row->setActive(desplegado);
+}
+
+void SelectorVerbosScript::everyFrame(float) {
+  if (!tiemposVerbales.empty()) setOn(tiemposVerbales[0], allOnFrom(tiemposVerbales, kFirstTense));
+  for (std::vector<Toggle*>* list : {&verbosEr, &verbosAuxiliares, &verbosResto}) {
+    if (list->size() < kFirstVerb) continue;
+    bool full = allOnFrom(*list, kFirstVerb);
+    setOn((*list)[1], full);
+    setOn((*list)[0], full);
+  }
+  auto groupOn = [](const std::vector<Toggle*>& list) { return !list.empty() && isOn(list[0]); };
+  setOn(toutVerbs, groupOn(verbosResto) && groupOn(verbosAuxiliares) && groupOn(verbosEr));
+}
+
+std::vector<Toggle*>* SelectorVerbosScript::group(std::int32_t option) {
+  switch (option) {
+    case 0:
+      return &verbosAuxiliares;
+    case 1:
+      return &verbosEr;
+    case 2:
+      return &verbosResto;
+    default:
+      return nullptr;
+  }
+}
+
+void SelectorVerbosScript::setGroupFrom(std::int32_t option, std::size_t source) {
+  std::vector<Toggle*>* list = group(option);
+  if (!list || list->size() <= source) return;
+  // The source is read again at each step, as a verb toggle may be the source itself.
+  for (std::size_t k = kFirstVerb; k < list->size(); ++k) setOn((*list)[k], isOn((*list)[source]));
+}
+
+void SelectorVerbosScript::selectAllVerbs(std::int32_t option) {
+  setGroupFrom(option, 0);
+}
+
+void SelectorVerbosScript::selectAllVerbsNoButton(std::int32_t option) {
+  setGroupFrom(option, 1);
+}
+
+void SelectorVerbosScript::selectAllVerbs() {
+  for (std::vector<Toggle*>* list : {&verbosEr, &verbosAuxiliares, &verbosResto})
+    for (Toggle* t : *list) setOn(t, isOn(toutVerbs));
+}
+
+void SelectorVerbosScript::selectedTiempoVerbal(std::int32_t option) {
+  if (option != kAllTenses) return;
+  for (Toggle* t : tiemposVerbales) setOn(t, isOn(todoTiemposVerbales));
+}
+
+void SelectorVerbosScript::toogleAviso() {
+  if (aviso) aviso->setActive(!aviso->activeSelf());
+}
+
+void SelectorVerbosScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void SelectorVerbosScript::goBack() {
+  runtime().openScreen(GameState::Instance().TypeExamen ? "MainScene"
+                                                        : "SelectorNumVerbsEntretaimentScene");
+}
+
+void SelectorVerbosScript::createExamen() {
+  GameState& state = GameState::Instance();
+  // The previous list goes first, whatever this generation gives.
+  std::vector<PreguntaExamen>& list = state.PreguntasExamen.emplace();
+  if (verbosData) appendQuestionSet(verbos, tiemposVerbales, *verbosData, list);
+
+  if (static_cast<long long>(list.size()) < static_cast<long long>(state.NumVerbos)) {
+    if (avisoCuenta) avisoCuenta->setText(shortfallLine(state.NumVerbos, list.size()));
+    if (aviso) aviso->setActive(true);
+    return;
+  }
+  if (state.TypeExamen) {
+    runtime().openScreen("SelectorTiempoTestScene");
+  } else if (state.TypeEntrenamiento == 0) {
+    runtime().openScreen("EtapePlatScene");
+  } else {
+    runtime().openScreen("EtapeMontagneScene");
+  }
+}
+
+void SelectorVerbosScript::describe(Binder<SelectorVerbosScript>& b) {
+  using S = SelectorVerbosScript;
+  b.field("bar1Sup", &S::bar1Sup)
+      .field("bar2Sup", &S::bar2Sup)
+      .field("barraDesplegar", &S::barraDesplegar)
+      .field("iconodesplegado", &S::iconodesplegado)
+      .field("titleTxt", &S::titleTxt)
+      .field("num", &S::num)
+      .field("desplegada", &S::desplegada)
+      .field("plegada", &S::plegada)
+      .field("verbos", &S::verbos)
+      .field("aviso", &S::aviso)
+      .field("content", &S::content)
+      .field("toutVerbs", &S::toutVerbs)
+      .field("tiemposVerbales", &S::tiemposVerbales)
+      .field("verbosEr", &S::verbosEr)
+      .field("verbosAuxiliares", &S::verbosAuxiliares)
+      .field("verbosResto", &S::verbosResto)
+      .field("todoTiemposVerbales", &S::todoTiemposVerbales)
+      .field("verbosData", &S::verbosData)
+      .field("avisoCuenta", &S::avisoCuenta)
+      .handler("toogleVerbos", &S::toogleVerbos)
+      .handler("goHome", &S::goHome)
+      .handler("goBack", &S::goBack)
+      .handler("selectAllVerbs", static_cast<void (S::*)(std::int32_t)>(&S::selectAllVerbs))
+      .handler("selectAllVerbsNoButton", &S::selectAllVerbsNoButton)
+      .handler("selectAllVerbs", static_cast<void (S::*)()>(&S::selectAllVerbs))
+      .handler("selectedTiempoVerbal", &S::selectedTiempoVerbal)
+      .handler("toogleAviso", &S::toogleAviso)
+      .handler("createExamen", &S::createExamen);
+}
+
+TEMPORA_COMPONENT(SelectorVerbosScript)
