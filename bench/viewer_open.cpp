@@ -1,0 +1,76 @@
+// Opening the conjugation viewer of the bank's largest verb (the most text over all its tenses):
+// the layout cloned, the header set, a cell per tense filled and logged, then the first frame
+// in which the cells colour their strips and everything is placed. The goal is under 5 ms.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "app/AppContext.h"
+#include "model/GameState.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/ScreenLibrary.h"
+#include "platform/Services.h"
+#include "reference/VisorVerboConsultaScript.h"
+
+namespace {
+
+// The viewer writes a line per conjugation line; keeping them would only measure the log.
+class DiscardingLog : public Log {
+ public:
+  void info(std::string_view) override {}
+  void error(std::string_view) override {}
+};
+
+const Verbo& largestVerb(const FichaFichaSciptableObject& bank) {
+  const Verbo* largest = &bank.verbos.front();
+  std::size_t most = 0;
+  for (const Verbo& v : bank.verbos) {
+    std::size_t bytes = 0;
+    for (const Conjugacion& c : v.tenses())
+      for (const std::string& line : c.tiempos) bytes += line.size();
+    if (bytes > most) {
+      most = bytes;
+      largest = &v;
+    }
+  }
+  return *largest;
+}
+
+void BM_OpenViewerOfTheLargestVerb(benchmark::State& state) {
+  AppContext context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
+                     PublisherSettings{});
+  SeededRandom random{1};
+  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
+  DiscardingLog log;
+  RecordingSoundPlayer sound;
+  RecordingBrowser browser;
+  FixedDevice device{"Desktop", 1080, 1920};
+  RecordingDisplay display;
+  Runtime runtime(
+      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, nullptr},
+      context.screens);
+  runtime.setScreenSize(1080, 1920);
+
+  const Verbo& verb = largestVerb(context.bank);
+  GameState::Instance().VerbSelected = verb;
+  GameState::Instance().ActiveUserVerb = static_cast<std::int32_t>(verb.tipo);
+  for (auto _ : state) {
+    runtime.openScreen("VisorVerboConsultaScene");
+    runtime.applyPendingScreen();
+    runtime.frame(1.0f / 60.0f);
+  }
+  // What was measured has to be the whole viewer, not a screen that failed to open.
+  auto* viewer = runtime.root("Canvas")->findInTree<VisorVerboConsultaScript>();
+  if (!viewer || viewer->parentPrefab->children().size() != verb.tenses().size())
+    state.SkipWithError("the viewer did not open with a cell per tense");
+  state.SetLabel(verb.verbo + ", " + std::to_string(verb.tenses().size()) + " tenses");
+}
+BENCHMARK(BM_OpenViewerOfTheLargestVerb)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
