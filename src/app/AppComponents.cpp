@@ -13,6 +13,10 @@
 #include "setup/SelectorTimeScript.h"
 #include "setup/SelectorUnoEntretaimentScript.h"
 #include "setup/SelectorVerbosScript.h"
+#include "test/PlacehoderRespuestaCuadradoTestScript.h"
+#include "test/TestSceneScript.h"
+#include "results/ResultadosCeldaScript.h"
+#include "results/ResultadosScript.h"
 // (each subsystem adds its includes above this line)
 
 void registerAppComponents(ComponentRegistry& registry) {
@@ -28,5 +32,9 @@ void registerAppComponents(ComponentRegistry& registry) {
   registry.add<SelectorNumVerbsEntretaimentScript>();
   registry.add<SelectorTimeScript>();
   registry.add<SelectorVerbosScript>();
+  registry.add<TestSceneScript>();
+  registry.add<PlacehoderRespuestaCuadradoTestScript>();
+  registry.add<ResultadosScript>();
+  registry.add<ResultadosCeldaScript>();
   // (each subsystem adds its components above this line)
 }

@@ -1,0 +1,35 @@
+#include "results/ResultRecord.h"
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+std::optional<int> decimal(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::string ResultRecord::text() const {
+  return std::to_string(aciertos) + "," + std::to_string(duracion) + "," + fecha;
+}
+
+std::optional<ResultRecord> ResultRecord::parse(std::string_view text) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t comma = text.find(',', start);
+    fields.push_back(text.substr(start, comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (fields.size() < 3) return std::nullopt;
+  const std::optional<int> aciertos = decimal(fields[0]);
+  const std::optional<int> duracion = decimal(fields[1]);
+  if (!aciertos || !duracion) return std::nullopt;
+  return ResultRecord{*aciertos, *duracion, std::string(fields[2])};
+}

@@ -1,0 +1,130 @@
+#include "results/ResultadosScript.h"
+
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "results/ResultRecord.h"
+#include "results/ResultadosCeldaScript.h"
+#include "results/ResultsStore.h"
+
+namespace {
+
+struct Duration {
+  int seconds;
+  const char* label;
+  Color colour;
+};
+
+constexpr Duration kDurations[] = {
+    {600, "10 MINUTES", {1, 0.2509804f, 0.36078432f, 1}},
+    {900, "15 MINUTES", {0.98039216f, 0.70980394f, 0.03137255f, 1}},
+    {1200, "20 MINUTES", {0.49019608f, 0.7647059f, 0.36078432f, 1}},
+};
+
+// Rows are added for the visits 0 to 10 from "lastIndex" down: slot "lastIndex" itself never
+// holds a record, so they show at most the ten newest.
+constexpr int kLastListedVisit = 10;
+
+int durationIndex(int seconds) {
+  for (int d = 0; d < 3; ++d)
+    if (kDurations[d].seconds == seconds) return d;
+  return -1;
+}
+
+}  // namespace
+
+std::string ResultadosScript::averageText(int sum, int count) {
+  // Tenths, rounded half up, in whole numbers so that 14.25 gives 14,3 on every platform.
+  const long long tenths = (20LL * sum + count) / (2LL * count);
+  return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + "/20";
+}
+
+void ResultadosScript::screenOpened() {
+  ResultsStore store(runtime().prefs());
+  Log& log = runtime().log();
+  log.info("Mano: 0, info: " + store.slot(0, "vacio0"));
+
+  const ResultsStore::History history = store.readHistory();
+  const std::int32_t last = history.lastIndex;
+  log.info("lastIndex: " + std::to_string(last));
+  if (avisoVacio) avisoVacio->setActive(history.records.empty());
+  if (last < 0) return;
+
+  int sums[3] = {0, 0, 0};
+  int counts[3] = {0, 0, 0};
+  // Under the app's own appends slot "lastIndex" is the one empty slot visited; gaps below it
+  // only occur in a store damaged outside the app and are not visited one by one.
+  if (history.records.empty() || history.records.front().first != last)
+    log.info("index: " + std::to_string(last) + ", info: " + ResultsStore::kEmptySlot);
+  std::string line;
+  for (const auto& [k, text] : history.records) {
+    line.assign("index: ").append(std::to_string(k)).append(", info: ").append(text);
+    log.info(line);
+    const std::optional<ResultRecord> record = ResultRecord::parse(text);
+    if (!record) {
+      log.error("ResultadosScene: el registro " + std::to_string(k) + " no es un resultado");
+      continue;
+    }
+    const int d = durationIndex(record->duracion);
+    if (last - k <= kLastListedVisit) {
+      Object& row = Object::instantiate(*prefabCelda, *parentCelda);
+      row.setScale({1, 1, 1});
+      auto* celda = row.get<ResultadosCeldaScript>();
+      if (d >= 0) {
+        celda->barra->setColor(kDurations[d].colour);
+        celda->tiempo->setText(kDurations[d].label);
+      }
+      celda->fecha->setText(record->fecha);
+      celda->aciertos->setText(std::to_string(record->aciertos) + "/20");
+      celda->barra->setFill(static_cast<float>(record->aciertos) / 20.0f);
+      row.setActive(true);
+    }
+    if (d >= 0) {
+      sums[d] += record->aciertos;
+      counts[d] += 1;
+    }
+  }
+
+  Text* texts[3] = {text1, text2, text3};
+  Image* bars[3] = {bar1, bar2, bar3};
+  for (int d = 0; d < 3; ++d) {
+    if (counts[d] == 0) continue;
+    const float average = static_cast<float>(sums[d]) / static_cast<float>(counts[d]);
+    bars[d]->setFill(average / 20.0f);
+    texts[d]->setText(averageText(sums[d], counts[d]));
+  }
+}
+
+void ResultadosScript::toogleBorrarAviso() {
+  avisoBorrar->setActive(!avisoBorrar->activeSelf());
+}
+
+void ResultadosScript::confirmoBorrar() {
+  ResultsStore(runtime().prefs()).deleteAll();
+  runtime().openScreen("ResultadosScene");
+}
+
+void ResultadosScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void ResultadosScript::describe(Binder<ResultadosScript>& b) {
+  b.field("prefabCelda", &ResultadosScript::prefabCelda)
+      .field("parentCelda", &ResultadosScript::parentCelda)
+      .field("avisoBorrar", &ResultadosScript::avisoBorrar)
+      .field("text1", &ResultadosScript::text1)
+      .field("text2", &ResultadosScript::text2)
+      .field("text3", &ResultadosScript::text3)
+      .field("bar1", &ResultadosScript::bar1)
+      .field("bar2", &ResultadosScript::bar2)
+      .field("bar3", &ResultadosScript::bar3)
+      .field("avisoVacio", &ResultadosScript::avisoVacio)
+      .handler("toogleBorrarAviso", &ResultadosScript::toogleBorrarAviso)
+      .handler("confirmoBorrar", &ResultadosScript::confirmoBorrar)
+      .handler("goHome", &ResultadosScript::goHome);
+}
+
+TEMPORA_COMPONENT(ResultadosScript)

@@ -1,0 +1,38 @@
+#pragma once
+// The results screen: the ten newest results, newest first, the average score of every stored
+// result per test duration (10, 15 and 20 minutes), and the deletion of the whole history.
+
+#include <string>
+
+#include "platform/Component.h"
+
+class Image;
+class Object;
+class Text;
+
+class ResultadosScript : public ComponentOf<ResultadosScript> {
+ public:
+  static constexpr const char* kTypeName = "ResultadosScript";
+  static void describe(Binder<ResultadosScript>& b);
+
+  void screenOpened() override;
+  void toogleBorrarAviso();
+  void confirmoBorrar();
+  void goHome();
+
+  // An average score as the summary shows it: one decimal, a decimal comma as French writes
+  // it, halves rounded up, then "/20" ("14,5/20").
+  static std::string averageText(int sum, int count);
+
+  Object* prefabCelda = nullptr;
+  Object* parentCelda = nullptr;
+  Object* avisoBorrar = nullptr;
+  Text* text1 = nullptr;
+  Text* text2 = nullptr;
+  Text* text3 = nullptr;
+  Image* bar1 = nullptr;
+  Image* bar2 = nullptr;
+  Image* bar3 = nullptr;
+  // Shown instead of the list while the history is empty.
+  Object* avisoVacio = nullptr;
+};

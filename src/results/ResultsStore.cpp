@@ -1,0 +1,62 @@
+#include "results/ResultsStore.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "platform/PreferenceStore.h"
+
+namespace {
+
+// The slot a key names: plain decimal digits, no sign, no leading zero.
+std::optional<std::int32_t> slotOf(const std::string& key) {
+  if (key.empty() || (key.size() > 1 && key[0] == '0') || key[0] < '0' || key[0] > '9')
+    return std::nullopt;
+  std::int32_t slot = 0;
+  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), slot);
+  if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
+  return slot;
+}
+
+}  // namespace
+
+std::int32_t ResultsStore::append(const std::string& record) {
+  std::int32_t k = 0;
+  prefs_.transaction([&] {
+    k = prefs_.getInt(kLastIndex, 0);
+    prefs_.setString(std::to_string(k), record);
+    prefs_.setInt(kLastIndex, k + 1);
+  });
+  return k;
+}
+
+ResultsStore::History ResultsStore::readHistory() const {
+  History history;
+  auto values = prefs_.all();
+  if (auto it = values.find(kLastIndex); it != values.end()) {
+    if (const auto* n = std::get_if<std::int32_t>(&it->second)) history.lastIndex = *n;
+  }
+  if (history.lastIndex < 0) return history;
+  history.records.reserve(values.size());
+  for (auto& [key, value] : values) {
+    auto* text = std::get_if<std::string>(&value);
+    if (!text) continue;
+    const std::optional<std::int32_t> k = slotOf(key);
+    if (k && *k <= history.lastIndex) history.records.emplace_back(*k, std::move(*text));
+  }
+  std::sort(history.records.begin(), history.records.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  return history;
+}
+
+void ResultsStore::deleteAll() {
+  prefs_.deleteAll();
+}
+
+std::int32_t ResultsStore::lastIndex(std::int32_t fallback) const {
+  return prefs_.getInt(kLastIndex, fallback);
+}
+
+std::string ResultsStore::slot(std::int32_t k, const std::string& fallback) const {
+  return prefs_.getString(std::to_string(k), fallback);
+}

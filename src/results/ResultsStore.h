@@ -1,0 +1,42 @@
+#pragma once
+// The history of marked tests in the preference store: the counter "lastIndex" (the slot the
+// next record goes to) and one text record per slot "0", "1", ... in the order the tests were
+// marked. Nothing else of the app lives in the preference store.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+class PreferenceStore;
+
+class ResultsStore {
+ public:
+  static constexpr const char* kLastIndex = "lastIndex";
+  // What a read of a slot without a record gives.
+  static constexpr const char* kEmptySlot = "vacio";
+
+  explicit ResultsStore(PreferenceStore& prefs) : prefs_(prefs) {}
+
+  // Writes `record` to slot "lastIndex" and moves the counter on, both in one transaction: a
+  // stop at any moment leaves either the whole append or none of it. Returns the slot used.
+  std::int32_t append(const std::string& record);
+
+  struct History {
+    std::int32_t lastIndex = 0;
+    // The slots from "lastIndex" down to 0 that hold a text, newest first, with that text.
+    std::vector<std::pair<std::int32_t, std::string>> records;
+  };
+  // Every record, read in one pass over the store, so that a long history opens quickly and is
+  // seen as of one moment.
+  History readHistory() const;
+
+  // Empties the store: "lastIndex" then reads 0 and the next record goes to slot "0".
+  void deleteAll();
+
+  std::int32_t lastIndex(std::int32_t fallback) const;
+  std::string slot(std::int32_t k, const std::string& fallback) const;
+
+ private:
+  PreferenceStore& prefs_;
+};

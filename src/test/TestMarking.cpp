@@ -1,0 +1,24 @@
+#include "test/TestMarking.h"
+
+#include "model/ConjugationLine.h"
+
+bool TestMarking::isRight(std::string_view answer, std::string_view line) {
+  const std::string typed = NormalizeAnswer(answer);
+  for (const std::string& form : VerbForms(SplitConjugationLine(line).verbo))
+    if (NormalizeAnswer(form) == typed) return true;
+  return false;
+}
+
+std::string TestMarking::gradeLabel(int score) {
+  static const char* const kLabels[] = {"Parfait !", "Très bien !", "Bien !", "Passable !",
+                                        "Insuffisant !"};
+  return kLabels[gradePicture(score)];
+}
+
+int TestMarking::gradePicture(int score) {
+  if (score >= 20) return 0;
+  if (score >= 17) return 1;
+  if (score >= 13) return 2;
+  if (score >= 10) return 3;
+  return 4;
+}

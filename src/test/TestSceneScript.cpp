@@ -1,0 +1,339 @@
+#include "test/TestSceneScript.h"
+
+#include <utility>
+
+#include "model/ConjugationLine.h"
+#include "model/GameState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "platform/TextCase.h"
+#include "results/ResultRecord.h"
+#include "results/ResultsStore.h"
+#include "test/PlacehoderRespuestaCuadradoTestScript.h"
+#include "test/TestMarking.h"
+#include "training/BtnEntrenamientoPlaceHolderScript.h"
+
+namespace {
+
+constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
+constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
+constexpr Color kPassGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
+constexpr Color kFailRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+
+std::string withoutBrackets(std::string line) {
+  std::erase(line, '[');
+  std::erase(line, ']');
+  return line;
+}
+
+void replaceAll(std::string& text, std::string_view what, std::string_view with) {
+  for (std::size_t at = text.find(what); at != std::string::npos;
+       at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+// The square or badge's image and its child text label.
+void paint(Object* square, Color image, Color label) {
+  if (!square) return;
+  if (auto* img = square->get<Image>()) img->setColor(image);
+  for (auto& child : square->children())
+    if (auto* text = child->findInTree<Text>()) {
+      text->setColor(label);
+      break;
+    }
+}
+
+Text* childLabel(Object* o) {
+  for (auto& child : o->children())
+    if (auto* text = child->findInTree<Text>()) return text;
+  return nullptr;
+}
+
+}  // namespace
+
+const PreguntaExamen* TestSceneScript::item(int i) const {
+  const auto& list = GameState::Instance().PreguntasExamen;
+  if (!list || i < 0 || static_cast<std::size_t>(i) >= list->size()) return nullptr;
+  return &(*list)[static_cast<std::size_t>(i)];
+}
+
+void TestSceneScript::screenOpened() {
+  GameState& game = GameState::Instance();
+  if (game.PreguntasExamen) {
+    auto& list = *game.PreguntasExamen;
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n; ++i) {
+      const int j = runtime().random().range(i, n);
+      if (j != i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+    }
+  }
+  if (!game.PreguntasExamen || game.PreguntasExamen->size() < TestMarking::kItems)
+    runtime().log().error("TestScene: la lista de preguntas tiene menos de 20 preguntas");
+  prevBtn->setActive(false);
+  respuestas.assign(TestMarking::kItems, std::string());
+  timeLeft = static_cast<float>(game.TiempoSeleccionado);
+  ShowPregunta();
+}
+
+void TestSceneScript::everyFrame(float seconds) {
+  if (timeLeft < -5 || pause) return;
+  timeLeft -= seconds;
+  if (timeLeft < 0) {
+    timeOut();
+    timeLeft = -10;
+    return;
+  }
+  tiempoTxt->setText(formatMinutesSeconds(timeLeft));
+}
+
+void TestSceneScript::unSelectTopos() {
+  for (int i = 0; i < TestMarking::kItems && i < static_cast<int>(topos.size()); ++i)
+    paint(topos[static_cast<std::size_t>(i)],
+          respuestas[static_cast<std::size_t>(i)].empty() ? kEmpty : kAnswered, kInk);
+}
+
+void TestSceneScript::ShowPregunta() {
+  unSelectTopos();
+  if (index >= 0 && static_cast<std::size_t>(index) < topos.size())
+    paint(topos[static_cast<std::size_t>(index)], kInk, kWhite);
+  campoInput->setText(respuestas[static_cast<std::size_t>(index)]);
+  const PreguntaExamen* pregunta = item(index);
+  if (!pregunta) {
+    verboTxt->setText("");
+    tiempoVerval->setText("");
+    pronombreTxt->setText("");
+    return;
+  }
+  verboTxt->setText(toUpperCase(pregunta->verbo));
+  tiempoVerval->setText(TenseTitle(pregunta->forma));
+  pronombreTxt->setText(CapitalizeSentences(SplitConjugationLine(pregunta->info).sujeto));
+  runtime().log().info("Respuesta: " + withoutBrackets(pregunta->info));
+}
+
+void TestSceneScript::storeAnswer() {
+  respuestas[static_cast<std::size_t>(index)] = campoInput->text();
+}
+
+void TestSceneScript::nextPregunta() {
+  storeAnswer();
+  prevBtn->setActive(true);
+  ++index;
+  ShowPregunta();
+  if (index >= 19) nextBtn->setActive(false);
+}
+
+void TestSceneScript::nprevPregunta() {
+  storeAnswer();
+  nextBtn->setActive(true);
+  --index;
+  ShowPregunta();
+  if (index <= 0) prevBtn->setActive(false);
+}
+
+void TestSceneScript::goToPregunta(int pregnta) {
+  storeAnswer();
+  index = pregnta;
+  prevBtn->setActive(true);
+  ShowPregunta();
+  nextBtn->setActive(true);
+  prevBtn->setActive(true);
+  if (index >= 19) nextBtn->setActive(false);
+  if (index <= 0) prevBtn->setActive(false);
+}
+
+void TestSceneScript::BtnHomePulsado() {
+  if (pantallaCalificacion->activeSelf() || acabosePantalla->activeSelf()) {
+    goHome();
+    return;
+  }
+  avisoSalir->setActive(!avisoSalir->activeSelf());
+  pause = avisoSalir->activeSelf();
+}
+
+void TestSceneScript::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+void TestSceneScript::CorregirPulsado() {
+  avisoCorregir->setActive(!avisoCorregir->activeSelf());
+  pause = avisoCorregir->activeSelf();
+}
+
+void TestSceneScript::timeOut() {
+  avisoTimeOut->setActive(true);
+  // Time is up: what is typed from now on must not reach the answer that is marked.
+  runtime().focus(nullptr);
+}
+
+void TestSceneScript::insertarLetra(Text* letra) {
+  if (!letra) return;
+  campoInput->insertAtCaret(letra->text());
+  runtime().focus(campoInput);
+}
+
+void TestSceneScript::corregirConfirmado() {
+  storeAnswer();
+  runtime().focus(nullptr);
+  avisoCorregir->setActive(false);
+  avisoTimeOut->setActive(false);
+  pause = true;
+  temporizador->setActive(false);
+  if (corregirBtn) corregirBtn->setActive(false);
+  pantallaCalificacion->setActive(true);
+
+  int score = 0;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    Object& square = Object::instantiate(*prefabConsulta, *parentConsulta);
+    square.setScale({1, 1, 1});
+    auto* cuadrado = square.get<PlacehoderRespuestaCuadradoTestScript>();
+    cuadrado->imagen->setPicture(falloSpr);
+    cuadrado->index = i;
+    if (Text* number = childLabel(&square)) number->setText(std::to_string(i + 1));
+    square.setActive(true);
+    const PreguntaExamen* pregunta = item(i);
+    if (pregunta && TestMarking::isRight(respuestas[static_cast<std::size_t>(i)], pregunta->info)) {
+      cuadrado->imagen->setPicture(aciertoSpr);
+      ++score;
+    }
+  }
+
+  ResultsStore store(runtime().prefs());
+  const ResultRecord record{score, GameState::Instance().TiempoSeleccionado,
+                            formatLocalTime(runtime().clock().now(), "dd/MM/yyyy HH:mm")};
+  const std::int32_t k = store.append(record.text());
+  runtime().log().info("lastIndex guardado: " + std::to_string(store.lastIndex(-1)) +
+                       ", info: " + store.slot(k, ResultsStore::kEmptySlot));
+
+  const bool passed = score >= TestMarking::kPassMark;
+  runtime().play(passed ? aciertoSnd : falloSnd);
+  (passed ? btnAprobado : btnSuspendido)->setActive(true);
+  const Color colour = passed ? kPassGreen : kFailRed;
+  const std::string scoreText = std::to_string(score) + "/20";
+  for (Object* badge : {calificacion2, calificacion1}) {
+    badge->get<Image>()->setColor(colour);
+    childLabel(badge)->setText(scoreText);
+  }
+  const std::string label = TestMarking::gradeLabel(score);
+  calificacionTxt1->setText(label);
+  calificacionTxt2->setText(label);
+  const auto picture = static_cast<std::size_t>(TestMarking::gradePicture(score));
+  if (picture < listaImgsExito.size()) imgExito->setPicture(listaImgsExito[picture]);
+}
+
+void TestSceneScript::verRespuestas() {
+  acabosePantalla->setActive(true);
+  pantallaCalificacion->setActive(false);
+}
+
+void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn) {
+  const int i = btn->index;
+  preguntaTxtNum->setText("ITEM " + std::to_string(i + 1));
+  const PreguntaExamen* pregunta = item(i);
+  const PreguntaExamen none;
+  if (!pregunta) pregunta = &none;
+  verbTxtResp->setText(toUpperCase(pregunta->verbo));
+  tiempoTxtResp->setText(TenseTitle(pregunta->forma));
+  const LineParts parts = SplitConjugationLine(pregunta->info);
+  tituloRespuestasCorrectas->setActive(false);
+  respuestasCorrectas->setText("");
+  const std::string sujeto = CapitalizeSentences(parts.sujeto);
+  putoTextoVospen->setText(sujeto);
+
+  const std::vector<std::string> forms = VerbForms(parts.verbo);
+  std::string lines;
+  for (const std::string& form : forms) lines += sujeto + " " + form + "\n";
+  auto* boton = btnImageRespuesta->get<BtnEntrenamientoPlaceHolderScript>();
+  Text* answer = childLabel(btnImageRespuesta);
+  const bool wrong = btn->imagen->picture() == falloSpr;
+  // "Dommage !" and "Bravo !" keep their "!" on the line with a no-break space.
+  aciertErrorTxt->setText(wrong ? "Dommage\u00A0!" : "Bravo\u00A0!");
+  aciertErrorTxt->setColor(wrong ? kFailRed : kPassGreen);
+  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRed : kPassGreen);
+  boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
+  if (answer) answer->setText(respuestas[static_cast<std::size_t>(i)]);
+  if (wrong || forms.size() >= 2) {
+    replaceAll(lines, "' ", "'");
+    respuestasCorrectas->setText(lines);
+    tituloRespuestasCorrectas->setActive(true);
+  }
+  avisoMostrarRespuesta->setActive(true);
+}
+
+void TestSceneScript::hidePregunta() {
+  avisoMostrarRespuesta->setActive(false);
+}
+
+void TestSceneScript::rehacerGo() {
+  runtime().openScreen("SelectorVerbosScene");
+}
+
+void TestSceneScript::goResultados() {
+  runtime().openScreen("ResultadosScene");
+}
+
+void TestSceneScript::describe(Binder<TestSceneScript>& b) {
+  b.field("topos", &TestSceneScript::topos)
+      .field("tiempoTxt", &TestSceneScript::tiempoTxt)
+      .field("verboTxt", &TestSceneScript::verboTxt)
+      .field("tiempoVerval", &TestSceneScript::tiempoVerval)
+      .field("pronombreTxt", &TestSceneScript::pronombreTxt)
+      .field("campoInput", &TestSceneScript::campoInput)
+      .field("nextBtn", &TestSceneScript::nextBtn)
+      .field("prevBtn", &TestSceneScript::prevBtn)
+      .field("avisoSalir", &TestSceneScript::avisoSalir)
+      .field("avisoCorregir", &TestSceneScript::avisoCorregir)
+      .field("avisoTimeOut", &TestSceneScript::avisoTimeOut)
+      .field("acabosePantalla", &TestSceneScript::acabosePantalla)
+      .field("pantallaCalificacion", &TestSceneScript::pantallaCalificacion)
+      .field("aciertoSnd", &TestSceneScript::aciertoSnd)
+      .field("falloSnd", &TestSceneScript::falloSnd)
+      .field("temporizador", &TestSceneScript::temporizador)
+      .field("calificacion1", &TestSceneScript::calificacion1)
+      .field("calificacion2", &TestSceneScript::calificacion2)
+      .field("prefabConsulta", &TestSceneScript::prefabConsulta)
+      .field("parentConsulta", &TestSceneScript::parentConsulta)
+      .field("btnAprobado", &TestSceneScript::btnAprobado)
+      .field("btnSuspendido", &TestSceneScript::btnSuspendido)
+      .field("calificacionTxt1", &TestSceneScript::calificacionTxt1)
+      .field("calificacionTxt2", &TestSceneScript::calificacionTxt2)
+      .field("imgExito", &TestSceneScript::imgExito)
+      .field("listaImgsExito", &TestSceneScript::listaImgsExito)
+      .field("aciertoSpr", &TestSceneScript::aciertoSpr)
+      .field("falloSpr", &TestSceneScript::falloSpr)
+      .field("avisoMostrarRespuesta", &TestSceneScript::avisoMostrarRespuesta)
+      .field("btnImageRespuesta", &TestSceneScript::btnImageRespuesta)
+      .field("tituloRespuestasCorrectas", &TestSceneScript::tituloRespuestasCorrectas)
+      .field("preguntaTxtNum", &TestSceneScript::preguntaTxtNum)
+      .field("verbTxtResp", &TestSceneScript::verbTxtResp)
+      .field("tiempoTxtResp", &TestSceneScript::tiempoTxtResp)
+      .field("aciertErrorTxt", &TestSceneScript::aciertErrorTxt)
+      .field("respuestasCorrectas", &TestSceneScript::respuestasCorrectas)
+      .field("putoTextoVospen", &TestSceneScript::putoTextoVospen)
+      .field("aciertoSprBlanco", &TestSceneScript::aciertoSprBlanco)
+      .field("falloSprBlanco", &TestSceneScript::falloSprBlanco)
+      .field("corregirBtn", &TestSceneScript::corregirBtn)
+      .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
+      .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
+      .handler("nextPregunta", &TestSceneScript::nextPregunta)
+      .handler("nprevPregunta", &TestSceneScript::nprevPregunta)
+      .handler("goToPregunta", &TestSceneScript::goToPregunta)
+      .handler("BtnHomePulsado", &TestSceneScript::BtnHomePulsado)
+      .handler("goHome", &TestSceneScript::goHome)
+      .handler("CorregirPulsado", &TestSceneScript::CorregirPulsado)
+      .handler("timeOut", &TestSceneScript::timeOut)
+      .handler("insertarLetra", &TestSceneScript::insertarLetra)
+      .handler("corregirConfirmado", &TestSceneScript::corregirConfirmado)
+      .handler("verRespuestas", &TestSceneScript::verRespuestas)
+      .handler("mostrarPregunta", &TestSceneScript::mostrarPregunta)
+      .handler("hidePregunta", &TestSceneScript::hidePregunta)
+      .handler("rehacerGo", &TestSceneScript::rehacerGo)
+      .handler("goResultados", &TestSceneScript::goResultados);
+}
+
+TEMPORA_COMPONENT(TestSceneScript)

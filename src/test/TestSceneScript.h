@@ -1,0 +1,104 @@
+#pragma once
+// The timed test of 20 typed items: it shuffles the question list, shows one item at a time,
+// keeps one typed answer per item, counts the time limit down, and on hand-in (or time-out)
+// marks every item, shows the grade, appends the result to the history and offers the review
+// of every answer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+
+class Image;
+class InputField;
+class Object;
+class Text;
+class PlacehoderRespuestaCuadradoTestScript;
+struct PreguntaExamen;
+
+class TestSceneScript : public ComponentOf<TestSceneScript> {
+ public:
+  static constexpr const char* kTypeName = "TestSceneScript";
+  static void describe(Binder<TestSceneScript>& b);
+
+  void screenOpened() override;
+  bool wantsFrames() const override { return true; }
+  void everyFrame(float seconds) override;
+
+  // --- answering ---------------------------------------------------------------------------
+  void ShowPregunta();
+  void unSelectTopos();
+  void nextPregunta();
+  void nprevPregunta();
+  void goToPregunta(int pregnta);
+  void BtnHomePulsado();
+  void goHome();
+  void CorregirPulsado();
+  void timeOut();
+  // An accent key: inserts the letter its label shows at the input field's caret, and keeps
+  // the field focused so that typing goes on.
+  void insertarLetra(Text* letra);
+
+  // --- marking and review ------------------------------------------------------------------
+  void corregirConfirmado();
+  void verRespuestas();
+  void mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn);
+  void hidePregunta();
+  void rehacerGo();
+  void goResultados();
+
+  // The countdown is stopped for good once this is below -5.
+  float timeLeft = -10;
+  bool pause = false;
+  std::int32_t index = 0;
+  std::vector<Object*> topos;
+  std::vector<std::string> respuestas;
+  Text* tiempoTxt = nullptr;
+  Text* verboTxt = nullptr;
+  Text* tiempoVerval = nullptr;
+  Text* pronombreTxt = nullptr;
+  InputField* campoInput = nullptr;
+  Object* nextBtn = nullptr;
+  Object* prevBtn = nullptr;
+  Object* avisoSalir = nullptr;
+  Object* avisoCorregir = nullptr;
+  Object* avisoTimeOut = nullptr;
+  Object* acabosePantalla = nullptr;
+  Object* pantallaCalificacion = nullptr;
+
+  Sound aciertoSnd;
+  Sound falloSnd;
+  Object* temporizador = nullptr;
+  Object* calificacion1 = nullptr;
+  Object* calificacion2 = nullptr;
+  Object* prefabConsulta = nullptr;
+  Object* parentConsulta = nullptr;
+  Object* btnAprobado = nullptr;
+  Object* btnSuspendido = nullptr;
+  Text* calificacionTxt1 = nullptr;
+  Text* calificacionTxt2 = nullptr;
+  Image* imgExito = nullptr;
+  std::vector<Picture> listaImgsExito;
+  Picture aciertoSpr;
+  Picture falloSpr;
+  Object* avisoMostrarRespuesta = nullptr;
+  Object* btnImageRespuesta = nullptr;
+  Object* tituloRespuestasCorrectas = nullptr;
+  Text* preguntaTxtNum = nullptr;
+  Text* verbTxtResp = nullptr;
+  Text* tiempoTxtResp = nullptr;
+  Text* aciertErrorTxt = nullptr;
+  Text* respuestasCorrectas = nullptr;
+  Text* putoTextoVospen = nullptr;
+  Picture aciertoSprBlanco;
+  Picture falloSprBlanco;
+  // The hand-in button: taken away once the test is marked, so it is marked once.
+  Object* corregirBtn = nullptr;
+
+ private:
+  // Item i of the test, or null when the question list is shorter than the test.
+  const PreguntaExamen* item(int i) const;
+  void storeAnswer();
+};

@@ -1,0 +1,211 @@
+// The test while answering, on the real layout and bank: the items of the shuffled list, the
+// buttons at both ends, stored answers and square colours, typing, and the countdown.
+
+#include <gtest/gtest.h>
+
+#include "TestFixture.h"
+#include "model/ConjugationLine.h"
+#include "platform/InputField.h"
+#include "platform/Text.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+const Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
+const Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
+const Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+const Color kWhite{1, 1, 1, 1};
+
+Color squareColour(TestSceneScript& t, int i) {
+  return t.topos[i]->get<Image>()->color();
+}
+Color squareLabel(TestSceneScript& t, int i) {
+  return t.topos[i]->findInTree<Text>()->color();
+}
+
+}  // namespace
+
+TEST_F(TestScreen, ShufflesTheWholeListAndAsksItsFirstTwenty) {
+  // 57 questions: each draw j in [i, 57) is scripted; the swaps happen in the game state.
+  auto all = bankQuestions(app.context.bank);
+  all.resize(57);
+  std::vector<PreguntaExamen> expected = all;
+  for (int i = 0; i < 57; ++i) {
+    const int j = 56 - (i * 7) % (57 - i);  // some draw in [i, 57)
+    app.random.push(j);
+    std::swap(expected[i], expected[j]);
+  }
+  GameState::Instance().PreguntasExamen = all;
+  GameState::Instance().TiempoSeleccionado = 600;
+  app.open("TestScene");
+  ASSERT_EQ(app.random.asked.size(), 57u);
+  for (int i = 0; i < 57; ++i) EXPECT_EQ(app.random.asked[i], std::make_pair(i, 57));
+  EXPECT_EQ(*GameState::Instance().PreguntasExamen, expected);
+  EXPECT_EQ(test().verboTxt->text(), toUpperCase(expected[0].verbo));
+  // Item 19 is record 19 of the shuffled list; records 20 and on are never asked.
+  test().goToPregunta(19);
+  EXPECT_EQ(test().pronombreTxt->text(),
+            CapitalizeSentences(SplitConjugationLine(expected[19].info).sujeto));
+}
+
+TEST_F(TestScreen, ShowsTheFirstItemWithOnlyTheNextButton) {
+  open();
+  const PreguntaExamen& q = shown(0);
+  EXPECT_EQ(test().verboTxt->text(), toUpperCase(q.verbo));  // "ÊTRE": capitals with accents
+  EXPECT_EQ(test().verboTxt->text(), "ÊTRE");
+  EXPECT_EQ(test().tiempoVerval->text(), "PRÉSENT");
+  EXPECT_EQ(test().pronombreTxt->text(), "Je");
+  EXPECT_FALSE(test().prevBtn->activeSelf());
+  EXPECT_TRUE(test().nextBtn->activeSelf());
+  EXPECT_EQ(squareColour(test(), 0), kInk);
+  EXPECT_EQ(squareLabel(test(), 0), kWhite);
+  EXPECT_EQ(squareColour(test(), 1), kEmpty);
+  EXPECT_EQ(squareLabel(test(), 1), kInk);
+  EXPECT_EQ(app.infoLines().back(), "Respuesta: je suis");
+}
+
+TEST_F(TestScreen, ButtonsHideAtBothEnds) {
+  open();
+  struct Step {
+    const char* how;
+    int target;
+    bool prev, next;
+  } steps[] = {{"square", 19, true, false}, {"square", 0, false, true}, {"square", 7, true, true},
+               {"prev", 6, true, true},     {"square", 1, true, true},  {"prev", 0, false, true},
+               {"square", 18, true, true},  {"next", 19, true, false},  {"prev", 18, true, true}};
+  for (const Step& s : steps) {
+    const std::string how = s.how;
+    Object* button = how == "square" ? test().topos[s.target]
+                     : how == "prev" ? test().prevBtn
+                                     : test().nextBtn;
+    ASSERT_TRUE(app.tap(button)) << how << " to " << s.target;
+    EXPECT_EQ(test().index, s.target);
+    EXPECT_EQ(test().prevBtn->activeSelf(), s.prev) << how << " to " << s.target;
+    EXPECT_EQ(test().nextBtn->activeSelf(), s.next) << how << " to " << s.target;
+  }
+  // Walking with next alone reaches 19 and no further.
+  app.tap(test().topos[0]);
+  for (int i = 0; i < 19; ++i) ASSERT_TRUE(app.tap(test().nextBtn));
+  EXPECT_EQ(test().index, 19);
+  EXPECT_FALSE(test().nextBtn->shownInHierarchy());
+}
+
+TEST_F(TestScreen, AnswersAreStoredOnEveryMoveAndShownAgain) {
+  open();
+  type("suis");
+  EXPECT_EQ(test().respuestas[0], "");  // typing alone stores nothing
+  ASSERT_TRUE(app.tap(test().nextBtn));
+  EXPECT_EQ(test().respuestas[0], "suis");
+  EXPECT_EQ(test().campoInput->text(), "");
+  EXPECT_EQ(squareColour(test(), 0), kAnswered);
+  EXPECT_EQ(squareLabel(test(), 0), kInk);
+  type("es");
+  ASSERT_TRUE(app.tap(test().topos[5]));
+  EXPECT_EQ(test().respuestas[1], "es");
+  type("sont");
+  ASSERT_TRUE(app.tap(test().prevBtn));
+  EXPECT_EQ(test().respuestas[5], "sont");
+  ASSERT_TRUE(app.tap(test().topos[0]));
+  EXPECT_EQ(test().campoInput->text(), "suis");
+  // Erased, then moved away: grey again.
+  ASSERT_TRUE(app.tap(&test().campoInput->object()));
+  for (int i = 0; i < 4; ++i) app.runtime.key(Key::Backspace);
+  ASSERT_TRUE(app.tap(test().nextBtn));
+  EXPECT_EQ(test().respuestas[0], "");
+  EXPECT_EQ(squareColour(test(), 0), kEmpty);
+  EXPECT_EQ(squareColour(test(), 5), kAnswered);
+}
+
+TEST_F(TestScreen, LeavePanelKeepsTheTypedTextUnstoredAndPauses) {
+  open();
+  type("suis");
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/TopBar/HomeButton")));
+  EXPECT_TRUE(test().avisoSalir->activeSelf());
+  EXPECT_TRUE(test().pause);
+  ASSERT_TRUE(app.tap(app.find("Canvas/LeavePanel/Card/Cancel")));
+  EXPECT_FALSE(test().avisoSalir->activeSelf());
+  EXPECT_FALSE(test().pause);
+  EXPECT_EQ(test().campoInput->text(), "suis");
+  EXPECT_EQ(test().respuestas[0], "");
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/TopBar/HomeButton")));
+  ASSERT_TRUE(app.tap(app.find("Canvas/LeavePanel/Card/Confirm")));
+  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+}
+
+TEST_F(TestScreen, TypingTakesWholeLettersAndAccentKeysInsertAtTheCaret) {
+  open();
+  type("pr");
+  // The accent key leaves the field focused and inserts at the caret.
+  Object* keyE = app.find("Canvas/Scroll/Column/AccentKeys/Key1");
+  ASSERT_TRUE(app.tap(keyE));
+  EXPECT_EQ(app.runtime.focused(), test().campoInput);
+  EXPECT_EQ(test().campoInput->text(), "pré");
+  app.runtime.key(Key::Left);
+  app.runtime.key(Key::Left);
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/AccentKeys/Key13")));  // œ
+  EXPECT_EQ(test().campoInput->text(), "pœré");
+  app.runtime.key(Key::End);
+  app.runtime.key(Key::Backspace);  // removes "é" whole, never half of it
+  EXPECT_EQ(test().campoInput->text(), "pœr");
+  // A letter typed as "e" plus a combining accent arrives as the one composed letter.
+  ASSERT_TRUE(app.runtime.typeText("e\xCC\x81"));
+  EXPECT_EQ(test().campoInput->text(), "pœré");
+  app.runtime.key(Key::Backspace);
+  EXPECT_EQ(test().campoInput->text(), "pœr");
+  // Only the input field changes: nothing else on screen reads the letter.
+  EXPECT_EQ(test().respuestas[0], "");
+  EXPECT_EQ(keyE->findInTree<Text>()->text(), "é");
+  const char* keys[] = {"é", "è", "ê", "à", "â", "ç", "î", "ï", "ô", "û", "ù", "ë", "œ"};
+  for (int i = 0; i < 13; ++i)
+    EXPECT_EQ(app.find("Canvas/Scroll/Column/AccentKeys/Key" + std::to_string(i + 1))
+                  ->findInTree<Text>()
+                  ->text(),
+              keys[i]);
+}
+
+TEST_F(TestScreen, CountdownShowsTheTimeLeftAndPausesUnderPanels) {
+  open(20, 600);
+  EXPECT_EQ(test().timeLeft, 600.0f);
+  app.frame();
+  EXPECT_EQ(test().tiempoTxt->text(), "09:59");
+  for (int i = 0; i < 59; ++i) app.frame();  // one second in all
+  EXPECT_EQ(test().tiempoTxt->text(), "09:59");
+  app.frame(0.6f);
+  EXPECT_EQ(test().tiempoTxt->text(), "09:58");  // 598.4 s: fractions dropped
+  test().CorregirPulsado();
+  const float left = test().timeLeft;
+  for (int i = 0; i < 100; ++i) app.frame(10);
+  EXPECT_EQ(test().timeLeft, left);
+  EXPECT_FALSE(test().avisoTimeOut->activeSelf());
+  test().CorregirPulsado();
+  app.frame(100);
+  EXPECT_EQ(test().tiempoTxt->text(), "08:18");
+  GameState::Instance().TiempoSeleccionado = 1200;
+  open(20, 1200);
+  app.frame(0);
+  EXPECT_EQ(test().tiempoTxt->text(), "20:00");
+}
+
+TEST_F(TestScreen, TimeRunsOutOnceAndNeverShowsANegativeTime) {
+  open(20, 600);
+  type("suis");
+  app.frame(599.5f);
+  EXPECT_EQ(test().tiempoTxt->text(), "00:00");
+  app.frame(1.0f);
+  EXPECT_TRUE(test().avisoTimeOut->activeSelf());
+  EXPECT_EQ(test().timeLeft, -10.0f);
+  EXPECT_EQ(test().tiempoTxt->text(), "00:00");  // keeps its last text
+  // What is typed after the time is up does not reach the answer.
+  EXPECT_FALSE(app.runtime.typeText("x"));
+  test().avisoTimeOut->setActive(false);
+  for (int i = 0; i < 10; ++i) app.frame(5);
+  EXPECT_FALSE(test().avisoTimeOut->activeSelf());
+  EXPECT_EQ(test().timeLeft, -10.0f);
+  // The home button still toggles the leave panel; closing it does not restart the clock.
+  test().BtnHomePulsado();
+  test().BtnHomePulsado();
+  EXPECT_FALSE(test().pause);
+  app.frame(5);
+  EXPECT_EQ(test().timeLeft, -10.0f);
+  EXPECT_EQ(test().tiempoTxt->text(), "00:00");
+}
