@@ -132,10 +132,16 @@ void LayoutEngine::placeChildren(Object& o) {
     scroll->setRange(contentUnits - viewUnits);
     float shift = scroll->offset() * childPpu;
     if (shift != 0) {
-      // Move the whole content subtree up by the scrolled distance.
+      // Move the whole content subtree up by the scrolled distance. Clips that masks inside
+      // the content give move with them, so they are worked out again from the moved rects.
       std::function<void(Object&)> moveUp = [&](Object& n) {
         n.screenRect_.y -= shift;
-        for (auto& c : n.children_) moveUp(*c);
+        Rect inner = n.clipRect_;
+        if (n.get<Mask>() || n.get<ScrollView>()) inner = inner.intersect(n.screenRect_);
+        for (auto& c : n.children_) {
+          c->clipRect_ = inner;
+          moveUp(*c);
+        }
       };
       moveUp(*content);
     }
