@@ -4,6 +4,9 @@
 #include "shell/MainCameraHelp.h"
 #include "shell/MainSceneScript.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/EtapePlatScript.h"
+#include "training/PlacehoderNumberScript.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/CeldaConsultaVerboScript.h"
 #include "reference/SelectorVerboConsultaScript.h"
@@ -23,6 +26,9 @@ void registerAppComponents(ComponentRegistry& registry) {
   registry.add<MainCameraHelp>();
   registry.add<MainSceneScript>();
   registry.add<BtnEntrenamientoPlaceHolderScript>();
+  registry.add<PlacehoderNumberScript>();
+  registry.add<EtapePlatScript>();
+  registry.add<EtapeMontagneScript>();
   registry.add<SelectorVerboConsultaScript>();
   registry.add<VerboSelectConsultaScript>();
   registry.add<BotonSelectorVerboConsultaScript>();

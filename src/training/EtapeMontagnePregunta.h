@@ -1,0 +1,11 @@
+#pragma once
+// One painted question of the mountain stage, kept so that the question panel can show it again.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct EtapeMontagnePregunta {
+  std::vector<std::string> opciones;  // the three options as shown, option 1 first: display forms
+  std::int32_t correcta = 0;          // position of the right answer in opciones
+};

@@ -1,0 +1,130 @@
+#include "training/EtapeMontagneScript.h"
+
+#include <algorithm>
+
+#include "model/ConjugationLine.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/TextCase.h"
+#include "training/Shuffle.h"
+#include "training/TrainingStageBinding.h"
+
+namespace {
+
+std::string withoutBrackets(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '[' && c != ']') out.push_back(c);
+  return out;
+}
+
+constexpr std::size_t kWrongChoices = 2;
+
+}  // namespace
+
+std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen& q) {
+  const LineParts asked = SplitConjugationLine(q.info);
+  verbo->setText(toUpperCase(q.verbo));
+  tiempoVerbal->setText(TenseTitle(q.forma));
+  putoTextoNuvoVospen->setText(CapitalizeSentences(asked.sujeto));
+
+  // The question's person is its line's position; the same position in every other tense of
+  // the verb is the same person.
+  std::vector<std::string> wrong;
+  int person = -1;
+  if (verbos) {
+    const std::string name = toLowerCase(q.verbo);
+    for (const Verbo& v : verbos->verbos) {
+      if (toLowerCase(v.verbo) != name) continue;
+      for (const Conjugacion& tense : v.tenses()) {
+        if (tense.forma != q.forma) continue;
+        for (std::size_t k = 0; k < tense.tiempos.size(); ++k) {
+          if (tense.tiempos[k] != q.info) continue;
+          person = static_cast<int>(k);
+          for (const Conjugacion& other : v.tenses()) {
+            // A tense without a line at that position has nothing to offer for this person.
+            if (k >= other.tiempos.size()) continue;
+            const std::string& line = other.tiempos[k];
+            if (line.size() < 3) continue;
+            LineParts parts = SplitConjugationLine(line);
+            if (parts.verbo == asked.verbo) continue;
+            runtime().log().info("Posibles opciones: " + line + ", pregunto òr: " + q.info);
+            wrong.push_back(DisplayForm(parts.verbo));
+          }
+        }
+      }
+    }
+  }
+  Shuffle(wrong, runtime().random());
+  if (wrong.size() > kWrongChoices) wrong.resize(kWrongChoices);
+  correctOne = DisplayForm(asked.verbo);
+  if (wrong.size() < kWrongChoices) addReserveChoices(q, person, wrong);
+  wrong.push_back(correctOne);
+  return wrong;
+}
+
+void EtapeMontagneScript::addReserveChoices(const PreguntaExamen& q, int person,
+                                            std::vector<std::string>& wrong) {
+  const LineParts asked = SplitConjugationLine(q.info);
+  auto offer = [&](const std::string& line) {
+    if (wrong.size() >= kWrongChoices || line.size() < 3) return;
+    std::string form = DisplayForm(SplitConjugationLine(line).verbo);
+    if (form == correctOne || std::find(wrong.begin(), wrong.end(), form) != wrong.end()) return;
+    runtime().log().info("Opciones de reserva: " + line + ", pregunto òr: " + q.info);
+    wrong.push_back(std::move(form));
+  };
+  // Where the verb was not found, a line of another verb is the same person when its subject
+  // part is the question's.
+  auto samePerson = [&](const std::vector<std::string>& lines, std::size_t k) {
+    return person >= 0 ? k == static_cast<std::size_t>(person)
+                       : SplitConjugationLine(lines[k]).sujeto == asked.sujeto;
+  };
+  if (!verbos) {
+    while (wrong.size() < kWrongChoices) wrong.push_back(correctOne);
+    return;
+  }
+  const std::string name = toLowerCase(q.verbo);
+  // First the other persons of the question's own tense...
+  for (const Verbo& v : verbos->verbos)
+    if (toLowerCase(v.verbo) == name)
+      for (const Conjugacion& tense : v.tenses())
+        if (tense.forma == q.forma)
+          for (const std::string& line : tense.tiempos) offer(line);
+  // ...then the same person in the same tense of the other verbs, in bank order.
+  for (const Verbo& v : verbos->verbos) {
+    if (toLowerCase(v.verbo) == name) continue;
+    for (const Conjugacion& tense : v.tenses()) {
+      if (tense.forma != q.forma) continue;
+      for (std::size_t k = 0; k < tense.tiempos.size(); ++k)
+        if (samePerson(tense.tiempos, k)) offer(tense.tiempos[k]);
+    }
+  }
+  // A bank with no other form at all: the right answer fills the rest, and reads right.
+  while (wrong.size() < kWrongChoices) wrong.push_back(correctOne);
+}
+
+std::string EtapeMontagneScript::optionText(const std::string& opcion) const {
+  return withoutBrackets(opcion);
+}
+
+bool EtapeMontagneScript::judgeOption(const std::string& caption) {
+  runtime().log().info("Btn: " + caption + ", correcto: " + correctOne);
+  return caption == correctOne;
+}
+
+void EtapeMontagneScript::reviewQuestion(const PreguntaExamen& q) {
+  aydaPutoTextoNuvoVospen->setText(CapitalizeSentences(SplitConjugationLine(q.info).sujeto));
+  conjugacionAviso->setText(toUpperCase(q.verbo));
+  timpoVerbAviso->setText(TenseTitle(q.forma));
+}
+
+void EtapeMontagneScript::describe(Binder<EtapeMontagneScript>& b) {
+  describeTrainingStage(b);
+  b.field("tiempoVerbal", &EtapeMontagneScript::tiempoVerbal)
+      .field("putoTextoNuvoVospen", &EtapeMontagneScript::putoTextoNuvoVospen)
+      .field("timpoVerbAviso", &EtapeMontagneScript::timpoVerbAviso)
+      .field("aydaPutoTextoNuvoVospen", &EtapeMontagneScript::aydaPutoTextoNuvoVospen);
+}
+
+TEMPORA_COMPONENT(EtapeMontagneScript)

@@ -1,0 +1,13 @@
+#pragma once
+// One painted question of the flat stage, kept so that the question panel can show it again.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct EtapePlatPregunta {
+  // The three options as shown, option 1 first: subject parts as stored (not capitalised), or
+  // the imperative's three fixed subjects.
+  std::vector<std::string> opciones;
+  std::int32_t correcta = 0;  // position of the right answer in opciones
+};

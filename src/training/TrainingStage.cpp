@@ -1,0 +1,251 @@
+#include "training/TrainingStage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/ConjugationLine.h"
+#include "model/GameState.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/PlacehoderNumberScript.h"
+#include "training/Shuffle.h"
+
+using namespace training;
+
+namespace {
+
+// The pool of the run, or null before any question set was generated.
+std::vector<PreguntaExamen>* pool() {
+  auto& questions = GameState::Instance().PreguntasExamen;
+  return questions ? &*questions : nullptr;
+}
+
+BtnEntrenamientoPlaceHolderScript* partsOf(Object* option) {
+  return option ? option->findInTree<BtnEntrenamientoPlaceHolderScript>() : nullptr;
+}
+
+// The text of the first label in the object's tree (the number of a marker, the caption of an
+// option).
+Text* firstLabel(Object* o) {
+  return o ? o->findInTree<Text>() : nullptr;
+}
+
+}  // namespace
+
+template <class P>
+std::string TrainingStage<P>::CapitalizeSentences(std::string_view text) const {
+  return ::CapitalizeSentences(text);
+}
+
+template <class P>
+int TrainingStage<P>::runLength() const {
+  const auto* questions = pool();
+  int available = questions ? static_cast<int>(questions->size()) : 0;
+  return std::max(0, std::min(GameState::Instance().NumVerbos, available));
+}
+
+template <class P>
+void TrainingStage<P>::screenOpened() {
+  if (auto* questions = pool()) Shuffle(*questions, runtime().random());
+  indices.clear();
+  preguntas.clear();
+
+  // Longer runs get fewer lives; the hearts that do not count are hidden.
+  const int count = GameState::Instance().NumVerbos;
+  auto hideHeart = [this](std::size_t i) {
+    if (i < vidas.size() && vidas[i]) vidas[i]->object().setActive(false);
+  };
+  if (count == 20) {
+    hideHeart(4);
+    vidasNum = 4;
+  } else if (count == 10) {
+    hideHeart(3);
+    hideHeart(4);
+    vidasNum = 3;
+  }
+
+  const int length = runLength();
+  for (int i = 0; i < length; ++i) {
+    Object& marker = Object::instantiate(*prefab, *parentPrefab);
+    if (Text* number = firstLabel(&marker)) number->setText(std::to_string(i + 1));
+    if (auto* placeholder = marker.get<PlacehoderNumberScript>()) placeholder->index = i;
+    marker.setActive(true);
+    indices.push_back(&marker);
+  }
+  paintNewTarget(0);
+}
+
+template <class P>
+void TrainingStage<P>::paintNewTarget(float delay) {
+  btnCOntinuar->setActive(false);
+  for (Object* option : botones) {
+    auto* parts = partsOf(option);
+    if (!parts) continue;
+    parts->titulo->setColor(kInk);
+    parts->btn->setPicture(BtnNormal);
+    parts->btn->setColor(Color::white());
+    parts->imgAux->setPicture(spriteFlecha);
+    parts->imgAux->setColor(kInk);
+  }
+  runtime().startDelayedStep(*this, delay, [this] { paintQuestion(); });
+}
+
+template <class P>
+void TrainingStage<P>::paintQuestion() {
+  if (index >= runLength()) {
+    // Nothing to ask (a pool shorter than the run): the options stay as laid out and take no
+    // taps, so no answer can be judged against a question that does not exist.
+    setOptionsTappable(false);
+    runtime().log().info("No hay pregunta " + std::to_string(index));
+    return;
+  }
+  const PreguntaExamen& q = (*pool())[index];
+  std::vector<std::string> opciones = chooseOptions(q);
+  Shuffle(opciones, runtime().random());
+
+  Text* labels[] = {suj1, suj2, suj3};
+  int correcta = 0;
+  for (int i = 0; i < 3 && i < static_cast<int>(opciones.size()); ++i) {
+    std::string shown = optionText(opciones[i]);
+    if (shown == correctOne) correcta = i;
+    labels[i]->setText(std::move(shown));
+  }
+  preguntas.push_back(P{std::move(opciones), correcta});
+  runtime().log().info(correctOne);
+}
+
+template <class P>
+void TrainingStage<P>::setOptionsTappable(bool on) {
+  for (Object* b : {btn1, btn2, btn3})
+    if (auto* button = b ? b->get<Button>() : nullptr) button->setInteractable(on);
+}
+
+template <class P>
+void TrainingStage<P>::showVerdict(Text* label, bool right) {
+  label->setText(std::string(right ? kBravo : kDommage));
+  label->setColor(right ? kPassGreen : kFailRed);
+}
+
+template <class P>
+void TrainingStage<P>::correctoptionPush(Object* option) {
+  // Only a painted question can be answered.
+  if (index < 0 || index >= static_cast<int>(preguntas.size()) ||
+      index >= static_cast<int>(indices.size()))
+    return;
+  btnCOntinuar->setActive(true);
+  textRespuesta->object().setActive(true);
+  Object* marker = indices[index];
+  if (Text* number = firstLabel(marker)) number->setText("");
+  setOptionsTappable(false);
+
+  for (Object* b : botones) {
+    auto* parts = partsOf(b);
+    if (!parts) continue;
+    parts->titulo->setColor(Color::white());
+    parts->imgAux->setColor(Color::white());
+    parts->btn->setPicture(BtnBlanco);
+    Text* caption = firstLabel(b);
+    bool right = caption && judgeOption(caption->text());
+    parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
+    parts->btn->setColor(right ? kPassGreen : kFailRed);
+  }
+
+  Text* tapped = firstLabel(option);
+  const bool right = tapped && tapped->text() == correctOne;
+  Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
+  mark->setPicture(right ? acierto : fallo);
+  showVerdict(textRespuesta, right);
+  if (right) {
+    runtime().play(aciertoAudio);
+  } else {
+    runtime().play(falloAudio);
+    // Hearts go from the last one shown down to the first.
+    --vidasNum;
+    if (vidasNum >= 0 && vidasNum < static_cast<int>(vidas.size()))
+      vidas[vidasNum]->setPicture(corazonGris);
+  }
+  mark->object().setActive(true);
+  mark->setNativeSize();
+}
+
+template <class P>
+void TrainingStage<P>::continuar() {
+  textRespuesta->object().setActive(false);
+  setOptionsTappable(true);
+  ++index;
+  if (index < runLength() && vidasNum > 0) {
+    paintNewTarget(0);
+    return;
+  }
+
+  runtime().log().info("Tememos que mostrar el exito/fallos");
+  const bool lost = vidasNum <= 0;
+  if (auto* backdrop = exitoScreen->get<Image>()) backdrop->setColor(lost ? kFailRed : kPassGreen);
+  tituloAcierto->setText(std::string(lost ? kDommage : kBravo));
+  subTituloAcierto->setText(lost ? "Vérifie tes réponses et essaie encore !"
+                                 : "N\u2019oublie pas de vérifier tes réponses.");
+  for (Object* marker : indices) {
+    Object& copy = Object::instantiate(*marker, *parentPrefabExito);
+    copy.setScale({1, 1, 1});
+    copy.setPos({0, 0});
+    copy.setActive(true);
+    if (auto* button = copy.findInTree<Button>()) button->setInteractable(true);
+  }
+  exitoScreen->setActive(true);
+}
+
+template <class P>
+void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
+  const int p = placeholder->index;
+  // A question the run never reached has no record to show.
+  if (p < 0 || p > static_cast<int>(preguntas.size()) - 1) return;
+  aviso->setActive(true);
+  numPregunta->setText("ITEM " + std::to_string(p + 1));
+  reviewQuestion((*pool())[p]);
+
+  const P& record = preguntas[p];
+  for (int i = 0; i < 3 && i < static_cast<int>(botonesAviso.size()); ++i) {
+    Object* box = botonesAviso[i];
+    if (Text* label = firstLabel(box); label && i < static_cast<int>(record.opciones.size()))
+      label->setText(optionText(record.opciones[i]));
+    const bool right = i == record.correcta;
+    if (auto* background = box->get<Image>()) background->setColor(right ? kPassGreen : kFailRed);
+    if (auto* parts = partsOf(box))
+      parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
+  }
+  // The verdict lives in the marker's mark and is read back from there.
+  Image* mark = indices[p]->get<PlacehoderNumberScript>()->aciertoFallo;
+  showVerdict(aciertoFalloTextAviso, mark->picture() == acierto);
+}
+
+template <class P>
+void TrainingStage<P>::closeAviso() {
+  aviso->setActive(false);
+}
+
+template <class P>
+void TrainingStage<P>::showAvisoSalir() {
+  if (exitoScreen->shownInHierarchy()) {
+    goHome();
+    return;
+  }
+  avisoSalir->setActive(!avisoSalir->activeSelf());
+}
+
+template <class P>
+void TrainingStage<P>::goHome() {
+  runtime().openScreen("MainScene");
+}
+
+template <class P>
+void TrainingStage<P>::goToRehacer() {
+  runtime().openScreen("SelectorUnoEntretaimentScene");
+}
+
+template class TrainingStage<EtapePlatPregunta>;
+template class TrainingStage<EtapeMontagnePregunta>;

@@ -1,0 +1,133 @@
+#pragma once
+// What the two training stages share: a run of GameState::NumVerbos questions with lives, the
+// progress markers, judging an answer, going on, the end panel, the question panel and the
+// leave panel. A stage derives from TrainingStage with its own question record and supplies
+// only what is its own: the question card and its options, how an option reads, how an
+// option's caption is judged when the options are recoloured, and its part of the review.
+//
+//   class EtapePlatScript : public ComponentOf<EtapePlatScript, TrainingStage<EtapePlatPregunta>>
+//
+// Its describe() calls describeTrainingStage(b) (training/TrainingStageBinding.h) for the
+// shared fields and handlers.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FichaFichaSciptableObject.h"
+#include "model/PreguntaExamen.h"
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Geometry.h"
+#include "training/EtapeMontagnePregunta.h"
+#include "training/EtapePlatPregunta.h"
+
+class Image;
+class Object;
+class Text;
+class BtnEntrenamientoPlaceHolderScript;
+class PlacehoderNumberScript;
+
+namespace training {
+inline constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+inline constexpr Color kPassGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
+inline constexpr Color kFailRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+// The verdicts hold a no-break space (U+00A0) before "!", as French typography wants.
+inline constexpr std::string_view kBravo = "Bravo\u00A0!";
+inline constexpr std::string_view kDommage = "Dommage\u00A0!";
+}  // namespace training
+
+template <class PreguntaRecord>
+class TrainingStage : public Component {
+ public:
+  using Pregunta = PreguntaRecord;
+
+  // --- handlers ----------------------------------------------------------------------------
+  // Shuffles the pool, sets the lives, makes the markers and paints question 0.
+  void screenOpened() override;
+  // Resets the options at once; paints the question at `index` once `delay` seconds have
+  // passed (at the earliest on the next frame). Dropped if the screen is left first.
+  void paintNewTarget(float delay);
+  void correctoptionPush(Object* option);
+  void continuar();
+  void showPregunta(PlacehoderNumberScript* placeholder);
+  void closeAviso();
+  void showAvisoSalir();
+  void goHome();
+  void goToRehacer();
+
+  // The subject's display capitals (one capital per sentence).
+  std::string CapitalizeSentences(std::string_view text) const;
+
+  // --- fields filled in the layout ---------------------------------------------------------
+  const FichaFichaSciptableObject* verbos = nullptr;
+  std::vector<Image*> vidas;
+  std::vector<Object*> botones;
+  Object* prefab = nullptr;
+  Object* parentPrefab = nullptr;
+  Object* btnCOntinuar = nullptr;
+  Object* btn1 = nullptr;
+  Object* btn2 = nullptr;
+  Object* btn3 = nullptr;
+  Object* exitoScreen = nullptr;
+  Object* parentPrefabExito = nullptr;
+  Object* aviso = nullptr;
+  Text* verbo = nullptr;
+  Text* suj1 = nullptr;
+  Text* suj2 = nullptr;
+  Text* suj3 = nullptr;
+  Text* textRespuesta = nullptr;
+  Text* tituloAcierto = nullptr;
+  Text* subTituloAcierto = nullptr;
+  Picture corazonRojon;
+  Picture corazonGris;
+  Picture acierto;
+  Picture fallo;
+  Picture BtnNormal;
+  Picture BtnBlanco;
+  Picture spriteFlecha;
+  Picture spriteAciertoGrande;
+  Picture spriteFalloGrande;
+  Sound aciertoAudio;
+  Sound falloAudio;
+  std::vector<Object*> botonesAviso;
+  Text* aciertoFalloTextAviso = nullptr;
+  Text* numPregunta = nullptr;
+  Text* conjugacionAviso = nullptr;
+  Object* avisoSalir = nullptr;
+
+  // --- the run's own state -----------------------------------------------------------------
+  std::int32_t index = 0;           // the question on screen, from 0; grows at every continue
+  std::int32_t vidasNum = 5;        // lives left
+  std::vector<Object*> indices;     // the progress markers, in question order
+  std::vector<Pregunta> preguntas;  // one per question painted so far
+  std::string correctOne;           // the right answer as its option reads
+
+ protected:
+  TrainingStage() = default;
+  TrainingStage(const TrainingStage&) = default;
+
+  // Paints the card of question `q`, sets correctOne and gives the three options before their
+  // shuffle, as the stage stores them in its record.
+  virtual std::vector<std::string> chooseOptions(const PreguntaExamen& q) = 0;
+  // How an option stored in a record reads on its button and in the question panel.
+  virtual std::string optionText(const std::string& opcion) const = 0;
+  // Whether an option whose caption reads `caption` turns green when the answer is judged.
+  virtual bool judgeOption(const std::string& caption) = 0;
+  // The question panel's own labels for question `q`.
+  virtual void reviewQuestion(const PreguntaExamen& q) = 0;
+
+ private:
+  // Part B of paintNewTarget: the question at `index`.
+  void paintQuestion();
+  // The run's length: NumVerbos, or fewer if the pool is shorter (it never is when the stage is
+  // opened by question-set generation).
+  int runLength() const;
+  void setOptionsTappable(bool on);
+  void showVerdict(Text* label, bool right);
+};
+
+// The shared steps are compiled once for each stage's record, in TrainingStage.cpp.
+extern template class TrainingStage<EtapePlatPregunta>;
+extern template class TrainingStage<EtapeMontagnePregunta>;

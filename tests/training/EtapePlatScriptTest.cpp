@@ -1,0 +1,416 @@
+// The flat stage on its real layout and the real bank, with scripted draws. Unscripted draws
+// are the lower bound of their range, so a shuffle without draws keeps the order.
+
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "support/TestApp.h"
+#include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/EtapePlatScript.h"
+#include "training/PlacehoderNumberScript.h"
+#include "training/StagePool.h"
+
+namespace {
+
+const Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
+const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+const std::string kBravo = "Bravo\u00A0!";
+const std::string kDommage = "Dommage\u00A0!";
+
+struct Flat : ::testing::Test {
+  TestApp app;
+  const FichaFichaSciptableObject& bank() { return app.context.bank; }
+  EtapePlatScript& stage() { return app.controller<EtapePlatScript>(); }
+  PreguntaExamen q(const std::string& verb, FormaVerbal f, std::size_t person) {
+    return bankQuestion(bank(), verb, f, person);
+  }
+  // Opens the stage as generation would and lets the first question paint.
+  void start(std::vector<PreguntaExamen> pool, int count) {
+    GameState& g = GameState::Instance();
+    g.PreguntasExamen = std::move(pool);
+    g.NumVerbos = count;
+    g.TypeEntrenamiento = 0;
+    app.open("EtapePlatScene");
+    app.frame();
+  }
+  std::vector<PreguntaExamen> twentyQuestions() {
+    auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {FormaVerbal::PRÉSENT});
+    pool.resize(20);
+    return pool;
+  }
+  std::vector<std::string> captions() {
+    return {stage().suj1->text(), stage().suj2->text(), stage().suj3->text()};
+  }
+  Object* optionReading(const std::string& caption) {
+    for (Object* o : stage().botones)
+      if (o->findInTree<Text>()->text() == caption) return o;
+    return nullptr;
+  }
+  Object* wrongOption() {
+    for (Object* o : stage().botones)
+      if (o->findInTree<Text>()->text() != stage().correctOne) return o;
+    return nullptr;
+  }
+  Image* mark(int i) { return stage().indices[i]->get<PlacehoderNumberScript>()->aciertoFallo; }
+  void answer(bool right) {
+    ASSERT_TRUE(app.tap(right ? optionReading(stage().correctOne) : wrongOption()));
+  }
+  void answerAndGoOn(bool right) {
+    answer(right);
+    ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+    app.frame();
+  }
+};
+
+}  // namespace
+
+TEST_F(Flat, ShufflesTheWholePoolFrontToBackAndAsksOnlyTheFirstNumVerbos) {
+  auto pool = bankPool(bank(), {"être"}, {FormaVerbal::PRÉSENT});  // six lines
+  for (int draw : {3, 5, 2, 4, 4, 5}) app.random.push(draw);
+  start(pool, 5);
+  // i=0<->3, 1<->5, 2 stays, 3<->4, 4 stays, 5 stays.
+  std::vector<PreguntaExamen> expected = {pool[3], pool[5], pool[2], pool[4], pool[0], pool[1]};
+  EXPECT_EQ(*GameState::Instance().PreguntasExamen, expected);
+  std::vector<std::pair<int, int>> shuffle = {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}};
+  std::vector<std::pair<int, int>> options = {{0, 3}, {1, 3}, {2, 3}};
+  shuffle.insert(shuffle.end(), options.begin(), options.end());
+  EXPECT_EQ(app.random.asked, shuffle);
+  EXPECT_EQ(stage().indices.size(), 5u);
+  EXPECT_EQ(stage().parentPrefab->children().size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(stage().indices[i]->findInTree<Text>()->text(), std::to_string(i + 1));
+    EXPECT_EQ(stage().indices[i]->get<PlacehoderNumberScript>()->index, i);
+    EXPECT_FALSE(mark(i)->object().activeSelf());
+  }
+  // The first question asked is the shuffled pool's first: "[nous] [sommes]".
+  EXPECT_EQ(stage().verbo->text(), "sommes");
+  EXPECT_EQ(stage().correctOne, "Nous");
+}
+
+TEST_F(Flat, LivesFollowTheQuestionCount) {
+  struct Case {
+    int count, lives;
+    std::vector<bool> heartsShown;
+  } cases[] = {{20, 4, {true, true, true, true, false}},
+               {10, 3, {true, true, true, false, false}},
+               {5, 5, {true, true, true, true, true}},
+               {15, 5, {true, true, true, true, true}},
+               {1, 5, {true, true, true, true, true}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    start(twentyQuestions(), c.count);
+    EXPECT_EQ(stage().vidasNum, c.lives);
+    for (int h = 0; h < 5; ++h) {
+      EXPECT_EQ(stage().vidas[h]->object().activeSelf(), c.heartsShown[h]);
+      EXPECT_EQ(stage().vidas[h]->picture().name, "heart-full");
+    }
+    EXPECT_EQ(stage().indices.size(), static_cast<std::size_t>(c.count));
+  }
+}
+
+TEST_F(Flat, TwentyMarkersFitInTwoRowsWithoutOverlapping) {
+  start(twentyQuestions(), 20);
+  app.runtime.layout();
+  for (int i = 0; i < 20; ++i)
+    for (int j = i + 1; j < 20; ++j) {
+      Rect a = stage().indices[i]->screenRect(), b = stage().indices[j]->screenRect();
+      bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+      EXPECT_TRUE(apart) << i << " and " << j;
+    }
+  Rect column = stage().parentPrefab->screenRect();
+  for (Object* m : stage().indices) {
+    EXPECT_GE(m->screenRect().x, column.x);
+    EXPECT_LE(m->screenRect().x + m->screenRect().w, column.x + column.w);
+  }
+}
+
+TEST_F(Flat, WrongChoicesAreTheFirstOtherPersonsInLineOrderAndNeverShareTheForm) {
+  struct Case {
+    PreguntaExamen question;
+    std::vector<std::string> opciones;  // before the shuffle, which these draws leave alone
+  } cases[] = {
+      // Six different forms: the subjects of lines 2 and 3.
+      {q("être", FormaVerbal::PRÉSENT, 0), {"tu", "il/elle/on", "je"}},
+      {q("être", FormaVerbal::PRÉSENT, 4), {"je", "tu", "vous"}},
+      // "il parle" shares "je parle"'s form, so it is never offered with it.
+      {q("parler", FormaVerbal::PRÉSENT, 0), {"tu", "nous", "je"}},
+      {q("parler", FormaVerbal::PRÉSENT, 2), {"tu", "nous", "il/elle/on"}},
+      {q("être", FormaVerbal::SUBJONCTIF_PRÉSENT, 1), {"qu'il/elle/on", "que nous", "que tu"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.info);
+    start({c.question}, 1);
+    ASSERT_EQ(stage().preguntas.size(), 1u);
+    EXPECT_EQ(stage().preguntas[0].opciones, c.opciones);
+    EXPECT_EQ(stage().preguntas[0].correcta, 2);
+  }
+}
+
+TEST_F(Flat, OptionsAndTheRightAnswerAreCapitalised) {
+  start({q("être", FormaVerbal::SUBJONCTIF_PRÉSENT, 2)}, 1);  // [qu'il/elle/on] [soit]
+  EXPECT_EQ(stage().verbo->text(), "soit");
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Que je", "Que tu", "Qu'il/elle/on"}));
+  EXPECT_EQ(stage().correctOne, "Qu'il/elle/on");
+  EXPECT_EQ(app.infoLines().back(), "Qu'il/elle/on");
+}
+
+TEST_F(Flat, TheImperativeOffersItsThreeSubjectsInRandomOrder) {
+  app.random.push(0);  // the pool of one
+  for (int draw : {2, 2, 2}) app.random.push(draw);
+  start({q("être", FormaVerbal::IMPÉRATIF, 3)}, 1);  // [(nous)] [soyons]
+  // (tu) (nous) (vous): 0<->2, then 1<->2.
+  EXPECT_EQ(stage().preguntas[0].opciones, (std::vector<std::string>{"(vous)", "(tu)", "(nous)"}));
+  EXPECT_EQ(captions(), (std::vector<std::string>{"(vous)", "(tu)", "(nous)"}));
+  EXPECT_EQ(stage().correctOne, "(nous)");
+  EXPECT_EQ(stage().preguntas[0].correcta, 2);
+  EXPECT_EQ(stage().verbo->text(), "soyons");
+}
+
+TEST_F(Flat, ARightAnswerTurnsTheRightOptionGreenAndMarksTheMarker) {
+  start({q("être", FormaVerbal::PRÉSENT, 0), q("être", FormaVerbal::PRÉSENT, 1)}, 2);
+  answer(true);
+  EXPECT_TRUE(stage().btnCOntinuar->activeSelf());
+  EXPECT_TRUE(stage().textRespuesta->object().activeSelf());
+  EXPECT_EQ(stage().textRespuesta->text(), kBravo);
+  EXPECT_EQ(stage().textRespuesta->color(), kGreen);
+  EXPECT_EQ(app.sound.played, (std::vector<std::string>{"acierto"}));
+  for (Object* o : stage().botones) {
+    auto* parts = o->get<BtnEntrenamientoPlaceHolderScript>();
+    bool right = parts->titulo->text() == "Je";
+    EXPECT_EQ(parts->titulo->color(), Color::white());
+    EXPECT_EQ(parts->imgAux->color(), Color::white());
+    EXPECT_EQ(parts->btn->picture().name, "plain");
+    EXPECT_EQ(parts->btn->color(), right ? kGreen : kRed);
+    EXPECT_EQ(parts->imgAux->picture().name, right ? "mark-right-white" : "mark-wrong-white");
+    EXPECT_FALSE(o->get<Button>()->interactable());
+  }
+  EXPECT_EQ(stage().indices[0]->findInTree<Text>()->text(), "");
+  EXPECT_TRUE(mark(0)->object().activeSelf());
+  EXPECT_EQ(mark(0)->picture().name, "marker-right");
+  EXPECT_EQ(stage().vidasNum, 5);
+
+  // Continue resets the options at once and paints the next question on the next frame.
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  EXPECT_FALSE(stage().btnCOntinuar->activeSelf());
+  EXPECT_FALSE(stage().textRespuesta->object().activeSelf());
+  for (Object* o : stage().botones) {
+    auto* parts = o->get<BtnEntrenamientoPlaceHolderScript>();
+    EXPECT_EQ(parts->titulo->color(), kInk);
+    EXPECT_EQ(parts->btn->picture().name, "card");
+    EXPECT_EQ(parts->btn->color(), Color::white());
+    EXPECT_EQ(parts->imgAux->picture().name, "option-arrow");
+    EXPECT_EQ(parts->imgAux->color(), kInk);
+    EXPECT_TRUE(o->get<Button>()->interactable());
+  }
+  EXPECT_EQ(stage().verbo->text(), "suis");
+  app.frame();
+  EXPECT_EQ(stage().verbo->text(), "es");
+  EXPECT_EQ(stage().index, 1);
+}
+
+TEST_F(Flat, AWrongAnswerCostsTheLastHeartShown) {
+  start(twentyQuestions(), 10);
+  answerAndGoOn(false);
+  EXPECT_EQ(stage().vidasNum, 2);
+  answer(false);
+  EXPECT_EQ(stage().textRespuesta->text(), kDommage);
+  EXPECT_EQ(stage().textRespuesta->color(), kRed);
+  EXPECT_EQ(app.sound.played, (std::vector<std::string>{"fallo", "fallo"}));
+  EXPECT_EQ(mark(1)->picture().name, "marker-wrong");
+  EXPECT_EQ(stage().vidasNum, 1);
+  std::vector<std::string> hearts;
+  for (Image* h : stage().vidas) hearts.push_back(h->picture().name);
+  EXPECT_EQ(hearts, (std::vector<std::string>{"heart-full", "heart-grey", "heart-grey",
+                                              "heart-full", "heart-full"}));
+}
+
+TEST_F(Flat, ATapOnASwitchedOffOptionDoesNothing) {
+  start({q("être", FormaVerbal::PRÉSENT, 0), q("être", FormaVerbal::PRÉSENT, 1)}, 2);
+  answer(true);
+  app.sound.played.clear();
+  app.tap(wrongOption());
+  app.tap(optionReading("Je"));
+  EXPECT_TRUE(app.sound.played.empty());
+  EXPECT_EQ(mark(0)->picture().name, "marker-right");
+  EXPECT_EQ(stage().vidasNum, 5);
+  EXPECT_EQ(stage().textRespuesta->text(), kBravo);
+}
+
+TEST_F(Flat, TheRunEndsAtTheContinueAfterTheLastLife) {
+  start(twentyQuestions(), 10);
+  answerAndGoOn(false);
+  answerAndGoOn(true);
+  answerAndGoOn(false);
+  answer(false);
+  EXPECT_EQ(stage().vidasNum, 0);
+  EXPECT_FALSE(stage().exitoScreen->activeSelf());
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  EXPECT_EQ(stage().index, 4);
+  EXPECT_EQ(app.infoLines().back(), "Tememos que mostrar el exito/fallos");
+  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
+  EXPECT_EQ(stage().exitoScreen->get<Image>()->color(), kRed);
+  EXPECT_EQ(stage().tituloAcierto->text(), kDommage);
+  EXPECT_EQ(stage().subTituloAcierto->text(), "Vérifie tes réponses et essaie encore !");
+  app.frame();
+  EXPECT_EQ(app.runtime.pendingSteps(), 0u);
+  EXPECT_EQ(stage().preguntas.size(), 4u);
+
+  // Every marker is copied as it stands; the questions never reached keep their numbers.
+  ASSERT_EQ(stage().parentPrefabExito->children().size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    Object* copy = stage().parentPrefabExito->child(i);
+    EXPECT_TRUE(copy->activeSelf());
+    EXPECT_TRUE(copy->get<Button>()->interactable());
+    EXPECT_EQ(copy->get<PlacehoderNumberScript>()->index, i);
+    auto* copyMark = copy->get<PlacehoderNumberScript>()->aciertoFallo;
+    EXPECT_NE(copyMark, mark(i));
+    EXPECT_EQ(copyMark->object().activeSelf(), i < 4);
+    EXPECT_EQ(copy->findInTree<Text>()->text(), i < 4 ? "" : std::to_string(i + 1));
+  }
+  EXPECT_EQ(stage()
+                .parentPrefabExito->child(1)
+                ->get<PlacehoderNumberScript>()
+                ->aciertoFallo->picture()
+                .name,
+            "marker-right");
+  // An untouched marker opens nothing; an answered one opens its question.
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(6)));
+  EXPECT_FALSE(stage().aviso->activeSelf());
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(1)));
+  EXPECT_TRUE(stage().aviso->shownInHierarchy());
+  EXPECT_EQ(stage().numPregunta->text(), "ITEM 2");
+}
+
+TEST_F(Flat, TheLastAnswerWithALifeLeftEndsWithBravoEvenAfterMistakes) {
+  start(twentyQuestions(), 5);
+  answerAndGoOn(false);
+  answerAndGoOn(true);
+  answerAndGoOn(false);
+  answerAndGoOn(true);
+  answer(false);
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  EXPECT_EQ(stage().vidasNum, 2);
+  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
+  EXPECT_EQ(stage().exitoScreen->get<Image>()->color(), kGreen);
+  EXPECT_EQ(stage().tituloAcierto->text(), kBravo);
+  EXPECT_EQ(stage().subTituloAcierto->text(), "N\u2019oublie pas de vérifier tes réponses.");
+  EXPECT_EQ(stage().parentPrefabExito->children().size(), 5u);
+}
+
+TEST_F(Flat, TheQuestionPanelShowsTheOptionsWithTheRightOneGreen) {
+  for (int draw : {0, 0}) app.random.push(draw);     // the pool stays as it is
+  for (int draw : {1, 2, 2}) app.random.push(draw);  // options of question 1: [tu, je, il]
+  start({q("être", FormaVerbal::PRÉSENT, 0), q("être", FormaVerbal::PRÉSENT, 4)}, 2);
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Il/elle/on", "Je", "Tu"}));
+  answerAndGoOn(false);
+  answer(true);
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+
+  struct Case {
+    int marker;
+    std::string item, form, verdict;
+    Color verdictColor;
+    std::vector<std::string> boxes;
+    int green;
+  } cases[] = {{0, "ITEM 1", "suis", kDommage, kRed, {"Il/elle/on", "Je", "Tu"}, 1},
+               {1, "ITEM 2", "êtes", kBravo, kGreen, {"Je", "Tu", "Vous"}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(c.marker)));
+    EXPECT_TRUE(stage().aviso->shownInHierarchy());
+    EXPECT_EQ(stage().numPregunta->text(), c.item);
+    EXPECT_EQ(stage().conjugacionAviso->text(), c.form);
+    for (int i = 0; i < 3; ++i) {
+      Object* box = stage().botonesAviso[i];
+      EXPECT_EQ(box->findInTree<Text>()->text(), c.boxes[i]);
+      EXPECT_EQ(box->get<Image>()->color(), i == c.green ? kGreen : kRed);
+      EXPECT_EQ(box->get<BtnEntrenamientoPlaceHolderScript>()->imgAux->picture().name,
+                i == c.green ? "mark-right-white" : "mark-wrong-white");
+    }
+    EXPECT_EQ(stage().aciertoFalloTextAviso->text(), c.verdict);
+    EXPECT_EQ(stage().aciertoFalloTextAviso->color(), c.verdictColor);
+    stage().closeAviso();
+    EXPECT_FALSE(stage().aviso->activeSelf());
+  }
+}
+
+TEST_F(Flat, TheHomeButtonTogglesTheLeavePanelDuringARun) {
+  start(twentyQuestions(), 5);
+  Object* home = app.find("Canvas/Scroll/Column/TopBar/HomeButton");
+  ASSERT_TRUE(app.tap(home));
+  EXPECT_TRUE(stage().avisoSalir->shownInHierarchy());
+  EXPECT_EQ(app.runtime.screenName(), "EtapePlatScene");
+  ASSERT_TRUE(app.tap(app.find("Canvas/LeavePanel/Card/StayButton")));
+  EXPECT_FALSE(stage().avisoSalir->activeSelf());
+  ASSERT_TRUE(app.tap(home));
+  ASSERT_TRUE(app.tap(app.find("Canvas/LeavePanel/Card/QuitButton")));
+  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+}
+
+TEST_F(Flat, AfterTheRunHomeGoesHomeAtOnceAndReplayOpensTheModePicker) {
+  start(twentyQuestions(), 1);
+  answer(true);
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  stage().showAvisoSalir();
+  EXPECT_FALSE(stage().avisoSalir->activeSelf());
+  app.runtime.applyPendingScreen();
+  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+
+  start(twentyQuestions(), 1);
+  answer(false);
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  ASSERT_TRUE(app.tap(app.find("Canvas/EndPanel/Card/HomeButton")));
+  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+
+  start(twentyQuestions(), 1);
+  answer(false);
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  ASSERT_TRUE(app.tap(app.find("Canvas/EndPanel/Card/ReplayButton")));
+  EXPECT_EQ(app.runtime.screenName(), "SelectorUnoEntretaimentScene");
+}
+
+TEST_F(Flat, TheDelayedPaintIsDroppedWhenTheScreenIsLeft) {
+  GameState::Instance().PreguntasExamen = twentyQuestions();
+  GameState::Instance().NumVerbos = 5;
+  app.open("EtapePlatScene");
+  // Part A ran with the opening; part B waits for a frame.
+  EXPECT_FALSE(stage().btnCOntinuar->activeSelf());
+  EXPECT_TRUE(stage().preguntas.empty());
+  EXPECT_EQ(app.runtime.pendingSteps(), 1u);
+  stage().goHome();
+  app.runtime.applyPendingScreen();
+  EXPECT_EQ(app.runtime.pendingSteps(), 0u);
+  std::size_t lines = app.infoLines().size();
+  app.frame();
+  EXPECT_EQ(app.infoLines().size(), lines);
+}
+
+TEST_F(Flat, ATapBeforeTheQuestionIsPaintedIsNotJudged) {
+  start(twentyQuestions(), 5);
+  answer(true);
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  app.sound.played.clear();
+  app.tap(stage().botones[0]);  // the previous question's texts are still shown
+  EXPECT_TRUE(app.sound.played.empty());
+  EXPECT_FALSE(mark(1)->object().activeSelf());
+  app.frame();
+  answer(true);
+  EXPECT_EQ(app.sound.played, (std::vector<std::string>{"acierto"}));
+}
+
+TEST_F(Flat, APoolShorterThanTheRunNeverCrashes) {
+  start({q("être", FormaVerbal::PRÉSENT, 0)}, 5);
+  EXPECT_EQ(stage().indices.size(), 1u);
+  answerAndGoOn(true);
+  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
+
+  GameState::Instance().PreguntasExamen.reset();
+  GameState::Instance().NumVerbos = 5;
+  app.open("EtapePlatScene");
+  app.frame();
+  EXPECT_TRUE(stage().indices.empty());
+  EXPECT_FALSE(stage().btn1->get<Button>()->interactable());
+  stage().correctoptionPush(stage().btn1);
+  EXPECT_FALSE(stage().btnCOntinuar->activeSelf());
+}
