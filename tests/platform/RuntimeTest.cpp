@@ -79,6 +79,28 @@ class FixtureScreens : public ::testing::Test {
     return "";
   }
 
+  // A runtime over the fixture screens, opened on "Main".
+  struct Running {
+    Running(ComponentRegistry& registry, const fs::path& root, std::initializer_list<const char*> names)
+        : assets(root.string()), loader(registry, assets), screens(loader) {
+      for (auto* n : names) screens.add(n);
+      RuntimeServices services;
+      services.log = &log;
+      services.random = &random;
+      runtime = std::make_unique<Runtime>(services, screens);
+      runtime->setScreenSize(1000, 1000);
+      runtime->openScreen("Main");
+      runtime->applyPendingScreen();
+    }
+    Probe& probe() { return *runtime->root("Canvas")->get<Probe>(); }
+    AssetCatalog assets;
+    LayoutLoader loader;
+    ScreenLibrary screens;
+    RecordingLog log;
+    ScriptedRandom random;
+    std::unique_ptr<Runtime> runtime;
+  };
+
   fs::path root_;
   ComponentRegistry registry_;
 };
@@ -149,19 +171,8 @@ TEST_F(FixtureScreens, CloneReferencesPointInsideTheCopy) {
 TEST_F(FixtureScreens, AHandlerThatOpensAScreenKeepsRunningAndTheChangeFollows) {
   write("Main", kMain);
   write("Other", "objects:\n  - name: Canvas\n");
-  AssetCatalog assets(root_.string());
-  LayoutLoader loader(registry_, assets);
-  ScreenLibrary screens(loader);
-  screens.add("Main");
-  screens.add("Other");
-  RecordingLog log;
-  ScriptedRandom random;
-  RuntimeServices services;
-  services.log = &log;
-  services.random = &random;
-  Runtime rt(services, screens);
-  rt.openScreen("Main");
-  rt.applyPendingScreen();
+  Running app(registry_, root_, {"Main", "Other"});
+  Runtime& rt = *app.runtime;
   ASSERT_EQ(rt.screenName(), "Main");
 
   Probe::ranAfterOpen = false;
@@ -173,18 +184,9 @@ TEST_F(FixtureScreens, AHandlerThatOpensAScreenKeepsRunningAndTheChangeFollows) 
 TEST_F(FixtureScreens, DelayedStepsResumeNextFrameAndDieWithTheirScreen) {
   write("Main", kMain);
   write("Other", "objects:\n  - name: Canvas\n");
-  AssetCatalog assets(root_.string());
-  LayoutLoader loader(registry_, assets);
-  ScreenLibrary screens(loader);
-  screens.add("Main");
-  screens.add("Other");
-  RecordingLog log;
-  RuntimeServices services;
-  services.log = &log;
-  Runtime rt(services, screens);
-  rt.openScreen("Main");
-  rt.applyPendingScreen();
-  auto* probe = rt.root("Canvas")->get<Probe>();
+  Running app(registry_, root_, {"Main", "Other"});
+  Runtime& rt = *app.runtime;
+  Probe* probe = &app.probe();
 
   Probe::stepsResumed = 0;
   probe->startStep();
@@ -203,47 +205,28 @@ TEST_F(FixtureScreens, DelayedStepsResumeNextFrameAndDieWithTheirScreen) {
 
 TEST_F(FixtureScreens, OpeningAScreenWithoutLayoutLogsAndStays) {
   write("Main", kMain);
-  AssetCatalog assets(root_.string());
-  LayoutLoader loader(registry_, assets);
-  ScreenLibrary screens(loader);
-  screens.add("Main");
-  screens.add("Missing");
-  RecordingLog log;
-  RuntimeServices services;
-  services.log = &log;
-  Runtime rt(services, screens);
-  rt.openScreen("Main");
-  rt.applyPendingScreen();
+  Running app(registry_, root_, {"Main", "Missing"});
+  Runtime& rt = *app.runtime;
   rt.openScreen("Missing");
   rt.applyPendingScreen();
   EXPECT_EQ(rt.screenName(), "Main");
-  ASSERT_FALSE(log.lines.empty());
-  EXPECT_EQ(log.lines.back().first, "error");
-  EXPECT_NE(log.lines.back().second.find("Missing"), std::string::npos);
+  ASSERT_FALSE(app.log.lines.empty());
+  EXPECT_EQ(app.log.lines.back().first, "error");
+  EXPECT_NE(app.log.lines.back().second.find("Missing"), std::string::npos);
 }
 
 TEST_F(FixtureScreens, TapsGoToTheTopmostControlAndPassTheirArgument) {
   write("Main", kMain);
-  AssetCatalog assets(root_.string());
-  LayoutLoader loader(registry_, assets);
-  ScreenLibrary screens(loader);
-  screens.add("Main");
-  RecordingLog log;
-  RuntimeServices services;
-  services.log = &log;
-  Runtime rt(services, screens);
-  rt.setScreenSize(1000, 1000);
-  rt.openScreen("Main");
-  rt.applyPendingScreen();
-  auto* probe = rt.root("Canvas")->get<Probe>();
+  Running app(registry_, root_, {"Main"});
+  Runtime& rt = *app.runtime;
 
   auto covered = rt.tap({220, 50});  // the image lies over the count button here
   EXPECT_EQ(covered.receiver, nullptr);
   EXPECT_EQ(covered.hit->name(), "Cover");
-  EXPECT_EQ(probe->total, 0);
+  EXPECT_EQ(app.probe().total, 0);
   rt.root("Canvas")->findChild("Cover")->setActive(false);
   rt.tap({220, 50});
-  EXPECT_EQ(probe->total, 7);
+  EXPECT_EQ(app.probe().total, 7);
 }
 
 TEST(Toggles, CodeSetsTheStateSilentlyAndATapFiresTheHandler) {
