@@ -18,6 +18,8 @@ struct Duration {
   Color colour;
 };
 
+constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+
 constexpr Duration kDurations[] = {
     {600, "10 MINUTES", {1, 0.2509804f, 0.36078432f, 1}},
     {900, "15 MINUTES", {0.98039216f, 0.70980394f, 0.03137255f, 1}},
@@ -95,6 +97,7 @@ void ResultadosScript::screenOpened() {
     const float average = static_cast<float>(sums[d]) / static_cast<float>(counts[d]);
     bars[d]->setFill(average / 20.0f);
     texts[d]->setText(averageText(sums[d], counts[d]));
+    texts[d]->setColor(kInk);  // the layout's placeholder dash is grey
   }
 }
 

@@ -1,0 +1,157 @@
+// The results screen on its real layout: rows, averages, bars, deletion and the log lines.
+
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "results/ResultadosCeldaScript.h"
+#include "results/ResultadosScript.h"
+#include "results/ResultsStore.h"
+#include "support/TestApp.h"
+
+namespace {
+
+const Color kTen{1, 0.2509804f, 0.36078432f, 1};
+const Color kFifteen{0.98039216f, 0.70980394f, 0.03137255f, 1};
+const Color kTwenty{0.49019608f, 0.7647059f, 0.36078432f, 1};
+
+struct Results : ::testing::Test {
+  void add(int score, int seconds, const std::string& date = "05/03/2021 18:42") {
+    ResultsStore(app.store).append(std::to_string(score) + "," + std::to_string(seconds) + "," +
+                                   date);
+  }
+  void open() { app.open("ResultadosScene"); }
+  ResultadosScript& screen() { return app.controller<ResultadosScript>(); }
+  std::size_t rows() { return screen().parentCelda->children().size(); }
+  ResultadosCeldaScript& row(int i) {
+    return *screen().parentCelda->child(i)->get<ResultadosCeldaScript>();
+  }
+  TestApp app;
+};
+
+}  // namespace
+
+TEST_F(Results, EmptyStoreShowsNoRowsAndTheSummaryAsLaidOut) {
+  open();
+  EXPECT_EQ(rows(), 0u);
+  EXPECT_TRUE(screen().avisoVacio->activeSelf());
+  for (Text* t : {screen().text1, screen().text2, screen().text3}) EXPECT_EQ(t->text(), "–");
+  for (Image* b : {screen().bar1, screen().bar2, screen().bar3}) EXPECT_EQ(b->fill(), 0.0f);
+  auto lines = app.infoLines();
+  std::vector<std::string> tail(lines.end() - 3, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Mano: 0, info: vacio0", "lastIndex: 0",
+                                            "index: 0, info: vacio"}));
+}
+
+TEST_F(Results, OneTenMinuteResult) {
+  add(17, 600, "05/03/2021 18:42");
+  open();
+  ASSERT_EQ(rows(), 1u);
+  EXPECT_FALSE(screen().avisoVacio->activeSelf());
+  EXPECT_TRUE(screen().parentCelda->child(0)->activeSelf());
+  EXPECT_EQ(row(0).tiempo->text(), "10 MINUTES");
+  EXPECT_EQ(row(0).fecha->text(), "05/03/2021 18:42");
+  EXPECT_EQ(row(0).aciertos->text(), "17/20");
+  EXPECT_FLOAT_EQ(row(0).barra->fill(), 0.85f);
+  EXPECT_EQ(row(0).barra->color(), kTen);
+  EXPECT_EQ(screen().text1->text(), "17,0/20");
+  EXPECT_FLOAT_EQ(screen().bar1->fill(), 0.85f);
+  EXPECT_EQ(screen().text2->text(), "–");
+  auto lines = app.infoLines();
+  std::vector<std::string> tail(lines.end() - 4, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Mano: 0, info: 17,600,05/03/2021 18:42",
+                                            "lastIndex: 1", "index: 1, info: vacio",
+                                            "index: 0, info: 17,600,05/03/2021 18:42"}));
+}
+
+TEST_F(Results, FifteenResultsListTheTenNewestAndAverageAll) {
+  // Slots 0 to 14: scores 0..14 alternating 10, 15 and 20 minutes.
+  const int durations[] = {600, 900, 1200};
+  for (int i = 0; i < 15; ++i) add(i, durations[i % 3], std::to_string(10 + i) + "/03/2021 10:00");
+  open();
+  ASSERT_EQ(rows(), 10u);
+  for (int r = 0; r < 10; ++r) {
+    const int slot = 14 - r;
+    EXPECT_EQ(row(r).aciertos->text(), std::to_string(slot) + "/20") << r;
+    const char* labels[] = {"10 MINUTES", "15 MINUTES", "20 MINUTES"};
+    EXPECT_EQ(row(r).tiempo->text(), labels[slot % 3]);
+  }
+  // 10 minutes: 0+3+6+9+12 = 30 over 5; 15: 1+4+7+10+13 = 35; 20: 2+5+8+11+14 = 40.
+  EXPECT_EQ(screen().text1->text(), "6,0/20");
+  EXPECT_EQ(screen().text2->text(), "7,0/20");
+  EXPECT_EQ(screen().text3->text(), "8,0/20");
+  EXPECT_FLOAT_EQ(screen().bar1->fill(), 0.3f);
+  EXPECT_FLOAT_EQ(screen().bar2->fill(), 0.35f);
+  EXPECT_FLOAT_EQ(screen().bar3->fill(), 0.4f);
+}
+
+TEST_F(Results, AveragesAndBarsPerDuration) {
+  add(14, 900);
+  add(15, 900);
+  add(20, 1200);
+  open();
+  EXPECT_EQ(screen().text2->text(), "14,5/20");
+  EXPECT_FLOAT_EQ(screen().bar2->fill(), 0.725f);
+  EXPECT_EQ(screen().text3->text(), "20,0/20");
+  EXPECT_FLOAT_EQ(screen().bar3->fill(), 1.0f);
+  EXPECT_EQ(screen().text1->text(), "–");
+  EXPECT_EQ(screen().bar1->fill(), 0.0f);
+  EXPECT_EQ(row(0).barra->color(), kTwenty);
+  EXPECT_FLOAT_EQ(row(0).barra->fill(), 1.0f);  // a score of 20 fills its bar
+  EXPECT_EQ(row(1).barra->color(), kFifteen);
+  EXPECT_EQ(row(1).tiempo->text(), "15 MINUTES");
+}
+
+TEST(ResultadosScript, AverageTexts) {
+  struct Case {
+    int sum, count;
+    const char* text;
+  } cases[] = {{29, 2, "14,5/20"}, {17, 1, "17,0/20"}, {0, 3, "0,0/20"},
+               {20, 1, "20,0/20"}, {57, 4, "14,3/20"},  // 14.25: halves go up
+               {43, 3, "14,3/20"},                      // 14.333...
+               {44, 3, "14,7/20"}, {1, 3, "0,3/20"},   {2000000, 100000, "20,0/20"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ResultadosScript::averageText(c.sum, c.count), c.text) << c.sum << "/" << c.count;
+}
+
+TEST_F(Results, OtherDurationsAreListedButNotAveraged) {
+  add(12, 300);
+  open();
+  ASSERT_EQ(rows(), 1u);
+  EXPECT_EQ(row(0).aciertos->text(), "12/20");
+  EXPECT_EQ(row(0).tiempo->text(), "");  // as in the template
+  for (Text* t : {screen().text1, screen().text2, screen().text3}) EXPECT_EQ(t->text(), "–");
+}
+
+TEST_F(Results, DamagedRecordsAreLeftOutNotShown) {
+  add(12, 600);
+  app.store.setString("1", "not a record");
+  app.store.setInt("lastIndex", 2);
+  open();
+  ASSERT_EQ(rows(), 1u);
+  EXPECT_EQ(screen().text1->text(), "12,0/20");
+  app.store.setInt("lastIndex", -3);
+  open();
+  EXPECT_EQ(rows(), 0u);
+}
+
+TEST_F(Results, DeletingAfterConfirmationEmptiesTheHistory) {
+  add(17, 600);
+  add(12, 900);
+  open();
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/Delete")));
+  EXPECT_TRUE(screen().avisoBorrar->activeSelf());
+  ASSERT_TRUE(app.tap(app.find("Canvas/DeletePanel/Card/Cancel")));
+  EXPECT_FALSE(screen().avisoBorrar->activeSelf());
+  EXPECT_EQ(rows(), 2u);
+  EXPECT_EQ(app.store.getInt("lastIndex", 0), 2);
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/Delete")));
+  ASSERT_TRUE(app.tap(app.find("Canvas/DeletePanel/Card/Confirm")));
+  EXPECT_EQ(app.runtime.screenName(), "ResultadosScene");
+  EXPECT_EQ(rows(), 0u);
+  EXPECT_FALSE(screen().avisoBorrar->activeSelf());
+  EXPECT_EQ(screen().text1->text(), "–");
+  EXPECT_TRUE(app.store.all().empty());
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/Header/HomeButton")));
+  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+}

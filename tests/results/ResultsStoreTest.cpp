@@ -1,0 +1,66 @@
+// The history in the preference store: the record text, slot numbering, reading back and
+// deletion.
+
+#include <gtest/gtest.h>
+
+#include "results/ResultRecord.h"
+#include "results/ResultsStore.h"
+#include "support/TestApp.h"
+
+TEST(ResultRecord, TextAndParse) {
+  EXPECT_EQ((ResultRecord{17, 900, "05/03/2021 18:42"}.text()), "17,900,05/03/2021 18:42");
+  EXPECT_EQ((ResultRecord{0, 600, "01/01/2022 00:00"}.text()), "0,600,01/01/2022 00:00");
+  EXPECT_EQ((ResultRecord{20, 1200, "31/12/2021 23:59"}.text()), "20,1200,31/12/2021 23:59");
+  auto r = ResultRecord::parse("17,900,05/03/2021 18:42");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->aciertos, 17);
+  EXPECT_EQ(r->duracion, 900);
+  EXPECT_EQ(r->fecha, "05/03/2021 18:42");
+  // Texts that are not records (a store damaged outside the app) are refused, never thrown on.
+  for (const char* bad : {"", "vacio", "17", "17,900", "x,900,05/03/2021", "17,,05/03/2021",
+                          "17,9e2,05/03/2021", "99999999999,900,d"})
+    EXPECT_FALSE(ResultRecord::parse(bad)) << bad;
+}
+
+TEST(ResultsStore, AppendsReadsBackAndDeletes) {
+  TestApp app;
+  ResultsStore store(app.store);
+  EXPECT_EQ(store.lastIndex(0), 0);
+  EXPECT_EQ(store.append("0,600,05/03/2021 18:42"), 0);
+  EXPECT_EQ(store.lastIndex(0), 1);
+  EXPECT_EQ(store.append("20,1200,05/03/2021 18:43"), 1);
+  EXPECT_EQ(store.lastIndex(0), 2);
+  EXPECT_EQ(store.slot(0, "vacio"), "0,600,05/03/2021 18:42");
+  EXPECT_EQ(store.slot(1, "vacio"), "20,1200,05/03/2021 18:43");
+  EXPECT_EQ(store.slot(2, "vacio"), "vacio");  // slot "lastIndex" never holds a record
+
+  auto history = store.readHistory();
+  EXPECT_EQ(history.lastIndex, 2);
+  ASSERT_EQ(history.records.size(), 2u);
+  EXPECT_EQ(history.records[0],
+            (std::pair<std::int32_t, std::string>{1, "20,1200,05/03/2021 18:43"}));
+  EXPECT_EQ(history.records[1],
+            (std::pair<std::int32_t, std::string>{0, "0,600,05/03/2021 18:42"}));
+
+  store.deleteAll();
+  EXPECT_EQ(store.lastIndex(0), 0);
+  EXPECT_TRUE(app.store.all().empty());
+  EXPECT_EQ(store.append("5,900,06/03/2021 10:00"), 0);
+  EXPECT_EQ(store.slot(0, "vacio"), "5,900,06/03/2021 10:00");
+}
+
+TEST(ResultsStore, ReadsSlotsInNumberOrderAndOnlyUpToTheCounter) {
+  TestApp app;
+  ResultsStore store(app.store);
+  for (int i = 0; i < 12; ++i) store.append(std::to_string(i) + ",600,d");
+  // Keys that are no slot of the history ("07", "-1", a slot above the counter, an integer).
+  app.store.setString("07", "1,600,d");
+  app.store.setString("-1", "1,600,d");
+  app.store.setString("13", "1,600,d");
+  app.store.setInt("5", 3);
+  auto history = store.readHistory();
+  EXPECT_EQ(history.lastIndex, 12);
+  std::vector<int> slots;
+  for (auto& [k, text] : history.records) slots.push_back(k);
+  EXPECT_EQ(slots, (std::vector<int>{11, 10, 9, 8, 7, 6, 4, 3, 2, 1, 0}));
+}
