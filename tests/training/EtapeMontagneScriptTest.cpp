@@ -1,0 +1,224 @@
+// The mountain stage on its real layout and the real bank (small fixture banks only for content
+// the real bank never has), with scripted draws. Unscripted draws are the lower bound of their
+// range, so a shuffle without draws keeps the order.
+
+#include <gtest/gtest.h>
+
+#include "platform/Image.h"
+#include "support/TestApp.h"
+#include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/PlacehoderNumberScript.h"
+#include "training/StagePool.h"
+
+namespace {
+
+const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
+const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+
+std::string fixture(const std::string& name) {
+  return std::string(TEMPORA_SOURCE_DIR) + "/tests/training/fixtures/" + name;
+}
+
+struct Mountain : ::testing::Test {
+  explicit Mountain(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) +
+                                              "/bank/verbs.yaml")
+      : app(bank) {}
+  TestApp app;
+  const FichaFichaSciptableObject& bank() { return app.context.bank; }
+  EtapeMontagneScript& stage() { return app.controller<EtapeMontagneScript>(); }
+  PreguntaExamen q(const std::string& verb, FormaVerbal f, std::size_t person) {
+    return bankQuestion(bank(), verb, f, person);
+  }
+  void start(std::vector<PreguntaExamen> pool, int count) {
+    GameState& g = GameState::Instance();
+    g.PreguntasExamen = std::move(pool);
+    g.NumVerbos = count;
+    g.TypeEntrenamiento = 1;
+    app.open("EtapeMontagneScene");
+    app.frame();
+  }
+  std::vector<std::string> captions() {
+    return {stage().suj1->text(), stage().suj2->text(), stage().suj3->text()};
+  }
+  std::vector<std::string> linesStartingWith(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (auto& line : app.infoLines())
+      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+    return out;
+  }
+  std::vector<bool> greens() {
+    std::vector<bool> out;
+    for (Object* o : stage().botones)
+      out.push_back(o->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen);
+    return out;
+  }
+};
+
+struct MountainFewTenses : Mountain {
+  MountainFewTenses() : Mountain(fixture("few-tenses.yaml")) {}
+};
+struct MountainOneForm : Mountain {
+  MountainOneForm() : Mountain(fixture("one-form.yaml")) {}
+};
+
+}  // namespace
+
+TEST_F(Mountain, ShowsTheVerbInCapitalsTheTenseTitleAndTheSubject) {
+  struct Case {
+    PreguntaExamen question;
+    std::string verb, tense, subject;
+  } cases[] = {
+      {q("parler", FormaVerbal::PRÉSENT, 0), "PARLER", "PRÉSENT", "Je"},
+      {q("être", FormaVerbal::PLUS_QUE_PARFAIT, 3), "ÊTRE", "PLUS QUE PARFAIT", "Nous"},
+      {q("écouter", FormaVerbal::SUBJONCTIF_PRÉSENT, 2), "ÉCOUTER", "SUBJONCTIF PRÉSENT",
+       "Qu'il/elle/on"},
+      {q("avoir", FormaVerbal::IMPÉRATIF, 1), "AVOIR", "IMPÉRATIF", "(tu)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.info);
+    start({c.question}, 1);
+    EXPECT_EQ(stage().verbo->text(), c.verb);
+    EXPECT_EQ(stage().tiempoVerbal->text(), c.tense);
+    EXPECT_EQ(stage().putoTextoNuvoVospen->text(), c.subject);
+  }
+}
+
+TEST_F(Mountain, WrongChoicesAreTheSamePersonInOtherTensesDrawnAtRandom) {
+  app.random.push(0);                                      // the pool of one
+  for (int draw : {3, 4, 2, 3, 4}) app.random.push(draw);  // the five wrong choices found
+  for (int draw : {1, 1, 2}) app.random.push(draw);        // the three options
+  start({q("parler", FormaVerbal::PRÉSENT, 0)}, 1);        // [je] [parle]
+
+  // The subjunctive's "parle" equals the question's form and is never offered.
+  EXPECT_EQ(
+      linesStartingWith("Posibles opciones: "),
+      (std::vector<std::string>{"Posibles opciones: [j'] [ai parlé], pregunto òr: [je] [parle]",
+                                "Posibles opciones: [je] [parlais], pregunto òr: [je] [parle]",
+                                "Posibles opciones: [j'] [avais parlé], pregunto òr: [je] [parle]",
+                                "Posibles opciones: [je] [parlerai], pregunto òr: [je] [parle]",
+                                "Posibles opciones: [je] [parlerais], pregunto òr: [je] [parle]"}));
+  EXPECT_EQ(app.random.asked,
+            (std::vector<std::pair<int, int>>{
+                {0, 1}, {0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {0, 3}, {1, 3}, {2, 3}}));
+  // W: 0<->3, 1<->4 gives parlerai, parlerais first; then the options 0<->1.
+  EXPECT_EQ(captions(), (std::vector<std::string>{"parlerais", "parlerai", "parle"}));
+  EXPECT_EQ(stage().correctOne, "parle");
+  EXPECT_EQ(stage().preguntas[0].opciones, captions());
+  EXPECT_EQ(stage().preguntas[0].correcta, 2);
+  EXPECT_EQ(app.infoLines().back(), "parle");
+
+  // Other draws, another pair, for the same question.
+  start({q("parler", FormaVerbal::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(captions(), (std::vector<std::string>{"ai parlé", "parlais", "parle"}));
+}
+
+TEST_F(Mountain, AnImperativeQuestionTakesItsWrongChoicesFromTheSamePosition) {
+  start({q("être", FormaVerbal::IMPÉRATIF, 1)}, 1);  // [(tu)] [sois]
+  EXPECT_EQ(stage().putoTextoNuvoVospen->text(), "(tu)");
+  // "que tu sois" shares the form; the present's "es" and the compound past come first.
+  EXPECT_EQ(captions(), (std::vector<std::string>{"es", "as été", "sois"}));
+  EXPECT_EQ(linesStartingWith("Posibles opciones: ").size(), 6u);
+}
+
+TEST_F(Mountain, OptionsAreJudgedExactlyAgainstTheRightForm) {
+  start({q("être", FormaVerbal::PRÉSENT, 0), q("être", FormaVerbal::PRÉSENT, 1)},
+        2);  // [je] [suis]
+  EXPECT_EQ(captions(), (std::vector<std::string>{"ai été", "étais", "suis"}));
+  ASSERT_TRUE(app.tap(stage().botones[2]));
+  EXPECT_EQ(linesStartingWith("Btn: "),
+            (std::vector<std::string>{"Btn: ai été, correcto: suis", "Btn: étais, correcto: suis",
+                                      "Btn: suis, correcto: suis"}));
+  EXPECT_EQ(greens(), (std::vector<bool>{false, false, true}));
+  EXPECT_EQ(stage().textRespuesta->text(), "Bravo\u00A0!");
+  EXPECT_EQ(app.sound.played, (std::vector<std::string>{"acierto"}));
+
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  app.frame();
+  ASSERT_TRUE(app.tap(stage().botones[0]));
+  EXPECT_EQ(stage().textRespuesta->text(), "Dommage\u00A0!");
+  EXPECT_EQ(stage().vidas[4]->picture().name, "heart-grey");
+}
+
+TEST_F(Mountain, ARunEndsWithTheEndPanelAndReviewsItsQuestions) {
+  start(bankPool(bank(), {"avoir"}, {FormaVerbal::FUTUR_SIMPLE, FormaVerbal::IMPARFAIT}), 10);
+  EXPECT_EQ(stage().vidasNum, 3);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(app.tap(stage().botones[0]));  // a wrong form: the right one comes last here
+    ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+    app.frame();
+  }
+  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
+  EXPECT_EQ(stage().tituloAcierto->text(), "Dommage\u00A0!");
+  EXPECT_EQ(stage().parentPrefabExito->children().size(), 10u);
+
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(2)));  // [il/elle/on] [aura]
+  EXPECT_EQ(stage().numPregunta->text(), "ITEM 3");
+  EXPECT_EQ(stage().conjugacionAviso->text(), "AVOIR");
+  EXPECT_EQ(stage().timpoVerbAviso->text(), "FUTUR SIMPLE");
+  EXPECT_EQ(stage().aydaPutoTextoNuvoVospen->text(), "Il/elle/on");
+  std::vector<std::string> boxes;
+  for (Object* box : stage().botonesAviso) boxes.push_back(box->findInTree<Text>()->text());
+  EXPECT_EQ(boxes, (std::vector<std::string>{"a", "a eu", "aura"}));
+  EXPECT_EQ(stage().botonesAviso[2]->get<Image>()->color(), kGreen);
+  EXPECT_EQ(stage().botonesAviso[0]->get<Image>()->color(), kRed);
+  EXPECT_EQ(stage().aciertoFalloTextAviso->text(), "Dommage\u00A0!");
+
+  // The open panel covers the end panel until it is closed.
+  EXPECT_FALSE(app.tap(app.find("Canvas/EndPanel/Card/HomeButton")));
+  ASSERT_TRUE(app.tap(app.find("Canvas/QuestionPanel/Card/Header/CloseButton")));
+  ASSERT_TRUE(app.tap(app.find("Canvas/EndPanel/Card/HomeButton")));
+  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+}
+
+TEST_F(MountainFewTenses, AFormEqualToTheRightOneReadsRightTwiceAndCorrectaIsTheLater) {
+  start({q("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0)}, 1);  // [je] [suis allé]
+  // The plus-que-parfait's "suis allé/suis allée" is another verb part with the same display form.
+  EXPECT_EQ(captions(), (std::vector<std::string>{"vais", "suis allé", "suis allé"}));
+  EXPECT_EQ(stage().preguntas[0].correcta, 2);
+  ASSERT_TRUE(app.tap(stage().botones[1]));
+  EXPECT_EQ(stage().textRespuesta->text(), "Bravo\u00A0!");
+  EXPECT_EQ(greens(), (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(MountainFewTenses, MissingWrongChoicesAreFilledFromReserveAndNoOptionIsEverEmpty) {
+  struct Case {
+    PreguntaExamen question;
+    std::vector<std::string> options;
+    std::vector<std::string> reserve;
+  } cases[] = {
+      // One other tense: the second wrong choice is another person of the question's tense
+      // ("tu finis" reads like the answer and is passed over).
+      {q("finir", FormaVerbal::PRÉSENT, 0),
+       {"finirai", "finit", "finis"},
+       {"Opciones de reserva: [il/elle/on] [finit], pregunto òr: [je] [finis]"}},
+      // No other tense at all: two other persons, each form once.
+      {q("lire", FormaVerbal::PRÉSENT, 3),
+       {"lis", "lit", "lisons"},
+       {"Opciones de reserva: [je] [lis], pregunto òr: [nous] [lisons]",
+        "Opciones de reserva: [il/elle/on] [lit], pregunto òr: [nous] [lisons]"}},
+      // A verb missing from the bank: the same subject in the same tense of the other verbs.
+      {{FormaVerbal::PRÉSENT, "Inconnu", "[nous] [inconnons]"},
+       {"finissons", "lisons", "inconnons"},
+       {"Opciones de reserva: [nous] [finissons], pregunto òr: [nous] [inconnons]",
+        "Opciones de reserva: [nous] [lisons], pregunto òr: [nous] [inconnons]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.info);
+    app.log.lines.clear();
+    start({c.question}, 1);
+    EXPECT_EQ(captions(), c.options);
+    EXPECT_EQ(linesStartingWith("Opciones de reserva: "), c.reserve);
+    EXPECT_EQ(stage().preguntas[0].correcta, 2);
+    ASSERT_TRUE(app.tap(stage().botones[0]));
+    EXPECT_EQ(greens(), (std::vector<bool>{false, false, true}));
+  }
+}
+
+TEST_F(MountainOneForm, ABankWithNoOtherFormRepeatsTheRightAnswer) {
+  start({q("falloir", FormaVerbal::PRÉSENT, 2)}, 1);
+  EXPECT_EQ(captions(), (std::vector<std::string>{"faut", "faut", "faut"}));
+  ASSERT_TRUE(app.tap(stage().botones[0]));
+  EXPECT_EQ(stage().textRespuesta->text(), "Bravo\u00A0!");
+  EXPECT_EQ(greens(), (std::vector<bool>{true, true, true}));
+}
