@@ -1,0 +1,313 @@
+// The verb and tense picker on its real layout and bank: its look in each flow, fold and
+// unfold, the select-all helpers, the per-frame step, the warning panel and the routes out.
+
+#include <gtest/gtest.h>
+
+#include "SetupRoute.h"
+#include "platform/Image.h"
+#include "platform/ScrollView.h"
+#include "setup/SelectorVerbosScript.h"
+#include "support/TestApp.h"
+
+namespace {
+
+constexpr Color kTestFlow{0.8862745f, 0.34509805f, 0.14901961f, 1};
+constexpr Color kTrainingFlow{0.16862746f, 0.58431375f, 0.53333336f, 1};
+
+struct Picker : ::testing::Test {
+  void open(bool test) {
+    GameState::Instance().TypeExamen = test;
+    app.open("SelectorVerbosScene");
+  }
+  SelectorVerbosScript& picker() { return app.controller<SelectorVerbosScript>(); }
+  // Scrolls the picker so that `o` sits in the middle of its view, as the learner would.
+  Object* reveal(Object* o) {
+    app.runtime.layout();
+    auto* scroll = app.find("Canvas/Scroll")->get<ScrollView>();
+    const Rect& view = scroll->object().screenRect();
+    float ppu = scroll->object().pixelsPerUnit();
+    float centre = o->screenRect().y + o->screenRect().h / 2;
+    scroll->setOffset(scroll->offset() + (centre - (view.y + view.h / 2)) / ppu);
+    markUiChanged();
+    app.runtime.layout();
+    return o;
+  }
+  std::vector<std::vector<Toggle*>*> groups() {
+    return {&picker().verbosAuxiliares, &picker().verbosEr, &picker().verbosResto};
+  }
+  void setAll(const std::vector<Toggle*>& list, bool on, std::size_t from = 0) {
+    for (std::size_t i = from; i < list.size(); ++i) list[i]->setOn(on);
+  }
+  static bool allOn(const std::vector<Toggle*>& list, std::size_t from = 0) {
+    for (std::size_t i = from; i < list.size(); ++i)
+      if (!list[i]->isOn()) return false;
+    return true;
+  }
+  static bool noneOn(const std::vector<Toggle*>& list, std::size_t from = 0) {
+    for (std::size_t i = from; i < list.size(); ++i)
+      if (list[i]->isOn()) return false;
+    return true;
+  }
+  TestApp app;
+};
+
+}  // namespace
+
+TEST_F(Picker, EachFlowHasItsTitleStepAndColour) {
+  struct Case {
+    bool test;
+    const char* title;
+    const char* step;
+    Color colour;
+  } cases[] = {{true, "Test 20/20", "1", kTestFlow}, {false, "Entraînement", "3", kTrainingFlow}};
+  for (const Case& c : cases) {
+    open(c.test);
+    EXPECT_EQ(picker().titleTxt->text(), c.title);
+    EXPECT_EQ(picker().num->text(), c.step);
+    EXPECT_EQ(picker().bar1Sup->color(), c.colour);
+    EXPECT_EQ(picker().bar2Sup->color(), c.colour);
+  }
+}
+
+TEST_F(Picker, OpensFoldedAndTheFoldAlternates) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  auto expectFolded = [&](bool folded) {
+    EXPECT_EQ(p.unfolded(), !folded);
+    EXPECT_EQ(p.iconodesplegado->picture(), folded ? p.plegada : p.desplegada);
+    EXPECT_EQ(p.barraDesplegar->object().activeSelf(), folded);
+    EXPECT_EQ(p.content->rect().size.y, folded ? 0.f : 7000.f);
+    for (Object* row : p.verbos) EXPECT_EQ(row->activeSelf(), !folded) << row->name();
+  };
+  EXPECT_EQ(p.plegada.name, "chevron-down");
+  EXPECT_EQ(p.desplegada.name, "chevron-up");
+  expectFolded(true);
+  Vec2 before = p.content->rect().size;
+  p.toogleVerbos();
+  expectFolded(false);
+  EXPECT_EQ(p.content->rect().size.x, before.x);
+  // The learner folds it again from the card's heading.
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/Verbs/Heading")));
+  expectFolded(true);
+  EXPECT_EQ(p.content->rect().size.x, before.x);
+}
+
+TEST_F(Picker, FoldedTheListTakesNoRoomAndUnfoldedItHoldsEveryRow) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  app.runtime.layout();
+  EXPECT_EQ(p.content->screenRect().h, 0.f);
+  p.toogleVerbos();
+  app.runtime.layout();
+  const Rect& box = p.content->screenRect();
+  float ppu = p.content->pixelsPerUnit();
+  EXPECT_GT(box.h, 0.f);
+  // As tall as its rows, below the 7000 units of the unfolded height: nothing is cut off.
+  EXPECT_LT(box.h / ppu, 7000.f);
+  for (Object* row : p.verbos) {
+    EXPECT_GE(row->screenRect().y, box.y) << row->name();
+    EXPECT_LE(row->screenRect().y + row->screenRect().h, box.y + box.h + 0.5f) << row->name();
+  }
+}
+
+TEST_F(Picker, TheLayoutStartsWithEveryTenseAndTheAuxiliariesTicked) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  EXPECT_TRUE(allOn(p.tiemposVerbales));
+  EXPECT_TRUE(allOn(p.verbosAuxiliares));
+  EXPECT_TRUE(noneOn(p.verbosEr));
+  EXPECT_TRUE(noneOn(p.verbosResto));
+  EXPECT_FALSE(p.toutVerbs->isOn());
+  // The all-tenses control is the tense list's indicator itself.
+  EXPECT_EQ(p.todoTiemposVerbales, p.tiemposVerbales[0]);
+  EXPECT_FALSE(p.aviso->activeSelf());
+}
+
+TEST_F(Picker, UntickingOneVerbUnticksItsGroupOnlyAndTickingItAgainTicksItBack) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  p.toogleVerbos();
+  for (auto* g : groups()) setAll(*g, true);
+  app.frame();
+  EXPECT_TRUE(p.toutVerbs->isOn());
+
+  Toggle* manger = nullptr;
+  for (Toggle* t : p.verbosEr)
+    if (t->object().name() == "manger") manger = t;
+  ASSERT_NE(manger, nullptr);
+  ASSERT_TRUE(app.tap(reveal(&manger->object())));  // the learner unticks it
+  EXPECT_FALSE(manger->isOn());
+  app.frame();
+  EXPECT_FALSE(p.verbosEr[0]->isOn());
+  EXPECT_FALSE(p.verbosEr[1]->isOn());
+  EXPECT_FALSE(p.toutVerbs->isOn());
+  // The select-all toggles moved, but none of their handlers ran: the other verbs stay ticked.
+  for (std::size_t i = 2; i < p.verbosEr.size(); ++i)
+    EXPECT_EQ(p.verbosEr[i]->isOn(), p.verbosEr[i] != manger);
+  EXPECT_TRUE(allOn(p.verbosAuxiliares));
+  EXPECT_TRUE(allOn(p.verbosResto));
+
+  ASSERT_TRUE(app.tap(&manger->object()));
+  app.frame();
+  EXPECT_TRUE(allOn(p.verbosEr));
+  EXPECT_TRUE(p.toutVerbs->isOn());
+}
+
+TEST_F(Picker, UntickingOneTenseUnticksTheIndicatorOnly) {
+  open(true);
+  SelectorVerbosScript& p = picker();
+  Toggle* imparfait = p.tiemposVerbales[4];
+  ASSERT_TRUE(app.tap(&imparfait->object()));
+  app.frame();
+  EXPECT_FALSE(p.tiemposVerbales[0]->isOn());
+  for (std::size_t i = 1; i < p.tiemposVerbales.size(); ++i)
+    EXPECT_EQ(p.tiemposVerbales[i]->isOn(), i != 4);
+  ASSERT_TRUE(app.tap(&imparfait->object()));
+  app.frame();
+  EXPECT_TRUE(allOn(p.tiemposVerbales));
+}
+
+TEST_F(Picker, TheSelectAllControlsTickAndUntickWhatTheyCover) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  // The fold bar's group toggles work while the list is folded.
+  ASSERT_TRUE(app.tap(reveal(&p.verbosResto[1]->object())));
+  EXPECT_TRUE(allOn(p.verbosResto, 2));
+  ASSERT_TRUE(app.tap(reveal(&p.verbosAuxiliares[1]->object())));
+  EXPECT_TRUE(noneOn(p.verbosAuxiliares, 2));
+  app.frame();
+  EXPECT_TRUE(noneOn(p.verbosAuxiliares));
+
+  p.toogleVerbos();
+  ASSERT_TRUE(app.tap(reveal(&p.verbosEr[0]->object())));  // the group's header
+  EXPECT_TRUE(allOn(p.verbosEr, 2));
+  app.frame();
+  EXPECT_TRUE(allOn(p.verbosEr));
+  ASSERT_TRUE(app.tap(reveal(&p.toutVerbs->object())));
+  for (auto* g : groups()) EXPECT_TRUE(allOn(*g));
+  ASSERT_TRUE(app.tap(&p.toutVerbs->object()));
+  for (auto* g : groups()) EXPECT_TRUE(noneOn(*g));
+
+  ASSERT_TRUE(app.tap(reveal(&p.todoTiemposVerbales->object())));
+  EXPECT_TRUE(noneOn(p.tiemposVerbales));
+  ASSERT_TRUE(app.tap(&p.todoTiemposVerbales->object()));
+  EXPECT_TRUE(allOn(p.tiemposVerbales));
+}
+
+TEST_F(Picker, OptionsOutsideTheirRangeDoNothing) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  for (auto* g : groups()) {
+    (*g)[0]->setOn(true);
+    (*g)[1]->setOn(true);
+    setAll(*g, false, 2);
+  }
+  p.todoTiemposVerbales->setOn(false);
+  auto snapshot = [&] {
+    std::vector<bool> s;
+    for (auto* g : groups())
+      for (Toggle* t : *g) s.push_back(t->isOn());
+    for (Toggle* t : p.tiemposVerbales) s.push_back(t->isOn());
+    return s;
+  };
+  auto before = snapshot();
+  for (int option : {3, -1, 99}) {
+    p.selectAllVerbs(option);
+    p.selectAllVerbsNoButton(option);
+  }
+  for (int option : {0, 1, 98, -99}) p.selectedTiempoVerbal(option);
+  EXPECT_EQ(snapshot(), before);
+  p.selectedTiempoVerbal(99);
+  EXPECT_TRUE(noneOn(p.tiemposVerbales));
+}
+
+TEST_F(Picker, TheBindingsReachTheRightOverloadAndGroup) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  struct Case {
+    Toggle* toggle;
+    const char* handler;
+    std::optional<int> arg;
+  } cases[] = {{p.verbosAuxiliares[0], "selectAllVerbs", 0},
+               {p.verbosAuxiliares[1], "selectAllVerbsNoButton", 0},
+               {p.verbosEr[0], "selectAllVerbs", 1},
+               {p.verbosEr[1], "selectAllVerbsNoButton", 1},
+               {p.verbosResto[0], "selectAllVerbs", 2},
+               {p.verbosResto[1], "selectAllVerbsNoButton", 2},
+               {p.toutVerbs, "selectAllVerbs", std::nullopt},
+               {p.todoTiemposVerbales, "selectedTiempoVerbal", 99}};
+  for (const Case& c : cases) {
+    const HandlerBinding& b = c.toggle->onChange();
+    ASSERT_TRUE(b.bound()) << c.toggle->object().name();
+    EXPECT_EQ(b.target, &p);
+    EXPECT_EQ(b.handler->name, c.handler);
+    EXPECT_EQ(b.handler->arg, c.arg ? HandlerInfo::Arg::Int : HandlerInfo::Arg::None);
+    if (c.arg) {
+      EXPECT_EQ(*b.intArg(), *c.arg) << c.toggle->object().name();
+    }
+  }
+  // Single verbs and tenses run nothing.
+  for (Object* row : p.verbos) EXPECT_FALSE(row->get<Toggle>()->onChange().bound());
+  for (std::size_t i = 1; i < p.tiemposVerbales.size(); ++i)
+    EXPECT_FALSE(p.tiemposVerbales[i]->onChange().bound());
+}
+
+TEST_F(Picker, TheFrameStepCountsAGroupWithoutVerbsAsFullyTicked) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  // A layout whose group of other verbs holds only its two select-all toggles.
+  p.verbosResto.resize(2);
+  p.verbosResto[0]->setOn(false);
+  p.verbosResto[1]->setOn(false);
+  app.frame();
+  EXPECT_TRUE(p.verbosResto[0]->isOn());
+  EXPECT_TRUE(p.verbosResto[1]->isOn());
+  // The all-verbs toggle follows the three groups' first entries.
+  EXPECT_FALSE(p.toutVerbs->isOn());
+  setAll(p.verbosEr, true, 2);
+  app.frame();
+  EXPECT_TRUE(p.toutVerbs->isOn());
+  // A tense list with only its indicator counts as fully ticked too.
+  p.tiemposVerbales.resize(1);
+  p.tiemposVerbales[0]->setOn(false);
+  app.frame();
+  EXPECT_TRUE(p.tiemposVerbales[0]->isOn());
+}
+
+TEST_F(Picker, TheFrameStepNeverChangesASingleToggle) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  p.verbosEr[3]->setOn(true);
+  p.verbosResto[5]->setOn(true);
+  p.tiemposVerbales[2]->setOn(false);
+  std::vector<bool> singles;
+  for (auto* g : groups())
+    for (std::size_t i = 2; i < g->size(); ++i) singles.push_back((*g)[i]->isOn());
+  for (int i = 0; i < 5; ++i) app.frame();
+  std::vector<bool> after;
+  for (auto* g : groups())
+    for (std::size_t i = 2; i < g->size(); ++i) after.push_back((*g)[i]->isOn());
+  EXPECT_EQ(after, singles);
+  EXPECT_FALSE(p.tiemposVerbales[2]->isOn());
+  EXPECT_FALSE(p.tiemposVerbales[0]->isOn());
+}
+
+TEST_F(Picker, TheWarningPanelFlips) {
+  open(false);
+  SelectorVerbosScript& p = picker();
+  p.toogleAviso();
+  EXPECT_TRUE(p.aviso->activeSelf());
+  p.toogleAviso();
+  EXPECT_FALSE(p.aviso->activeSelf());
+}
+
+TEST_F(Picker, BackLeadsHomeInTheTestAndToTheCountPickerInTraining) {
+  open(true);
+  EXPECT_EQ(routeOf(app, [&] { picker().goBack(); }), "MainScene");
+  open(false);
+  EXPECT_EQ(routeOf(app, [&] { picker().goBack(); }), "SelectorNumVerbsEntretaimentScene");
+  for (bool test : {true, false}) {
+    open(test);
+    EXPECT_EQ(routeOf(app, [&] { picker().goHome(); }), "MainScene");
+  }
+}
