@@ -463,3 +463,12 @@ std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {
   if (rc != SQLITE_DONE && db_->sql.isOpen()) db_->logFailure(log_, "listing every key", rc);
   return values;
 }
+
+void PreferenceStore::forEachText(
+    const std::function<void(const std::string& key, std::string&& text)>& visit) const {
+  auto select = db_->sql.statement("SELECT key, value FROM preferences WHERE kind = 'text'");
+  int rc;
+  while ((rc = select.step()) == SQLITE_ROW)
+    if (select.columnType(1) == SQLITE_TEXT) visit(select.columnText(0), select.columnText(1));
+  if (rc != SQLITE_DONE && db_->sql.isOpen()) db_->logFailure(log_, "listing the texts", rc);
+}

@@ -32,18 +32,15 @@ std::int32_t ResultsStore::append(const std::string& record) {
 
 ResultsStore::History ResultsStore::readHistory() const {
   History history;
-  auto values = prefs_.all();
-  if (auto it = values.find(kLastIndex); it != values.end()) {
-    if (const auto* n = std::get_if<std::int32_t>(&it->second)) history.lastIndex = *n;
-  }
+  history.lastIndex = prefs_.getInt(kLastIndex, 0);
   if (history.lastIndex < 0) return history;
-  history.records.reserve(values.size());
-  for (auto& [key, value] : values) {
-    auto* text = std::get_if<std::string>(&value);
-    if (!text) continue;
+  const std::int32_t last = history.lastIndex;
+  // A damaged counter may be huge: room for the usual case only, the rest grows as needed.
+  history.records.reserve(static_cast<std::size_t>(std::min(last, std::int32_t{1} << 20)) + 1);
+  prefs_.forEachText([&](const std::string& key, std::string&& text) {
     const std::optional<std::int32_t> k = slotOf(key);
-    if (k && *k <= history.lastIndex) history.records.emplace_back(*k, std::move(*text));
-  }
+    if (k && *k <= last) history.records.emplace_back(*k, std::move(text));
+  });
   std::sort(history.records.begin(), history.records.end(),
             [](const auto& a, const auto& b) { return a.first > b.first; });
   return history;
