@@ -41,7 +41,8 @@ class PreferenceStore {
   std::map<std::string, Value> all() const;
   // Every key that holds a text, with its text, in one pass and without gathering them first:
   // for reading a long list of records quickly.
-  void forEachText(const std::function<void(const std::string& key, std::string&& text)>& visit) const;
+  void forEachText(
+      const std::function<void(const std::string& key, std::string&& text)>& visit) const;
 
   // Where the damaged store was set aside at opening, if it was.
   const std::optional<std::string>& setAsidePath() const { return setAside_; }
