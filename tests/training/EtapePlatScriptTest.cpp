@@ -337,7 +337,7 @@ TEST_F(Flat, TheQuestionPanelShowsTheOptionsWithTheRightOneGreen) {
 
 TEST_F(Flat, TheHomeButtonTogglesTheLeavePanelDuringARun) {
   start(twentyQuestions(), 5);
-  Object* home = app.find("Canvas/Scroll/Column/TopBar/HomeButton");
+  Object* home = app.find("Canvas/Stage/Column/TopBar/HomeButton");
   ASSERT_TRUE(app.tap(home));
   EXPECT_TRUE(stage().avisoSalir->shownInHierarchy());
   EXPECT_EQ(app.runtime.screenName(), "EtapePlatScene");
@@ -413,4 +413,24 @@ TEST_F(Flat, APoolShorterThanTheRunNeverCrashes) {
   EXPECT_FALSE(stage().btn1->get<Button>()->interactable());
   stage().correctoptionPush(stage().btn1);
   EXPECT_FALSE(stage().btnCOntinuar->activeSelf());
+}
+
+TEST_F(Flat, TheWholeStageFitsEachScreenWithoutScrolling) {
+  struct Size {
+    int w, h;
+  } sizes[] = {{1080, 1920}, {1536, 2048}, {1920, 1080}};
+  for (Size s : sizes) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    app.device.width = s.w;
+    app.device.height = s.h;
+    app.runtime.setScreenSize(s.w, s.h);
+    start(twentyQuestions(), 20);
+    answer(false);
+    app.frame();
+    app.runtime.layout();
+    Rect top = stage().vidas[0]->object().screenRect(), bottom = stage().btnCOntinuar->screenRect();
+    EXPECT_GE(top.y, 0);
+    EXPECT_LE(bottom.y + bottom.h, static_cast<float>(s.h));
+    EXPECT_TRUE(app.tap(stage().btnCOntinuar));
+  }
 }
