@@ -1,0 +1,164 @@
+// A whole test played in drive mode from the home screen: the verbs and tenses, the duration,
+// twenty items answered by typing (some right, one through an accent key, one left empty), the
+// hand-in, the review of two items, the results screen, and then a second process on the same
+// store that still finds the result.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/DriveClient.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The "info" lines of the question list in a `state` answer, in order (bank lines hold no
+// quote or backslash, so no unescaping is needed).
+std::vector<std::string> infoLines(const std::string& state) {
+  std::vector<std::string> out;
+  const std::string key = "\"info\":\"";
+  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
+    at += key.size();
+    const std::size_t end = state.find('"', at);
+    out.push_back(state.substr(at, end - at));
+  }
+  return out;
+}
+
+// The first form of a line's verb part: "[j'] [ai été]" gives "ai été".
+std::string displayForm(const std::string& line) {
+  const std::size_t start = line.find("] [") + 3;
+  std::string verb = line.substr(start, line.size() - 1 - start);
+  return verb.substr(0, verb.find('/'));
+}
+
+const std::vector<std::string> kAccents = {"é", "è", "ê", "à", "â", "ç", "î",
+                                           "ï", "ô", "û", "ù", "ë", "œ"};
+
+// Where the first accent of the key row stands in `form`, and which key it is.
+bool accentIn(const std::string& form, std::size_t& at, int& key) {
+  at = std::string::npos;
+  for (int k = 0; k < static_cast<int>(kAccents.size()); ++k) {
+    const std::size_t p = form.find(kAccents[k]);
+    if (p != std::string::npos && p < at) {
+      at = p;
+      key = k;
+    }
+  }
+  return at != std::string::npos;
+}
+
+struct ScratchFolder {
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "test-flow-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~ScratchFolder() {
+    if (!path.empty()) fs::remove_all(path);
+  }
+  std::string path;
+};
+
+}  // namespace
+
+TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
+  const ScratchFolder store;
+  ASSERT_FALSE(store.path.empty());
+  std::string score;
+  {
+    DriveClient app({"--seed", "21", "--store", store.path, "--now", "2021-03-05 18:42"});
+    ASSERT_EQ(app.send("tap @goToTest"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
+    // The auxiliaries are ticked from the start; with every tense they give enough questions.
+    ASSERT_EQ(app.send("tap @createExamen"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"SelectorTiempoTestScene\"");
+    ASSERT_EQ(app.send("tap @goToTest(15)"), "ok");
+    ASSERT_EQ(app.send("tap @startTest"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"TestScene\"");
+    ASSERT_EQ(app.send("frame"), "ok");
+    EXPECT_EQ(app.value("get tiempoTxt text"), "\"14:59\"");
+
+    const std::vector<std::string> items = infoLines(app.value("state"));
+    ASSERT_GE(items.size(), 20u);
+    // The item answered through an accent key: the first whose form holds one of its letters.
+    int accented = -1;
+    std::size_t at = 0;
+    int key = 0;
+    for (int i = 0; i < 20 && accented < 0; ++i)
+      if (i != 2 && accentIn(displayForm(items[i]), at, key)) accented = i;
+    ASSERT_GE(accented, 0) << "no item with an accented form";
+    accentIn(displayForm(items[accented]), at, key);
+
+    int right = 0;
+    for (int i = 0; i < 20; ++i) {
+      ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+      const std::string form = displayForm(items[i]);
+      if (i == 2) continue;  // left empty
+      ASSERT_EQ(app.send("tap campoInput"), "ok");
+      if (i == accented) {
+        if (at > 0) ASSERT_EQ(app.send("type " + form.substr(0, at)), "ok");
+        ASSERT_EQ(app.send("tap \"" + kAccents[key] + "\""), "ok");
+        ASSERT_EQ(app.send("type " + form.substr(at + kAccents[key].size())), "ok");
+        EXPECT_EQ(app.value("get campoInput text"), "\"" + form + "\"");
+        ++right;
+      } else if (i % 3 == 1) {
+        ASSERT_EQ(app.send("type faux"), "ok");
+      } else {
+        ASSERT_EQ(app.send("type " + form), "ok");
+        ++right;
+      }
+    }
+    // Back to an answered item: its answer is shown again; the empty one stays grey.
+    ASSERT_EQ(app.send("tap topos[0]"), "ok");
+    EXPECT_EQ(app.value("get campoInput text"), "\"" + displayForm(items[0]) + "\"");
+    EXPECT_EQ(app.value("get topos[2] color"), "[0.81960785,0.83137256,0.85490197,1]");
+    EXPECT_EQ(app.value("get topos[3] color"), "[0.9843137,0.89411765,0.8392157,1]");
+    // Item 19's answer was typed last and never moved away from; hand-in counts it.
+    ASSERT_EQ(app.send("tap topos[19]"), "ok");
+
+    ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
+    ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+    score = std::to_string(right);
+    EXPECT_EQ(app.value("get pantallaCalificacion shown"), "true");
+    EXPECT_EQ(app.value("get calificacion1 text"), "\"" + score + "/20\"");
+    EXPECT_EQ(app.value("sounds"), right >= 10 ? "[\"aprobado\"]" : "[\"suspendido\"]");
+    EXPECT_EQ(app.value("prefs"), "{\"0\":\"" + score + ",900,05/03/2021 18:42\",\"lastIndex\":1}");
+    // The hand-in button is out of reach now.
+    EXPECT_EQ(app.value("get corregirBtn shown"), "false");
+
+    ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
+    EXPECT_EQ(app.value("get parentConsulta children"), "20");
+    ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(accented)), "ok");
+    EXPECT_EQ(app.value("get aciertErrorTxt text"), "\"Bravo\u00A0!\"");
+    EXPECT_EQ(app.value("get btnImageRespuesta text"), "\"" + displayForm(items[accented]) + "\"");
+    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+    ASSERT_EQ(app.send("tap parentConsulta/2"), "ok");
+    EXPECT_EQ(app.value("get aciertErrorTxt text"), "\"Dommage\u00A0!\"");
+    EXPECT_EQ(app.value("get tituloRespuestasCorrectas shown"), "true");
+    EXPECT_NE(app.value("get respuestasCorrectas text").find(displayForm(items[2])),
+              std::string::npos);
+    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+
+    ASSERT_EQ(app.send("tap @goResultados"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"ResultadosScene\"");
+    EXPECT_EQ(app.value("get parentCelda children"), "1");
+    EXPECT_EQ(app.value("get parentCelda/0.aciertos text"), "\"" + score + "/20\"");
+    EXPECT_EQ(app.value("get text2 text"), "\"" + score + ",0/20\"");
+    EXPECT_EQ(app.quit(), 0);
+  }
+  {
+    DriveClient again({"--store", store.path});
+    ASSERT_EQ(again.send("tap @goTOResultados"), "ok");
+    ASSERT_EQ(again.value("scene"), "\"ResultadosScene\"");
+    EXPECT_EQ(again.value("get parentCelda children"), "1");
+    EXPECT_EQ(again.value("get parentCelda/0.tiempo text"), "\"15 MINUTES\"");
+    EXPECT_EQ(again.value("get parentCelda/0.fecha text"), "\"05/03/2021 18:42\"");
+    EXPECT_EQ(again.value("get parentCelda/0.aciertos text"), "\"" + score + "/20\"");
+    EXPECT_EQ(again.value("get text2 text"), "\"" + score + ",0/20\"");
+    EXPECT_EQ(again.quit(), 0);
+  }
+}
