@@ -1,0 +1,134 @@
+// Whole training runs on both stages from the home screen, as a learner plays them in drive
+// mode: some answers right, some wrong, then the end panel and two question panels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/DriveClient.h"
+
+namespace {
+
+const std::string kBravo = "\"Bravo\u00A0!\"";
+const std::string kDommage = "\"Dommage\u00A0!\"";
+const std::string kGreen = "[0.44313726,0.7411765,0.4509804,1]";
+const std::string kRed = "[0.8117647,0.3019608,0.21960784,1]";
+
+// The stage logs the right answer of each question it paints, last; this is that line as a
+// JSON string, as drive mode also writes the options' texts.
+std::string lastInfoLine(DriveClient& app) {
+  std::string log = app.value("log");
+  std::size_t at = log.rfind("[\"info\",");
+  if (at == std::string::npos) return "";
+  std::size_t start = at + 8, end = start + 1;
+  while (end < log.size() && log[end] != '"') end += log[end] == '\\' ? 2 : 1;
+  return log.substr(start, end + 1 - start);
+}
+
+// Opens a stage from home: training, the stage style, the question count, then the picker's
+// confirmation with its ticks as the picker opens.
+void openStage(DriveClient& app, int mode, int count) {
+  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
+  ASSERT_EQ(app.send("tap @goToMode(" + std::to_string(mode) + ")"), "ok");
+  ASSERT_EQ(app.send("tap @goToNum(" + std::to_string(count) + ")"), "ok");
+  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.value("scene"), mode == 0 ? "\"EtapePlatScene\"" : "\"EtapeMontagneScene\"");
+  ASSERT_EQ(app.send("frame"), "ok");
+}
+
+// Answers the question on screen right or wrong, checks the verdict and goes on.
+void play(DriveClient& app, bool right) {
+  std::string correct = lastInfoLine(app);
+  ASSERT_FALSE(correct.empty());
+  int chosen = 0;
+  for (int i = 1; i <= 3 && chosen == 0; ++i)
+    if ((app.value("get suj" + std::to_string(i) + " text") == correct) == right) chosen = i;
+  ASSERT_NE(chosen, 0);
+  ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+  EXPECT_EQ(app.value("get textRespuesta text"), right ? kBravo : kDommage);
+  EXPECT_EQ(app.value("get textRespuesta textcolor"), right ? kGreen : kRed);
+  EXPECT_EQ(app.value("sounds"), right ? "[\"acierto\"]" : "[\"fallo\"]");
+  // The options are off until continue.
+  EXPECT_EQ(app.value("get btn1 interactable"), "false");
+  ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+  ASSERT_EQ(app.send("frame"), "ok");
+}
+
+// Opens the question panel from an end-panel marker and checks its verdict and the one green
+// option box; then closes it.
+void review(DriveClient& app, int marker, const std::string& verdict) {
+  ASSERT_EQ(app.send("tap parentPrefabExito/" + std::to_string(marker)), "ok");
+  EXPECT_EQ(app.value("get aviso shown"), "true");
+  EXPECT_EQ(app.value("get numPregunta text"), "\"ITEM " + std::to_string(marker + 1) + "\"");
+  EXPECT_EQ(app.value("get aciertoFalloTextAviso text"), verdict);
+  int greens = 0;
+  for (int i = 0; i < 3; ++i) {
+    std::string color = app.value("get botonesAviso[" + std::to_string(i) + "] color");
+    EXPECT_TRUE(color == kGreen || color == kRed) << color;
+    greens += color == kGreen;
+    EXPECT_NE(app.value("get botonesAviso[" + std::to_string(i) + "] text"), "\"\"");
+  }
+  EXPECT_EQ(greens, 1);
+  ASSERT_EQ(app.send("tap @closeAviso"), "ok");
+  EXPECT_EQ(app.value("get aviso shown"), "false");
+}
+
+}  // namespace
+
+TEST(TrainingFlow, AWholeFlatRunWonWithMistakes) {
+  DriveClient app({"--seed", "7"});
+  openStage(app, 0, 5);
+  EXPECT_EQ(app.value("get parentPrefab children"), "5");
+  EXPECT_EQ(app.value("get vidas[4] shown"), "true");
+  for (bool right : {true, false, true, true, false}) play(app, right);
+
+  EXPECT_EQ(app.value("get exitoScreen shown"), "true");
+  EXPECT_EQ(app.value("get exitoScreen color"), kGreen);
+  EXPECT_EQ(app.value("get tituloAcierto text"), kBravo);
+  EXPECT_EQ(app.value("get subTituloAcierto text"),
+            "\"N\u2019oublie pas de vérifier tes réponses.\"");
+  EXPECT_EQ(app.value("get vidas[4] picture"), "\"heart-grey\"");
+  EXPECT_EQ(app.value("get vidas[3] picture"), "\"heart-grey\"");
+  EXPECT_EQ(app.value("get vidas[2] picture"), "\"heart-full\"");
+  EXPECT_EQ(app.value("get parentPrefabExito children"), "5");
+  EXPECT_EQ(app.value("get parentPrefabExito/1.aciertoFallo picture"), "\"marker-wrong\"");
+  review(app, 0, kBravo);
+  review(app, 1, kDommage);
+
+  ASSERT_EQ(app.send("tap \"Accueil\""), "ok");
+  EXPECT_EQ(app.value("scene"), "\"MainScene\"");
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(TrainingFlow, AWholeMountainRunLostBeforeItsLastQuestion) {
+  DriveClient app({"--seed", "9"});
+  openStage(app, 1, 10);
+  EXPECT_EQ(app.value("get vidas[3] shown"), "false");
+  EXPECT_EQ(app.value("get vidas[4] shown"), "false");
+  // The home button during the run only opens and closes the leave panel.
+  ASSERT_EQ(app.send("tap @showAvisoSalir"), "ok");
+  EXPECT_EQ(app.value("get avisoSalir shown"), "true");
+  ASSERT_EQ(app.send("tap \"Annuler\""), "ok");
+  EXPECT_EQ(app.value("get avisoSalir shown"), "false");
+  EXPECT_EQ(app.value("scene"), "\"EtapeMontagneScene\"");
+
+  for (bool right : {false, true, false, false}) play(app, right);
+
+  EXPECT_EQ(app.value("get exitoScreen shown"), "true");
+  EXPECT_EQ(app.value("get exitoScreen color"), kRed);
+  EXPECT_EQ(app.value("get tituloAcierto text"), kDommage);
+  EXPECT_EQ(app.value("get subTituloAcierto text"), "\"Vérifie tes réponses et essaie encore !\"");
+  EXPECT_NE(app.value("log").find("Tememos que mostrar el exito/fallos"), std::string::npos);
+  EXPECT_EQ(app.value("get parentPrefabExito children"), "10");
+  // A question never reached keeps its number and opens nothing.
+  EXPECT_EQ(app.value("get parentPrefabExito/6 text"), "\"7\"");
+  ASSERT_EQ(app.send("tap parentPrefabExito/6"), "ok");
+  EXPECT_EQ(app.value("get aviso shown"), "false");
+  review(app, 1, kBravo);
+  review(app, 3, kDommage);
+  EXPECT_NE(app.value("get timpoVerbAviso text"), "\"\"");
+
+  ASSERT_EQ(app.send("tap \"Rejouer\""), "ok");
+  EXPECT_EQ(app.value("scene"), "\"SelectorUnoEntretaimentScene\"");
+  EXPECT_EQ(app.quit(), 0);
+}
