@@ -1,0 +1,114 @@
+// The training stages' costs on their real layouts and the real bank: one frame of a stage
+// while it waits for an answer (goal: under 0.2 ms of CPU), and painting a question, both parts
+// of the delayed step and the layout pass that follows (goal: under 1 ms). The mountain stage
+// paints the dearer question: it reads the person in every tense of the verb.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/AppContext.h"
+#include "model/GameState.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/EtapePlatScript.h"
+
+namespace {
+
+// Keeps nothing, so a long run does not grow a list of lines.
+class DiscardingLog : public Log {
+ public:
+  void info(std::string_view) override {}
+  void error(std::string_view) override {}
+};
+
+// Every marked line of être, every tense: 45 questions.
+std::vector<PreguntaExamen> pool(const FichaFichaSciptableObject& bank) {
+  std::vector<PreguntaExamen> out;
+  for (const Verbo& v : bank.verbos)
+    if (v.verbo == "être")
+      for (const Conjugacion& c : v.tenses())
+        for (const std::string& line : c.tiempos)
+          if (line.size() >= 3) out.push_back({c.forma, v.verbo, line});
+  return out;
+}
+
+template <class Stage>
+struct StageApp {
+  explicit StageApp(const char* screen)
+      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
+                PublisherSettings{}),
+        runtime(
+            RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, nullptr},
+            context.screens) {
+    runtime.setScreenSize(1080, 1920);
+    GameState::Instance().PreguntasExamen = pool(context.bank);
+    GameState::Instance().NumVerbos = 20;
+    runtime.openScreen(screen);
+    runtime.applyPendingScreen();
+    runtime.frame(1.0f / 60.0f);
+    runtime.layout();
+    if (Object* canvas = runtime.root("Canvas")) stage = canvas->findInTree<Stage>();
+  }
+  AppContext context;
+  SeededRandom random{1};
+  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
+  DiscardingLog log;
+  RecordingSoundPlayer sound;
+  RecordingBrowser browser;
+  FixedDevice device{"Desktop", 1080, 1920};
+  RecordingDisplay display;
+  Runtime runtime;
+  Stage* stage = nullptr;
+};
+
+template <class Stage>
+void frameWhileAsking(benchmark::State& state, const char* screen) {
+  StageApp<Stage> app(screen);
+  if (!app.stage || app.stage->preguntas.empty())
+    return state.SkipWithError("the stage did not paint");
+  for (auto _ : state) app.runtime.frame(1.0f / 60.0f);
+}
+
+template <class Stage>
+void paintQuestion(benchmark::State& state, const char* screen) {
+  StageApp<Stage> app(screen);
+  if (!app.stage || app.stage->preguntas.empty())
+    return state.SkipWithError("the stage did not paint");
+  std::size_t painted = 0;
+  for (auto _ : state) {
+    app.stage->paintNewTarget(0);
+    app.runtime.frame(1.0f / 60.0f);
+    app.runtime.layout();
+    // Each paint keeps its record; drop them now and then so the list stays small.
+    if (++painted % 1024 == 0) {
+      state.PauseTiming();
+      app.stage->preguntas.resize(1);
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_FlatFrameWhileAsking(benchmark::State& s) {
+  frameWhileAsking<EtapePlatScript>(s, "EtapePlatScene");
+}
+void BM_MountainFrameWhileAsking(benchmark::State& s) {
+  frameWhileAsking<EtapeMontagneScript>(s, "EtapeMontagneScene");
+}
+void BM_FlatPaintQuestion(benchmark::State& s) {
+  paintQuestion<EtapePlatScript>(s, "EtapePlatScene");
+}
+void BM_MountainPaintQuestion(benchmark::State& s) {
+  paintQuestion<EtapeMontagneScript>(s, "EtapeMontagneScene");
+}
+
+}  // namespace
+
+BENCHMARK(BM_FlatFrameWhileAsking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MountainFrameWhileAsking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FlatPaintQuestion)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MountainPaintQuestion)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
