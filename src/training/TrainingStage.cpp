@@ -206,7 +206,8 @@ void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
   if (p < 0 || p > static_cast<int>(preguntas.size()) - 1) return;
   aviso->setActive(true);
   numPregunta->setText("ITEM " + std::to_string(p + 1));
-  reviewQuestion((*pool())[p]);
+  if (const auto* questions = pool(); questions && p < static_cast<int>(questions->size()))
+    reviewQuestion((*questions)[p]);
 
   const P& record = preguntas[p];
   for (int i = 0; i < 3 && i < static_cast<int>(botonesAviso.size()); ++i) {
