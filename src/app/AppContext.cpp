@@ -17,8 +17,7 @@ AppContext::AppContext(const std::string& assetsDir, const std::string& bankPath
   registerAppComponents(registry);
   loader.addResource("bank", bank);
   loader.addResource("publisher", settings);
-  for (auto name : kScreenNames)
-    screens.add(std::string(name));
+  for (auto name : kScreenNames) screens.add(std::string(name));
 }
 
 PublisherSettings loadPublisherSettings(const AssetCatalog& assets) {

@@ -35,7 +35,8 @@ std::string makeTempStoreDir() {
 }
 
 std::string colorJson(const Color& c) {
-  return "[" + json::number(c.r) + "," + json::number(c.g) + "," + json::number(c.b) + "," + json::number(c.a) + "]";
+  return "[" + json::number(c.r) + "," + json::number(c.g) + "," + json::number(c.b) + "," +
+         json::number(c.a) + "]";
 }
 
 bool isAncestorOrSelf(const Object* a, const Object* b) {
@@ -72,8 +73,8 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   browser_ = std::make_unique<HttpsOnlyBrowser>(opened_, log_);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
   setPictureSizes(pictureSizes_.get());
-  RuntimeServices services{random_.get(), clock_.get(), &log_, &sound_, browser_.get(),
-                           &device_, &display_, store_.get()};
+  RuntimeServices services{random_.get(),  clock_.get(), &log_,     &sound_,
+                           browser_.get(), &device_,     &display_, store_.get()};
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
   runtime_->setScreenSize(options.width, options.height);
   GameState::Instance();
@@ -159,10 +160,10 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
   if (cmd == "key") {
     std::string name;
     words >> name;
-    static const std::pair<const char*, Key> keys[] = {{"backspace", Key::Backspace}, {"enter", Key::Enter},
-                                                       {"tab", Key::Tab},             {"escape", Key::Escape},
-                                                       {"left", Key::Left},           {"right", Key::Right},
-                                                       {"home", Key::Home},           {"end", Key::End}};
+    static const std::pair<const char*, Key> keys[] = {
+        {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
+        {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
+        {"home", Key::Home},           {"end", Key::End}};
     for (auto& [n, k] : keys)
       if (name == n) {
         rt.key(k);
@@ -211,16 +212,18 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
     auto& list = cmd == "sounds" ? sound_.played : opened_.opened;
     auto& read = cmd == "sounds" ? soundsRead_ : urlsRead_;
     std::string v = "[";
-    for (std::size_t i = read; i < list.size(); ++i) v += (i > read ? "," : "") + json::quote(list[i]);
+    for (std::size_t i = read; i < list.size(); ++i)
+      v += (i > read ? "," : "") + json::quote(list[i]);
     read = list.size();
     return ok(v + "]"), true;
   }
   if (cmd == "display") {
     const DisplaySettings& d = display_.applied();
-    return ok("{\"fullScreen\":" + json::boolean(d.fullScreen) + ",\"targetFrameRate\":" +
-              json::number(static_cast<long long>(d.targetFrameRate)) +
+    return ok("{\"fullScreen\":" + json::boolean(d.fullScreen) +
+              ",\"targetFrameRate\":" + json::number(static_cast<long long>(d.targetFrameRate)) +
               ",\"statusBarOverContent\":" + json::boolean(d.statusBarOverContent) +
-              ",\"navigationBarColor\":" + json::number(static_cast<long long>(d.navigationBarColor)) + "}"),
+              ",\"navigationBarColor\":" +
+              json::number(static_cast<long long>(d.navigationBarColor)) + "}"),
            true;
   }
   if (cmd == "resize") {
@@ -279,14 +282,17 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
     auto* img = target.get<Image>();
     return img ? json::number(img->fill()) : "null";
   }
-  if (prop == "size") return "[" + json::number(target.rect().size.x) + "," + json::number(target.rect().size.y) + "]";
+  if (prop == "size")
+    return "[" + json::number(target.rect().size.x) + "," + json::number(target.rect().size.y) +
+           "]";
   if (prop == "scale") {
     auto s = target.rect().scale;
     return "[" + json::number(s.x) + "," + json::number(s.y) + "," + json::number(s.z) + "]";
   }
   if (prop == "rect") {
     const Rect& r = target.screenRect();
-    return "[" + json::number(r.x) + "," + json::number(r.y) + "," + json::number(r.w) + "," + json::number(r.h) + "]";
+    return "[" + json::number(r.x) + "," + json::number(r.y) + "," + json::number(r.w) + "," +
+           json::number(r.h) + "]";
   }
   if (prop == "children") return json::number(static_cast<long long>(target.children().size()));
   if (prop == "match") {
@@ -309,17 +315,19 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
 
 std::string DriveMode::state() const {
   GameState& g = GameState::Instance();
-  std::string v = "{\"ActiveUserVerb\":" + json::number(static_cast<long long>(g.ActiveUserVerb)) +
-                  ",\"VerbSelected\":" + json::quote(g.VerbSelected.verbo) +
-                  ",\"TypeEntrenamiento\":" + json::number(static_cast<long long>(g.TypeEntrenamiento)) +
-                  ",\"TiempoSeleccionado\":" + json::number(static_cast<long long>(g.TiempoSeleccionado)) +
-                  ",\"NumVerbos\":" + json::number(static_cast<long long>(g.NumVerbos)) +
-                  ",\"TypeExamen\":" + json::boolean(g.TypeExamen) + ",\"PreguntasExamen\":";
+  std::string v =
+      "{\"ActiveUserVerb\":" + json::number(static_cast<long long>(g.ActiveUserVerb)) +
+      ",\"VerbSelected\":" + json::quote(g.VerbSelected.verbo) +
+      ",\"TypeEntrenamiento\":" + json::number(static_cast<long long>(g.TypeEntrenamiento)) +
+      ",\"TiempoSeleccionado\":" + json::number(static_cast<long long>(g.TiempoSeleccionado)) +
+      ",\"NumVerbos\":" + json::number(static_cast<long long>(g.NumVerbos)) +
+      ",\"TypeExamen\":" + json::boolean(g.TypeExamen) + ",\"PreguntasExamen\":";
   if (!g.PreguntasExamen) return v + "null}";
   v += "[";
   bool first = true;
   for (auto& q : *g.PreguntasExamen) {
-    v += std::string(first ? "" : ",") + "{\"forma\":" + json::number(static_cast<long long>(q.forma)) +
+    v += std::string(first ? "" : ",") +
+         "{\"forma\":" + json::number(static_cast<long long>(q.forma)) +
          ",\"verbo\":" + json::quote(q.verbo) + ",\"info\":" + json::quote(q.info) + "}";
     first = false;
   }

@@ -18,7 +18,8 @@
 class DriveMode {
  public:
   // Renders the current screen to a PNG; the front end provides it.
-  using Screenshot = std::function<bool(Runtime&, const AssetCatalog&, int, int, const std::string&)>;
+  using Screenshot =
+      std::function<bool(Runtime&, const AssetCatalog&, int, int, const std::string&)>;
 
   DriveMode(AppContext& context, const AppOptions& options, Screenshot screenshot);
   ~DriveMode();

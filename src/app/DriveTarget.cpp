@@ -79,7 +79,8 @@ Object* byPath(Runtime& rt, std::string_view path, std::string& error) {
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t slash = path.find('/', start);
-    std::string_view name = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view name = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     o = o ? o->findChild(name) : rt.root(name);
     if (!o) {
       error = "no object at #" + std::string(path);
@@ -110,11 +111,12 @@ bool readName(std::string_view s, std::size_t& pos, std::string& name, std::opti
   return !name.empty();
 }
 
-Object* pick(const std::vector<Object*>& targets, const std::optional<int>& index, const std::string& what,
-             std::string& error) {
+Object* pick(const std::vector<Object*>& targets, const std::optional<int>& index,
+             const std::string& what, std::string& error) {
   if (index) {
     if (*index < 0 || static_cast<std::size_t>(*index) >= targets.size()) {
-      error = what + "[" + std::to_string(*index) + "] is out of range (" + std::to_string(targets.size()) + ")";
+      error = what + "[" + std::to_string(*index) + "] is out of range (" +
+              std::to_string(targets.size()) + ")";
       return nullptr;
     }
     return targets[static_cast<std::size_t>(*index)];

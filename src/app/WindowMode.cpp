@@ -28,7 +28,8 @@ std::string storePath(Log& log) {
     dir = base;
     SDL_free(base);
   } else {
-    log.error(std::string("No per-user data folder (") + SDL_GetError() + "); results go beside the app");
+    log.error(std::string("No per-user data folder (") + SDL_GetError() +
+              "); results go beside the app");
     dir = std::filesystem::current_path().string() + "/";
   }
   return dir + "prefs.db";
@@ -50,8 +51,9 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   SdlPictureSizes pictureSizes(context.assets, log);
   setPictureSizes(&pictureSizes);
 
-  Runtime runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                  context.screens);
+  Runtime runtime(
+      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+      context.screens);
   GameState::Instance();
   window.device = &device;
   window.display = &display;

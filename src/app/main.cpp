@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  std::string assetsDir = AssetCatalog::locate(argv[0], TEMPORA_SOURCE_ASSETS, TEMPORA_INSTALLED_ASSETS);
+  std::string assetsDir =
+      AssetCatalog::locate(argv[0], TEMPORA_SOURCE_ASSETS, TEMPORA_INSTALLED_ASSETS);
   AssetCatalog assets(assetsDir);
 
   if (options.checkBank) {
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<AppContext> context;
   try {
-    context = std::make_unique<AppContext>(assetsDir, options.bank.value_or(assets.bankPath()), settings);
+    context =
+        std::make_unique<AppContext>(assetsDir, options.bank.value_or(assets.bankPath()), settings);
   } catch (const BankLoadError& e) {
     // Without its verbs the app has nothing sound to show: say why and stop.
     processLog().error(std::string("Cannot load the verb bank: ") + e.what());

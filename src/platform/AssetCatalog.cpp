@@ -41,13 +41,17 @@ std::string AssetCatalog::screenPath(const std::string& screen) const {
   return (fs::path(root_) / "screens" / (screen + ".yaml")).string();
 }
 
-std::string AssetCatalog::bankPath() const { return (fs::path(root_) / "bank" / "verbs.yaml").string(); }
+std::string AssetCatalog::bankPath() const {
+  return (fs::path(root_) / "bank" / "verbs.yaml").string();
+}
 
 std::string AssetCatalog::fontPath(const std::string& file) const {
   return (fs::path(root_) / "fonts" / file).string();
 }
 
-std::string AssetCatalog::settingsPath() const { return (fs::path(root_) / "settings.yaml").string(); }
+std::string AssetCatalog::settingsPath() const {
+  return (fs::path(root_) / "settings.yaml").string();
+}
 
 std::vector<std::string> AssetCatalog::pictureNames() const {
   std::vector<std::string> names;
@@ -55,8 +59,7 @@ std::vector<std::string> AssetCatalog::pictureNames() const {
   return names;
 }
 
-std::string AssetCatalog::locate(const std::string& executablePath,
-                                 const std::string& sourceAssets,
+std::string AssetCatalog::locate(const std::string& executablePath, const std::string& sourceAssets,
                                  const std::string& installedAssets) {
   std::error_code ec;
   if (const char* env = std::getenv("TEMPORA_ASSETS"); env && fs::is_directory(env, ec)) return env;

@@ -82,8 +82,7 @@ struct FieldCodec<Object*> {
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void load(T*& f, const YAML::Node& n, LoadContext& ctx) {
-    ctx.resolveComponent(n, componentTypeOf<T>(),
-                         [&f](Component* c) { f = static_cast<T*>(c); });
+    ctx.resolveComponent(n, componentTypeOf<T>(), [&f](Component* c) { f = static_cast<T*>(c); });
   }
   static void remap(T*& f, const CloneMap& map) { f = map.map(f); }
   static void targets(T* const& f, std::vector<Object*>& out) {

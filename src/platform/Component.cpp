@@ -4,7 +4,9 @@
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 
-Runtime& Component::runtime() { return Runtime::current(); }
+Runtime& Component::runtime() {
+  return Runtime::current();
+}
 
 const FieldInfo* ComponentType::field(std::string_view n) const {
   for (auto& f : fields)

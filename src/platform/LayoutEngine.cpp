@@ -72,7 +72,8 @@ void LayoutEngine::place(Object& o, const Rect& parent, float ppu, const Rect& c
   float pivotY = minY + (maxY - minY) * r.pivot.y + r.pos.y * ppu;
   w *= r.scale.x;
   h *= r.scale.y;
-  o.screenRect_ = {pivotX - r.pivot.x * w, pivotY - r.pivot.y * h, std::max(0.f, w), std::max(0.f, h)};
+  o.screenRect_ = {pivotX - r.pivot.x * w, pivotY - r.pivot.y * h, std::max(0.f, w),
+                   std::max(0.f, h)};
   o.clipRect_ = clip;
   o.pixelsPerUnit_ = ppu * r.scale.x;
 }
@@ -103,15 +104,18 @@ void LayoutEngine::placeChildren(Object& o) {
     int columns = std::max(1, g->columns);
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
     // The grid is centred in its width.
-    float rowWidth = static_cast<float>(columns) * g->cell.x + static_cast<float>(columns - 1) * g->spacing.x;
-    float left = g->padding.left + std::max(0.f, (widthUnits - g->padding.left - g->padding.right - rowWidth) / 2);
+    float rowWidth =
+        static_cast<float>(columns) * g->cell.x + static_cast<float>(columns - 1) * g->spacing.x;
+    float left = g->padding.left +
+                 std::max(0.f, (widthUnits - g->padding.left - g->padding.right - rowWidth) / 2);
     int i = 0;
     for (auto& c : o.children_) {
       if (!c->activeSelf()) continue;
       int col = i % columns, row = i / columns;
       float x = left + static_cast<float>(col) * (g->cell.x + g->spacing.x);
       float y = g->padding.top + static_cast<float>(row) * (g->cell.y + g->spacing.y);
-      c->screenRect_ = {box.x + x * childPpu, box.y + y * childPpu, g->cell.x * childPpu * c->rect_.scale.x,
+      c->screenRect_ = {box.x + x * childPpu, box.y + y * childPpu,
+                        g->cell.x * childPpu * c->rect_.scale.x,
                         g->cell.y * childPpu * c->rect_.scale.y};
       c->clipRect_ = clip;
       c->pixelsPerUnit_ = childPpu * c->rect_.scale.x;

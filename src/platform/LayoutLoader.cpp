@@ -40,7 +40,8 @@ constexpr AnchorPreset kPresets[] = {
 // every id is known.
 class LayoutReader : public LoadContext {
  public:
-  LayoutReader(const LayoutLoader& loader, std::string file) : loader_(loader), file_(std::move(file)) {}
+  LayoutReader(const LayoutLoader& loader, std::string file)
+      : loader_(loader), file_(std::move(file)) {}
 
   ObjectForest read(const YAML::Node& doc) {
     if (!doc.IsMap()) failAt(doc, "a layout is a map with the key 'objects'");
@@ -121,7 +122,8 @@ class LayoutReader : public LoadContext {
             b->arg = argument(*h, arg, self, at);
             return;
           }
-      failAt(at, "no component " + std::string(target ? "on the target" : "on this object or above it") +
+      failAt(at, "no component " +
+                     std::string(target ? "on the target" : "on this object or above it") +
                      " has the handler '" + handlerName + "'");
     });
   }
@@ -129,14 +131,16 @@ class LayoutReader : public LoadContext {
   Picture picture(const YAML::Node& node) override {
     if (node.IsNull()) return {};
     std::string name = scalar(node);
-    if (!name.empty() && !loader_.assets().picturePath(name)) failAt(node, "unknown picture '" + name + "'");
+    if (!name.empty() && !loader_.assets().picturePath(name))
+      failAt(node, "unknown picture '" + name + "'");
     return {name};
   }
 
   Sound sound(const YAML::Node& node) override {
     if (node.IsNull()) return {};
     std::string name = scalar(node);
-    if (!name.empty() && !loader_.assets().soundPath(name)) failAt(node, "unknown sound '" + name + "'");
+    if (!name.empty() && !loader_.assets().soundPath(name))
+      failAt(node, "unknown sound '" + name + "'");
     return {name};
   }
 
@@ -219,8 +223,9 @@ class LayoutReader : public LoadContext {
       case HandlerInfo::Arg::Component: {
         Object* o = arg ? lookup(*arg, scalar(*arg), self) : self;
         Component* c = componentOn(*o, *h.argType);
-        if (!c) failAt(arg ? *arg : at, "the handler '" + h.name + "' takes a " + h.argType->name +
-                                           ", which '" + o->name() + "' does not have");
+        if (!c)
+          failAt(arg ? *arg : at, "the handler '" + h.name + "' takes a " + h.argType->name +
+                                      ", which '" + o->name() + "' does not have");
         return c;
       }
     }
@@ -285,7 +290,8 @@ class LayoutReader : public LoadContext {
 
   std::unique_ptr<Object> readObject(const YAML::Node& n) {
     if (!n.IsMap()) failAt(n, "an object is a map");
-    static const std::set<std::string> keys = {"name", "id", "active", "rect", "components", "children"};
+    static const std::set<std::string> keys = {"name", "id",         "active",
+                                               "rect", "components", "children"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>();
       if (!keys.count(key)) fail(it->first, "unknown object key '" + key + "'");
@@ -371,4 +377,6 @@ ObjectForest LayoutLoader::loadText(const std::string& yaml, const std::string& 
   }
 }
 
-ObjectForest cloneForest(const ObjectForest& forest) { return Object::cloneAll(forest); }
+ObjectForest cloneForest(const ObjectForest& forest) {
+  return Object::cloneAll(forest);
+}

@@ -15,6 +15,10 @@ Log* current = &stderrLog;
 
 }  // namespace
 
-Log& processLog() { return *current; }
+Log& processLog() {
+  return *current;
+}
 
-void setProcessLog(Log* log) { current = log ? log : &stderrLog; }
+void setProcessLog(Log* log) {
+  current = log ? log : &stderrLog;
+}

@@ -6,8 +6,12 @@ namespace {
 std::uint64_t revision = 1;
 }
 
-std::uint64_t uiRevision() { return revision; }
-void markUiChanged() { ++revision; }
+std::uint64_t uiRevision() {
+  return revision;
+}
+void markUiChanged() {
+  ++revision;
+}
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;

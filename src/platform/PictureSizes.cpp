@@ -9,5 +9,9 @@ FixedPictureSizes fixedSizes;
 PictureSizes* current = &fixedSizes;
 }  // namespace
 
-PictureSizes& pictureSizes() { return *current; }
-void setPictureSizes(PictureSizes* sizes) { current = sizes ? sizes : &fixedSizes; }
+PictureSizes& pictureSizes() {
+  return *current;
+}
+void setPictureSizes(PictureSizes* sizes) {
+  current = sizes ? sizes : &fixedSizes;
+}

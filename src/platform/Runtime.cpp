@@ -4,15 +4,15 @@
 
 #include "platform/Button.h"
 #include "platform/Component.h"
-#include "platform/InputField.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/LayoutEngine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/ScreenLibrary.h"
 #include "platform/ScrollView.h"
-#include "platform/TextCase.h"
 #include "platform/Text.h"
+#include "platform/TextCase.h"
 #include "platform/Toggle.h"
 
 namespace {
@@ -62,13 +62,17 @@ Runtime::~Runtime() {
   setProcessLog(nullptr);
 }
 
-Runtime& Runtime::current() { return *currentRuntime; }
+Runtime& Runtime::current() {
+  return *currentRuntime;
+}
 
 void Runtime::play(const Sound& clip) {
   if (!clip.empty()) services_.sound->play(clip.name);
 }
 
-void Runtime::openScreen(const std::string& name) { pending_ = name; }
+void Runtime::openScreen(const std::string& name) {
+  pending_ = name;
+}
 
 void Runtime::applyPendingScreen() {
   while (pending_) {
@@ -256,7 +260,8 @@ void Runtime::focus(InputField* field) {
   if (field == focused_) return;
   focused_ = field;
   markUiChanged();
-  if (onTextInputWanted) onTextInputWanted(field != nullptr, field ? field->object().screenRect() : Rect{});
+  if (onTextInputWanted)
+    onTextInputWanted(field != nullptr, field ? field->object().screenRect() : Rect{});
 }
 
 bool Runtime::typeText(std::string_view text) {
@@ -285,7 +290,8 @@ void Runtime::key(Key key) {
       break;
     }
     case Key::Right:
-      focused_->setCaret(focused_->caret() + utf8SequenceLength(focused_->text(), focused_->caret()));
+      focused_->setCaret(focused_->caret() +
+                         utf8SequenceLength(focused_->text(), focused_->caret()));
       break;
     case Key::Home:
       focused_->setCaret(0);

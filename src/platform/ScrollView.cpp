@@ -22,7 +22,9 @@ void ScrollView::dragBy(float units) {
   setOffset(offset_ + units);
 }
 
-void ScrollView::release(float unitsPerSecond) { velocity_ = unitsPerSecond; }
+void ScrollView::release(float unitsPerSecond) {
+  velocity_ = unitsPerSecond;
+}
 
 void ScrollView::everyFrame(float seconds) {
   if (velocity_ == 0) return;
@@ -32,6 +34,8 @@ void ScrollView::everyFrame(float seconds) {
   if (std::fabs(velocity_) < 20 || offset_ <= 0 || offset_ >= range_) velocity_ = 0;
 }
 
-void ScrollView::describe(Binder<ScrollView>& b) { b.field("content", &ScrollView::content_); }
+void ScrollView::describe(Binder<ScrollView>& b) {
+  b.field("content", &ScrollView::content_);
+}
 
 TEMPORA_COMPONENT(ScrollView)

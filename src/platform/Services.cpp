@@ -63,8 +63,8 @@ bool parseLocalTime(std::string_view text, LocalTime& out) {
   LocalTime t;
   char tail = 0;
   std::string s(text);
-  if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                  &t.minute, &tail) != 5)
+  if (std::sscanf(s.c_str(), "%4d-%2d-%2d %2d:%2d%c", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                  &tail) != 5)
     return false;
   if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour < 0 || t.hour > 23 ||
       t.minute < 0 || t.minute > 59)

@@ -14,7 +14,9 @@ void Toggle::tap() {
   onChange_.fire();
 }
 
-void Toggle::becameActive() { showGraphic(); }
+void Toggle::becameActive() {
+  showGraphic();
+}
 
 void Toggle::showGraphic() {
   if (graphic_) graphic_->setActive(on_);

@@ -1,7 +1,7 @@
 #include "shell/MainCameraHelp.h"
 
-#include <cstdio>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "platform/Binder.h"
@@ -37,14 +37,17 @@ void MainCameraHelp::becameActive() {
   apply();
 }
 
-void MainCameraHelp::everyFrame(float) { apply(); }
+void MainCameraHelp::everyFrame(float) {
+  apply();
+}
 
 void MainCameraHelp::apply() {
   Runtime& rt = runtime();
   Object* canvas = rt.root("Canvas");
   if (!canvas) return;
   if (auto* scaler = canvas->get<CanvasScaler>())
-    scaler->setMatch(matchFactor(rt.device().screenWidth(), rt.device().screenHeight(), rt.device().model()));
+    scaler->setMatch(
+        matchFactor(rt.device().screenWidth(), rt.device().screenHeight(), rt.device().model()));
 }
 
 void MainCameraHelp::describe(Binder<MainCameraHelp>&) {}

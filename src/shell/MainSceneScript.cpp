@@ -27,7 +27,9 @@ void MainSceneScript::screenOpened() {
   runtime().display().apply(s);
 }
 
-void MainSceneScript::goToVerbos() { runtime().openScreen("SelectorVerbosCnsultaScene"); }
+void MainSceneScript::goToVerbos() {
+  runtime().openScreen("SelectorVerbosCnsultaScene");
+}
 
 void MainSceneScript::goToEntrenamiento() {
   GameState::Instance().TypeExamen = false;
@@ -40,7 +42,9 @@ void MainSceneScript::goToTest() {
   runtime().openScreen("SelectorVerbosScene");
 }
 
-void MainSceneScript::goTOResultados() { runtime().openScreen("ResultadosScene"); }
+void MainSceneScript::goTOResultados() {
+  runtime().openScreen("ResultadosScene");
+}
 
 void MainSceneScript::toggleInfo() {
   creditos->setActive(!creditos->activeSelf());

@@ -8,14 +8,18 @@ TEST(DriveProtocol, AnswersEveryCommand) {
   DriveClient app({"--seed", "3", "--now", "2021-03-05 18:42"});
   EXPECT_EQ(app.send("scene"), "ok \"MainScene\"");
   EXPECT_EQ(app.send("state"),
-            "ok {\"ActiveUserVerb\":0,\"VerbSelected\":\"\",\"TypeEntrenamiento\":0,\"TiempoSeleccionado\":0,"
+            "ok "
+            "{\"ActiveUserVerb\":0,\"VerbSelected\":\"\",\"TypeEntrenamiento\":0,"
+            "\"TiempoSeleccionado\":0,"
             "\"NumVerbos\":0,\"TypeExamen\":false,\"PreguntasExamen\":null}");
   EXPECT_EQ(app.send("prefs"), "ok {}");
   EXPECT_NE(app.send("log").find("Init GAMESTATE*********"), std::string::npos);
   EXPECT_EQ(app.send("sounds"), "ok []");
   EXPECT_EQ(app.send("urls"), "ok []");
   EXPECT_EQ(app.send("display"),
-            "ok {\"fullScreen\":true,\"targetFrameRate\":300,\"statusBarOverContent\":true,\"navigationBarColor\":0}");
+            "ok "
+            "{\"fullScreen\":true,\"targetFrameRate\":300,\"statusBarOverContent\":true,"
+            "\"navigationBarColor\":0}");
   EXPECT_EQ(app.send("frame"), "ok");
   EXPECT_EQ(app.send("frames 3 0.5"), "ok");
   EXPECT_EQ(app.send("get #Canvas match"), "ok 0.55");

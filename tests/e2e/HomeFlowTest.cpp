@@ -46,8 +46,9 @@ TEST(HomeFlow, TheScreenFitFollowsTheWindow) {
   struct Case {
     const char* resize;
     const char* match;
-  } cases[] = {{"1080 1920", "0.55"},       {"1536 2048", "0.8"},         {"2048 1536 iPad13,4", "1"},
-               {"2048 1536 Pixel", "0.55"}, {"1000 1200 Desktop", "0.8"}, {"1000 1400", "0.55"},
+  } cases[] = {{"1080 1920", "0.55"},        {"1536 2048", "0.8"},
+               {"2048 1536 iPad13,4", "1"},  {"2048 1536 Pixel", "0.55"},
+               {"1000 1200 Desktop", "0.8"}, {"1000 1400", "0.55"},
                {"1920 1080 Desktop", "0.55"}};
   for (auto c : cases) {
     ASSERT_EQ(app.send(std::string("resize ") + c.resize), "ok");

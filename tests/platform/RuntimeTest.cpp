@@ -3,10 +3,10 @@
 // their file, line and name, and taps that land on the topmost control.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/Binder.h"
 #include "platform/ComponentRegistry.h"
@@ -55,10 +55,12 @@ class Probe : public ComponentOf<Probe> {
 
 class FixtureScreens : public ::testing::Test {
  protected:
-  FixtureScreens() : root_(fs::temp_directory_path() / ("tempora-rt-" + std::to_string(::getpid()))) {
+  FixtureScreens()
+      : root_(fs::temp_directory_path() / ("tempora-rt-" + std::to_string(::getpid()))) {
     fs::create_directories(root_ / "screens");
     fs::create_directories(root_ / "pictures");
-    std::ofstream(root_ / "pictures" / "dot.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
+    std::ofstream(root_ / "pictures" / "dot.svg")
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
     registry_.add<Probe>();
   }
   ~FixtureScreens() override {
@@ -81,7 +83,8 @@ class FixtureScreens : public ::testing::Test {
 
   // A runtime over the fixture screens, opened on "Main".
   struct Running {
-    Running(ComponentRegistry& registry, const fs::path& root, std::initializer_list<const char*> names)
+    Running(ComponentRegistry& registry, const fs::path& root,
+            std::initializer_list<const char*> names)
         : assets(root.string()), loader(registry, assets), screens(loader) {
       for (auto* n : names) screens.add(n);
       RuntimeServices services;
@@ -259,7 +262,8 @@ TEST_F(FixtureScreens, BrokenLayoutsAreRefusedWithFileLineAndName) {
     const char* yaml;
     const char* expected;
   } cases[] = {
-      {"objects:\n  - name: A\n    components:\n      - type: Nope\n", "Broken.yaml:4: unknown component type 'Nope'"},
+      {"objects:\n  - name: A\n    components:\n      - type: Nope\n",
+       "Broken.yaml:4: unknown component type 'Nope'"},
       {"objects:\n  - name: A\n    components:\n      - type: Text\n        colour: \"#000000\"\n",
        "Broken.yaml:5: unknown field 'colour' of Text"},
       {"objects:\n  - name: A\n    components:\n      - type: Probe\n        inside: ghost\n",
@@ -268,15 +272,20 @@ TEST_F(FixtureScreens, BrokenLayoutsAreRefusedWithFileLineAndName) {
        "Broken.yaml:5: no component on this object or above it has the handler 'fly'"},
       {"objects:\n  - name: A\n    components:\n      - type: Image\n        picture: unicorn\n",
        "Broken.yaml:5: unknown picture 'unicorn'"},
-      {"objects:\n  - name: A\n    components:\n      - type: Probe\n      - type: Button\n        onTap: count\n",
+      {"objects:\n  - name: A\n    components:\n      - type: Probe\n      - type: Button\n        "
+       "onTap: count\n",
        "Broken.yaml:6: the handler 'count' takes an integer 'arg'"},
       {"objects:\n  - name: A\n    wobble: 1\n", "Broken.yaml:3: unknown object key 'wobble'"},
-      {"objects:\n  - name: A\n    rect: {anchor: sideways}\n", "Broken.yaml:3: unknown anchor 'sideways'"},
+      {"objects:\n  - name: A\n    rect: {anchor: sideways}\n",
+       "Broken.yaml:3: unknown anchor 'sideways'"},
       {"objects: [\n", "Broken.yaml:2:"},
   };
   for (auto& c : cases) {
     std::string error = loadError(c.yaml);
     EXPECT_EQ(error.rfind(c.expected, 0), 0u) << "got: " << error << "\nfor:\n" << c.yaml;
   }
-  EXPECT_EQ(loadError("objects:\n  - name: A\n    components:\n      - type: Image\n        picture: dot\n"), "");
+  EXPECT_EQ(
+      loadError(
+          "objects:\n  - name: A\n    components:\n      - type: Image\n        picture: dot\n"),
+      "");
 }

@@ -13,13 +13,16 @@ TEST(MainCameraHelp, FactorFollowsAspectAndModel) {
     const char* model;
     float factor;
   } cases[] = {
-      {1080, 1920, "Desktop", 0.55f},  {1536, 2048, "Desktop", 0.8f}, {1536, 2048, "iPad8,1", 0.8f},
-      {2048, 1536, "iPad8,1", 1.0f},   {2048, 1536, "Pixel 7", 0.55f}, {1000, 1200, "Desktop", 0.8f},
-      {1000, 1400, "Desktop", 0.55f},  {1000, 1400, "iPad", 1.0f},    {1920, 1080, "Desktop", 0.55f},
-      {1000, 1200, "ipad", 0.8f},      {1000, 1000, "my iPad", 1.0f},
+      {1080, 1920, "Desktop", 0.55f}, {1536, 2048, "Desktop", 0.8f},
+      {1536, 2048, "iPad8,1", 0.8f},  {2048, 1536, "iPad8,1", 1.0f},
+      {2048, 1536, "Pixel 7", 0.55f}, {1000, 1200, "Desktop", 0.8f},
+      {1000, 1400, "Desktop", 0.55f}, {1000, 1400, "iPad", 1.0f},
+      {1920, 1080, "Desktop", 0.55f}, {1000, 1200, "ipad", 0.8f},
+      {1000, 1000, "my iPad", 1.0f},
   };
   for (auto c : cases)
-    EXPECT_EQ(MainCameraHelp::matchFactor(c.w, c.h, c.model), c.factor) << c.w << "x" << c.h << " " << c.model;
+    EXPECT_EQ(MainCameraHelp::matchFactor(c.w, c.h, c.model), c.factor)
+        << c.w << "x" << c.h << " " << c.model;
 }
 
 TEST(MainCameraHelp, LogsTheSizesWhenActiveAndRefitsEveryFrame) {
@@ -28,8 +31,9 @@ TEST(MainCameraHelp, LogsTheSizesWhenActiveAndRefitsEveryFrame) {
   auto lines = app.infoLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "atmaño actual: (1080.0, 1920.0)"), lines.end());
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "tamaño dispositivo : (1080,1920), factor: 1.7777778"),
-            lines.end());
+  EXPECT_NE(
+      std::find(lines.begin(), lines.end(), "tamaño dispositivo : (1080,1920), factor: 1.7777778"),
+      lines.end());
   auto* scaler = app.runtime.root("Canvas")->get<CanvasScaler>();
   EXPECT_FLOAT_EQ(scaler->match(), 0.55f);
 

@@ -7,7 +7,9 @@
 
 namespace {
 
-int number(Text* t) { return std::stoi(t->text()); }
+int number(Text* t) {
+  return std::stoi(t->text());
+}
 
 struct Home : ::testing::Test {
   Home() { app.open("MainScene"); }
