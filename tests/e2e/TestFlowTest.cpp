@@ -100,7 +100,9 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
       if (i == 2) continue;  // left empty
       ASSERT_EQ(app.send("tap campoInput"), "ok");
       if (i == accented) {
-        if (at > 0) ASSERT_EQ(app.send("type " + form.substr(0, at)), "ok");
+        if (at > 0) {
+          ASSERT_EQ(app.send("type " + form.substr(0, at)), "ok");
+        }
         ASSERT_EQ(app.send("tap \"" + kAccents[key] + "\""), "ok");
         ASSERT_EQ(app.send("type " + form.substr(at + kAccents[key].size())), "ok");
         EXPECT_EQ(app.value("get campoInput text"), "\"" + form + "\"");
