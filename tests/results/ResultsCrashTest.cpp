@@ -3,17 +3,10 @@
 // unreadable store.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <iostream>
-#include <random>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "model/ConjugationLine.h"
@@ -23,9 +16,8 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "support/CrashLoop.h"
 #include "test/TestSceneScript.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -74,59 +66,19 @@ std::string recordFor(int k) {
   }
 }
 
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "results-crash-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    if (!path.empty()) fs::remove_all(path);
-  }
-  fs::path path;
-};
-
 TEST(ResultsCrashTest, KilledWhileMarkingNeverLeavesAGapOrATornRecord) {
-  const ScratchFolder dir;
-  ASSERT_FALSE(dir.path.empty());
-  const std::string path = (dir.path / "prefs.db").string();
-
-  const unsigned seed = std::random_device{}();
-  std::mt19937 random(seed);
-  // Long enough for the screen library and bank to load and a few tests to be marked.
-  std::uniform_int_distribution<int> delayMs(40, 160);
-  SCOPED_TRACE("seed " + std::to_string(seed));
-
-  constexpr int kKills = 40;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  int kills = 0;
-  int lastSeen = 0;
-  while (kills < kKills && std::chrono::steady_clock::now() < deadline) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) markUntilKilled(path);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-    ASSERT_EQ(kill(child, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the marking process stopped on its own";
-    ++kills;
-
-    RecordingLog log;
-    PreferenceStore store(path, log);
-    ASSERT_FALSE(store.setAsidePath()) << "the store was found damaged after kill " << kills;
-    const int last = store.getInt("lastIndex", 0);
-    ASSERT_GE(last, lastSeen) << "a marked test was lost after kill " << kills;
-    lastSeen = last;
-    for (int k = 0; k < last; ++k)
-      ASSERT_EQ(store.getString(std::to_string(k), "vacio"), recordFor(k))
-          << "slot " << k << " after kill " << kills;
-    ASSERT_FALSE(store.hasKey(std::to_string(last))) << "after kill " << kills;
-    ASSERT_EQ(store.all().size(), static_cast<size_t>(last) + (last > 0 ? 1 : 0));
-  }
-  std::cout << "the history survived " << kills << " kills while marking, " << lastSeen
-            << " tests marked (seed " << seed << ")\n";
-  EXPECT_EQ(kills, kKills);
-  EXPECT_GT(lastSeen, 0) << "no test was ever marked: the kills came too early to tell";
+  const CrashLoop loop{.name = "the history",
+                       .kills = 40,
+                       .timeLimit = std::chrono::seconds(30),
+                       // Long enough for the screen library and bank to load and a few tests
+                       // to be marked.
+                       .minDelayMs = 40,
+                       .maxDelayMs = 160,
+                       .recordFor = recordFor};
+  CrashLoop::Outcome outcome;
+  ASSERT_NO_FATAL_FAILURE(outcome = loop.run(markUntilKilled));
+  EXPECT_EQ(outcome.kills, loop.kills);
+  EXPECT_GT(outcome.records, 0) << "no test was ever marked: the kills came too early to tell";
 }
 
 }  // namespace
