@@ -13,13 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/AppContext.h"
-#include "model/GameState.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
-#include "platform/Services.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/BenchApp.h"
 
 namespace {
 
@@ -45,33 +40,14 @@ void BM_StartAndQuit(benchmark::State& state) {
 }
 BENCHMARK(BM_StartAndQuit)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-struct HeadlessApp {
-  HeadlessApp()
-      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
-                PublisherSettings{"https://tempora-app.example/"}),
-        store((std::filesystem::temp_directory_path() / "tempora-bench-prefs.db").string(), log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                context.screens) {
-    GameState::Instance();
-    runtime.setScreenSize(1080, 1920);
-  }
-  SeededRandom random{1};
-  FixedClock clock{LocalTime{}};
-  RecordingLog log;
-  RecordingSoundPlayer sound;
-  RecordingBrowser browser;
-  FixedDevice device{"Desktop", 1080, 1920};
-  RecordingDisplay display;
-  AppContext context;
-  PreferenceStore store;
-  Runtime runtime;
-};
+using HeadlessApp = BenchApp<>;
 
 void BM_UnchangedFrame(benchmark::State& state) {
   HeadlessApp app;
   app.runtime.openScreen("MainScene");
   app.runtime.applyPendingScreen();
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   SdlRenderer drawer(renderer, app.context.assets, app.log);
   app.runtime.frame(1 / 60.f);
@@ -118,7 +94,8 @@ void BM_FirstFrameInProcess(benchmark::State& state) {
     app->runtime.openScreen("MainScene");
     app->runtime.applyPendingScreen();
     app->runtime.frame(1 / 60.f);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
       SdlRenderer drawer(renderer, app->context.assets, app->log);

@@ -2,40 +2,24 @@
 // test (each commit reaches the disk), and reading the whole history back.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-
-namespace fs = std::filesystem;
+#include "support/BenchFolder.h"
 
 namespace {
 
 // A store in a fresh folder of its own, removed afterwards.
 class BenchStore {
  public:
-  BenchStore() {
-    // TMPDIR chooses the disk: the figures are only as durable as the disk under it.
-    std::string pattern = (fs::temp_directory_path() / "prefs-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder");
-    dir_ = pattern;
-    store_ = std::make_unique<PreferenceStore>((dir_ / "prefs.db").string(), log_);
-  }
-  ~BenchStore() {
-    store_.reset();
-    fs::remove_all(dir_);
-  }
-  PreferenceStore& operator*() { return *store_; }
+  PreferenceStore& operator*() { return store_; }
 
  private:
-  fs::path dir_;
+  BenchFolder folder_{"prefs-bench"};
   RecordingLog log_;
-  std::unique_ptr<PreferenceStore> store_;
+  PreferenceStore store_{folder_.storePath(), log_};
 };
 
 const std::string kRecord = "17,900,05/03/2021 18:42";
@@ -98,10 +82,5 @@ BENCHMARK(BM_Read1000KeysInTransaction)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::AddCustomContext("store folder", fs::temp_directory_path().string());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchFolder::benchmarkMain(argc, argv);
 }

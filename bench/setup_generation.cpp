@@ -6,27 +6,17 @@
 
 #include <string>
 
-#include "app/AppContext.h"
 #include "model/GameState.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/Services.h"
 #include "platform/Toggle.h"
 #include "setup/SelectorVerbosScript.h"
+#include "support/BenchApp.h"
 
 namespace {
 
-struct Picker {
-  Picker()
-      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
-                PublisherSettings{}),
-        runtime(
-            RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, nullptr},
-            context.screens) {
-    runtime.setScreenSize(1080, 1920);
+struct Picker : BenchApp<> {
+  Picker() {
     GameState::Instance().TypeExamen = true;
-    runtime.openScreen("SelectorVerbosScene");
-    runtime.applyPendingScreen();
+    open("SelectorVerbosScene");
     picker = runtime.root("Canvas")->findInTree<SelectorVerbosScript>();
   }
   void tickEverything() {
@@ -34,15 +24,6 @@ struct Picker {
       for (Toggle* t : *g) t->setOn(true);
     for (Toggle* t : picker->tiemposVerbales) t->setOn(true);
   }
-  AppContext context;
-  SeededRandom random{1};
-  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
-  RecordingLog log;
-  RecordingSoundPlayer sound;
-  RecordingBrowser browser;
-  FixedDevice device{"Desktop", 1080, 1920};
-  RecordingDisplay display;
-  Runtime runtime;
   SelectorVerbosScript* picker = nullptr;
 };
 

@@ -4,28 +4,20 @@
 // one durable append alone. The goal for opening the results over 100,000 records is 50 ms.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "app/AppContext.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
-#include "platform/Services.h"
 #include "results/ResultadosScript.h"
 #include "results/ResultsStore.h"
+#include "support/BenchApp.h"
+#include "support/BenchFolder.h"
 #include "test/TestSceneScript.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,44 +31,7 @@ class CountingLog : public Log {
 
 // The app headless over a store in a fresh folder of its own (TMPDIR chooses the disk, and the
 // durable figures are only as durable as that disk).
-class BenchApp {
- public:
-  BenchApp()
-      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
-                PublisherSettings{}) {
-    std::string pattern = (fs::temp_directory_path() / "results-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a folder");
-    dir_ = pattern;
-    store = std::make_unique<PreferenceStore>((dir_ / "prefs.db").string(), log);
-    runtime = std::make_unique<Runtime>(
-        RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, store.get()},
-        context.screens);
-    runtime->setScreenSize(1080, 1920);
-  }
-  ~BenchApp() {
-    runtime.reset();
-    store.reset();
-    fs::remove_all(dir_);
-  }
-  void open(const std::string& screen) {
-    runtime->openScreen(screen);
-    runtime->applyPendingScreen();
-  }
-
-  AppContext context;
-  SeededRandom random{1};
-  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
-  CountingLog log;
-  RecordingSoundPlayer sound;
-  RecordingBrowser browser;
-  FixedDevice device{"Desktop", 1080, 1920};
-  RecordingDisplay display;
-  std::unique_ptr<PreferenceStore> store;
-  std::unique_ptr<Runtime> runtime;
-
- private:
-  fs::path dir_;
-};
+using ResultsApp = BenchApp<CountingLog>;
 
 std::vector<PreguntaExamen> twentyQuestions(const FichaFichaSciptableObject& bank) {
   std::vector<PreguntaExamen> out;
@@ -89,44 +44,44 @@ std::vector<PreguntaExamen> twentyQuestions(const FichaFichaSciptableObject& ban
 
 // Handing in a test with 14 right answers; the screen is opened and filled outside the timing.
 void BM_MarkATest(benchmark::State& state) {
-  BenchApp app;
+  ResultsApp app;
   const auto questions = twentyQuestions(app.context.bank);
   for (auto _ : state) {
     state.PauseTiming();
     GameState::Instance().PreguntasExamen = questions;
     GameState::Instance().TiempoSeleccionado = 900;
     app.open("TestScene");
-    auto* test = app.runtime->root("Canvas")->get<TestSceneScript>();
+    auto* test = app.runtime.root("Canvas")->get<TestSceneScript>();
     const auto& shuffled = *GameState::Instance().PreguntasExamen;
     for (int i = 0; i < 20; ++i)
       test->respuestas[i] = i < 14 ? DisplayForm(SplitConjugationLine(shuffled[i].info).verbo) : "";
     test->campoInput->setText(test->respuestas[0]);
     state.ResumeTiming();
     test->corregirConfirmado();
-    app.runtime->frame(1.0f / 60.0f);  // the grade panel placed for its first drawing
+    app.runtime.frame(1.0f / 60.0f);  // the grade panel placed for its first drawing
   }
-  if (ResultsStore(*app.store).lastIndex(0) != static_cast<int>(state.iterations()))
+  if (ResultsStore(app.store).lastIndex(0) != static_cast<int>(state.iterations()))
     state.SkipWithError("not every test was recorded");
 }
 BENCHMARK(BM_MarkATest)->Unit(benchmark::kMillisecond);
 
 // Opening the results screen (rows, averages, one log line per record) and its first frame.
 void BM_OpenResults(benchmark::State& state) {
-  BenchApp app;
+  ResultsApp app;
   const int records = static_cast<int>(state.range(0));
   const int durations[] = {600, 900, 1200};
-  app.store->transaction([&] {
+  app.store.transaction([&] {
     for (int i = 0; i < records; ++i)
-      app.store->setString(
+      app.store.setString(
           std::to_string(i),
           std::to_string(i % 21) + "," + std::to_string(durations[i % 3]) + ",05/03/2021 18:42");
-    app.store->setInt("lastIndex", records);
+    app.store.setInt("lastIndex", records);
   });
   for (auto _ : state) {
     app.open("ResultadosScene");
-    app.runtime->frame(1.0f / 60.0f);
+    app.runtime.frame(1.0f / 60.0f);
   }
-  auto* screen = app.runtime->root("Canvas")->get<ResultadosScript>();
+  auto* screen = app.runtime.root("Canvas")->get<ResultadosScript>();
   if (!screen ||
       screen->parentCelda->children().size() != static_cast<std::size_t>(std::min(records, 10)))
     state.SkipWithError("the results screen did not list the newest records");
@@ -136,8 +91,8 @@ BENCHMARK(BM_OpenResults)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMil
 
 // One durable append: the record and the counter in one committed transaction.
 void BM_DurableAppend(benchmark::State& state) {
-  BenchApp app;
-  ResultsStore store(*app.store);
+  ResultsApp app;
+  ResultsStore store(app.store);
   for (auto _ : state) store.append("17,900,05/03/2021 18:42");
 }
 BENCHMARK(BM_DurableAppend)->Unit(benchmark::kMillisecond);
@@ -145,10 +100,5 @@ BENCHMARK(BM_DurableAppend)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::AddCustomContext("store folder", fs::temp_directory_path().string());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchFolder::benchmarkMain(argc, argv);
 }

@@ -7,14 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "platform/Runtime.h"
-#include "platform/ScreenLibrary.h"
-#include "platform/Services.h"
 #include "reference/VisorVerboConsultaScript.h"
+#include "support/BenchApp.h"
 
 namespace {
 
@@ -41,30 +38,17 @@ const Verbo& largestVerb(const FichaFichaSciptableObject& bank) {
 }
 
 void BM_OpenViewerOfTheLargestVerb(benchmark::State& state) {
-  AppContext context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
-                     PublisherSettings{});
-  SeededRandom random{1};
-  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
-  DiscardingLog log;
-  RecordingSoundPlayer sound;
-  RecordingBrowser browser;
-  FixedDevice device{"Desktop", 1080, 1920};
-  RecordingDisplay display;
-  Runtime runtime(
-      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, nullptr},
-      context.screens);
-  runtime.setScreenSize(1080, 1920);
+  BenchApp<DiscardingLog> app;
 
-  const Verbo& verb = largestVerb(context.bank);
+  const Verbo& verb = largestVerb(app.context.bank);
   GameState::Instance().VerbSelected = verb;
   GameState::Instance().ActiveUserVerb = static_cast<std::int32_t>(verb.tipo);
   for (auto _ : state) {
-    runtime.openScreen("VisorVerboConsultaScene");
-    runtime.applyPendingScreen();
-    runtime.frame(1.0f / 60.0f);
+    app.open("VisorVerboConsultaScene");
+    app.runtime.frame(1.0f / 60.0f);
   }
   // What was measured has to be the whole viewer, not a screen that failed to open.
-  auto* viewer = runtime.root("Canvas")->findInTree<VisorVerboConsultaScript>();
+  auto* viewer = app.runtime.root("Canvas")->findInTree<VisorVerboConsultaScript>();
   if (!viewer || viewer->parentPrefab->children().size() != verb.tenses().size())
     state.SkipWithError("the viewer did not open with a cell per tense");
   state.SetLabel(verb.verbo + ", " + std::to_string(verb.tenses().size()) + " tenses");

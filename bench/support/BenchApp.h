@@ -1,0 +1,52 @@
+#pragma once
+// The app headless for benchmarks: the real layouts and bank, the platform's test doubles, a
+// 1080 x 1920 screen and a preference store in a fresh folder of its own. `LogT` is the log
+// the screens write to: a benchmark whose screens log a lot keeps none of it, so that what is
+// measured is the screen and not a log's storage.
+
+#include <string>
+
+#include "app/AppContext.h"
+#include "model/GameState.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+#include "support/BenchFolder.h"
+
+template <class LogT = RecordingLog>
+class BenchApp {
+ private:
+  // First in, last out: the folder outlives the store that keeps its file there.
+  BenchFolder folder_{"bench-app"};
+
+ public:
+  BenchApp()
+      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
+                PublisherSettings{"https://tempora-app.example/"}),
+        store(folder_.storePath(), log),
+        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+                context.screens) {
+    GameState::Instance();
+    runtime.setScreenSize(device.width, device.height);
+  }
+  BenchApp(const BenchApp&) = delete;
+  BenchApp& operator=(const BenchApp&) = delete;
+
+  // Opens a screen as a route would, with its opening handlers run.
+  void open(const std::string& screen) {
+    runtime.openScreen(screen);
+    runtime.applyPendingScreen();
+  }
+
+  SeededRandom random{1};
+  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
+  LogT log;
+  RecordingSoundPlayer sound;
+  RecordingBrowser browser;
+  FixedDevice device{"Desktop", 1080, 1920};
+  RecordingDisplay display;
+  AppContext context;
+  PreferenceStore store;
+  Runtime runtime;
+};
