@@ -12,25 +12,14 @@
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
 #include "reference/CeldaConsultaVerboScript.h"
+#include "reference/ReferenceFixture.h"
 #include "reference/VisorVerboConsultaScript.h"
 #include "support/TestApp.h"
 
 namespace {
 
-const std::string kInterleavedBank =
-    std::string(TEMPORA_SOURCE_DIR) + "/tests/reference/fixtures/interleaved-bank.yaml";
-
-const Color kLight[] = {{0.75686276f, 0.8745098f, 0.8666667f, 1},
-                        {0.8862745f, 0.94509804f, 0.9647059f, 1},
-                        {0.96862745f, 0.8039216f, 0.7490196f, 1}};
-const Color kDark[] = {{0.16862746f, 0.58431375f, 0.53333336f, 1},
-                       {0.30980393f, 0.6313726f, 0.7058824f, 1},
-                       {0.8862745f, 0.34509805f, 0.14901961f, 1}};
-const char* const kTitles[] = {"Verbes auxiliaires", "Verbes en <i>-er</i>", "Autres verbes"};
-
-struct Viewer {
-  explicit Viewer(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml")
-      : app(bank) {}
+struct Viewer : ReferenceFixture {
+  using ReferenceFixture::ReferenceFixture;
 
   const Verbo& verb(const std::string& name) {
     for (const Verbo& v : app.context.bank.verbos)
@@ -47,10 +36,7 @@ struct Viewer {
     return app.controller<VisorVerboConsultaScript>();
   }
   std::vector<CeldaConsultaVerboScript*> cells() {
-    std::vector<CeldaConsultaVerboScript*> out;
-    for (auto& child : app.controller<VisorVerboConsultaScript>().parentPrefab->children())
-      out.push_back(child->get<CeldaConsultaVerboScript>());
-    return out;
+    return rows<VisorVerboConsultaScript, CeldaConsultaVerboScript>();
   }
   std::vector<std::string> titles() {
     std::vector<std::string> out;
@@ -60,7 +46,6 @@ struct Viewer {
   static Image* strip(CeldaConsultaVerboScript* cell) {
     return cell->tiempo->object().parent()->get<Image>();
   }
-  TestApp app;
 };
 
 std::vector<std::string> storedTitles(const Verbo& v) {

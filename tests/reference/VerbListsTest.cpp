@@ -10,6 +10,7 @@
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/ReferenceFixture.h"
 #include "reference/SelectorVerboConsultaScript.h"
 #include "reference/VerboSelectConsultaScript.h"
 #include "shell/MainSceneScript.h"
@@ -17,18 +18,8 @@
 
 namespace {
 
-const std::string kInterleavedBank =
-    std::string(TEMPORA_SOURCE_DIR) + "/tests/reference/fixtures/interleaved-bank.yaml";
-
-const Color kLight[] = {{0.75686276f, 0.8745098f, 0.8666667f, 1},
-                        {0.8862745f, 0.94509804f, 0.9647059f, 1},
-                        {0.96862745f, 0.8039216f, 0.7490196f, 1}};
-const char* const kTitles[] = {"Verbes auxiliaires", "Verbes en <i>-er</i>", "Autres verbes"};
-
-struct VerbList {
-  explicit VerbList(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) +
-                                              "/bank/verbs.yaml")
-      : app(bank) {}
+struct VerbList : ReferenceFixture {
+  using ReferenceFixture::ReferenceFixture;
 
   VerboSelectConsultaScript& open(int group) {
     GameState::Instance().ActiveUserVerb = group;
@@ -37,10 +28,7 @@ struct VerbList {
     return app.controller<VerboSelectConsultaScript>();
   }
   std::vector<BotonSelectorVerboConsultaScript*> buttons() {
-    std::vector<BotonSelectorVerboConsultaScript*> out;
-    for (auto& child : app.controller<VerboSelectConsultaScript>().parentPrefab->children())
-      out.push_back(child->get<BotonSelectorVerboConsultaScript>());
-    return out;
+    return rows<VerboSelectConsultaScript, BotonSelectorVerboConsultaScript>();
   }
   std::vector<std::string> names() {
     std::vector<std::string> out;
@@ -54,7 +42,6 @@ struct VerbList {
       if (static_cast<int>(v.tipo) == group) out.push_back(&v);
     return out;
   }
-  TestApp app;
 };
 
 }  // namespace
