@@ -4,15 +4,12 @@
 // store that still finds the result.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "support/DriveClient.h"
-
-namespace fs = std::filesystem;
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -52,25 +49,14 @@ bool accentIn(const std::string& form, std::size_t& at, int& key) {
   return at != std::string::npos;
 }
 
-struct ScratchFolder {
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "test-flow-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path = pattern;
-  }
-  ~ScratchFolder() {
-    if (!path.empty()) fs::remove_all(path);
-  }
-  std::string path;
-};
-
 }  // namespace
 
 TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
-  const ScratchFolder store;
+  const ScratchFolder store("test-flow");
   ASSERT_FALSE(store.path.empty());
   std::string score;
   {
-    DriveClient app({"--seed", "21", "--store", store.path, "--now", "2021-03-05 18:42"});
+    DriveClient app({"--seed", "21", "--store", store.path.string(), "--now", "2021-03-05 18:42"});
     ASSERT_EQ(app.send("tap @goToTest"), "ok");
     ASSERT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
     // The auxiliaries are ticked from the start; with every tense they give enough questions.
@@ -153,7 +139,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     EXPECT_EQ(app.quit(), 0);
   }
   {
-    DriveClient again({"--store", store.path});
+    DriveClient again({"--store", store.path.string()});
     ASSERT_EQ(again.send("tap @goTOResultados"), "ok");
     ASSERT_EQ(again.value("scene"), "\"ResultadosScene\"");
     EXPECT_EQ(again.value("get parentCelda children"), "1");

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -45,12 +45,10 @@ void runSql(const fs::path& path, const std::string& sql) {
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "prefs-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    ASSERT_FALSE(folder.path.empty());
+    dir = folder.path;
     path = (dir / "prefs.db").string();
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   // Files in the folder whose names start with the store's set-aside prefix.
   std::vector<fs::path> asideFiles() const {
@@ -61,6 +59,7 @@ class PreferenceStoreTest : public ::testing::Test {
     return found;
   }
 
+  const ScratchFolder folder{"prefs-test"};
   fs::path dir;
   std::string path;
   RecordingLog log;

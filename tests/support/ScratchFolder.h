@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 struct ScratchFolder {
   // `prefix` starts the folder's name, so that a folder left by a killed run tells its test.
@@ -13,8 +14,10 @@ struct ScratchFolder {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (mkdtemp(pattern.data())) path = pattern;
   }
+  // Never throws: a destructor that threw would end the whole test program.
   ~ScratchFolder() {
-    if (!path.empty()) std::filesystem::remove_all(path);
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
   }
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
