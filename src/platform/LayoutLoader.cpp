@@ -62,28 +62,14 @@ class LayoutReader : public LoadContext {
   }
 
   void resolveObject(const YAML::Node& node, std::function<void(Object*)> set) override {
-    if (node.IsNull()) {
-      set(nullptr);
-      return;
-    }
-    std::string id = scalar(node);
-    Object* self = current_;
-    YAML::Node at = node;
-    fixups_.push_back([this, id, self, at, set] { set(lookup(at, id, self)); });
+    afterBuild(node, [set](Object* o, const std::string&, const YAML::Node&) { set(o); });
   }
 
   void resolveComponent(const YAML::Node& node, const ComponentType& type,
                         std::function<void(Component*)> set) override {
-    if (node.IsNull()) {
-      set(nullptr);
-      return;
-    }
-    std::string id = scalar(node);
-    Object* self = current_;
-    YAML::Node at = node;
     const ComponentType* t = &type;
-    fixups_.push_back([this, id, self, at, set, t] {
-      Object* o = lookup(at, id, self);
+    afterBuild(node, [this, set, t](Object* o, const std::string& id, const YAML::Node& at) {
+      if (!o) return set(nullptr);
       Component* c = componentOn(*o, *t);
       if (!c) failAt(at, "object '" + id + "' has no " + t->name);
       set(c);
@@ -163,6 +149,20 @@ class LayoutReader : public LoadContext {
   }
 
  private:
+  // Hands the object a reference names to `use` once every id of the file is known; a null
+  // reference gives nullptr at once.
+  void afterBuild(const YAML::Node& node,
+                  std::function<void(Object*, const std::string&, const YAML::Node&)> use) {
+    if (node.IsNull()) {
+      use(nullptr, "", node);
+      return;
+    }
+    std::string id = scalar(node);
+    Object* self = current_;
+    YAML::Node at = node;
+    fixups_.push_back([this, id, self, at, use] { use(lookup(at, id, self), id, at); });
+  }
+
   [[noreturn]] void failAt(const YAML::Node& at, const std::string& message) {
     int line = at.Mark().line >= 0 ? at.Mark().line + 1 : 0;
     throw LayoutError(file_ + ":" + std::to_string(line) + ": " + message);
