@@ -125,16 +125,17 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
     Rect visible = target->screenRect().intersect(target->clipRect());
     Vec2 at = (visible.w > 0 && visible.h > 0 ? visible : target->screenRect()).centre();
     // Paths are read before the tap: a tap may replace the whole screen.
-    Object* hit = rt.hitTest(at);
-    std::string hitPath = hit ? hit->path() : "";
-    Object* receiverBefore = hit;
-    bool received = false;
-    for (Object* o = receiverBefore; o; o = o->parent())
+    // The control above the topmost object there takes the tap; without one, that object
+    // (a panel's dim, a card) swallows it, and it may be TARGET itself or one of its own.
+    Object* receiver = rt.hitTest(at);
+    for (Object* o = receiver; o; o = o->parent())
       if (o->get<Button>() || o->get<Toggle>() || o->get<InputField>()) {
-        received = isAncestorOrSelf(o, target) || isAncestorOrSelf(target, o);
-        hitPath = o->path();
+        receiver = o;
         break;
       }
+    bool received =
+        receiver && (isAncestorOrSelf(receiver, target) || isAncestorOrSelf(target, receiver));
+    std::string hitPath = receiver ? receiver->path() : "";
     rt.tap(at);
     if (received) return ok(), true;
     return fail(hitPath.empty() ? "not shown" : "covered by " + hitPath), true;
@@ -282,9 +283,14 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
     auto* img = target.get<Image>();
     return img ? json::number(img->fill()) : "null";
   }
-  if (prop == "size")
-    return "[" + json::number(target.rect().size.x) + "," + json::number(target.rect().size.y) +
-           "]";
+  if (prop == "size") {
+    // The rectangle as laid out, in the object's own units: for stretched anchors the authored
+    // size is only what is added to the parent's box.
+    const Rect& r = target.screenRect();
+    float ppu = target.pixelsPerUnit();
+    if (!(ppu > 0)) return "[0,0]";
+    return "[" + json::number(r.w / ppu) + "," + json::number(r.h / ppu) + "]";
+  }
   if (prop == "scale") {
     auto s = target.rect().scale;
     return "[" + json::number(s.x) + "," + json::number(s.y) + "," + json::number(s.z) + "]";

@@ -13,7 +13,8 @@ TEST(DriveProtocol, AnswersEveryCommand) {
             "\"TiempoSeleccionado\":0,"
             "\"NumVerbos\":0,\"TypeExamen\":false,\"PreguntasExamen\":null}");
   EXPECT_EQ(app.send("prefs"), "ok {}");
-  EXPECT_NE(app.send("log").find("Init GAMESTATE*********"), std::string::npos);
+  // The game state is made once, before the home screen logs its sizes.
+  EXPECT_EQ(app.send("log").rfind("ok [[\"info\",\"Init GAMESTATE*********\"],", 0), 0u);
   EXPECT_EQ(app.send("sounds"), "ok []");
   EXPECT_EQ(app.send("urls"), "ok []");
   EXPECT_EQ(app.send("display"),
@@ -23,13 +24,40 @@ TEST(DriveProtocol, AnswersEveryCommand) {
   EXPECT_EQ(app.send("frame"), "ok");
   EXPECT_EQ(app.send("frames 3 0.5"), "ok");
   EXPECT_EQ(app.send("get #Canvas match"), "ok 0.55");
+  // Sizes as laid out, in layout units, stretched anchors included.
+  EXPECT_EQ(app.send("get #Canvas size"), "ok [1080,1920]");
+  EXPECT_EQ(app.send("get #Canvas/Scroll/Column/TileVerbs size"), "ok [960,270]");
   EXPECT_EQ(app.send("get creditos active"), "ok false");
   EXPECT_EQ(app.send("type hola").rfind("error", 0), 0u);
   EXPECT_EQ(app.send("key backspace"), "ok");
   EXPECT_EQ(app.send("resize 1536 2048"), "ok");
   EXPECT_EQ(app.send("frame"), "ok");
   EXPECT_EQ(app.send("get #Canvas match"), "ok 0.8");
+  EXPECT_EQ(app.send("get #Canvas size"), "ok [1359.486,1812.648]");
   EXPECT_EQ(app.send("bogus").rfind("error", 0), 0u);
   EXPECT_EQ(app.send("get #Canvas/Nothing shown").rfind("error", 0), 0u);
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(DriveProtocol, ATapIsOkWhenWhatTakesItIsTheTargetOrOneOfItsOwn) {
+  DriveClient app({"--seed", "3"});
+  struct Case {
+    const char* target;
+    const char* answer;
+  } cases[] = {
+      {"creditos", "error not shown"},
+      {"@toggleInfo", "ok"},
+      {"#Canvas/Credits/Card", "ok"},  // the card itself swallows the tap
+      {"num1", "ok"},                  // a label's tap goes to its card
+      {"creditos", "ok"},              // the panel: its card takes the tap
+      {"\"Consulter les verbes\"", "error covered by Canvas/Credits/Card"},
+      {"@toggleInfo", "error covered by Canvas/Credits/Dim"},  // the info button, under the dim
+      {"#Canvas/Credits/Card/CloseButton/Icon", "ok"},         // its button takes it
+      {"creditos", "error not shown"},
+      {"\"Consulter les verbes\"", "ok"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(app.send(std::string("tap ") + c.target), c.answer) << c.target;
+  EXPECT_EQ(app.value("scene"), "\"SelectorVerbosCnsultaScene\"");
   EXPECT_EQ(app.quit(), 0);
 }
