@@ -30,16 +30,29 @@ TEST_F(Home, AppliesTheDisplaySettingsEachTimeItOpens) {
   EXPECT_EQ(app.display.applyCount, 2);
 }
 
-TEST_F(Home, TrainingAndTestRoutesSetTheGameState) {
-  GameState::Instance().TypeExamen = true;
-  home().goToEntrenamiento();
-  EXPECT_FALSE(GameState::Instance().TypeExamen);
-  app.runtime.applyPendingScreen();
-
-  app.open("MainScene");
-  home().goToTest();
-  EXPECT_TRUE(GameState::Instance().TypeExamen);
-  EXPECT_EQ(GameState::Instance().NumVerbos, 20);
+TEST_F(Home, EachRouteOpensItsScreenAndWritesOnlyItsGameState) {
+  struct Case {
+    void (MainSceneScript::*route)();
+    const char* screen;
+    bool typeExamenBefore, typeExamenAfter;
+    int numVerbosAfter;
+  } cases[] = {
+      {&MainSceneScript::goToVerbos, "SelectorVerbosCnsultaScene", true, true, 7},
+      {&MainSceneScript::goToEntrenamiento, "SelectorUnoEntretaimentScene", true, false, 7},
+      {&MainSceneScript::goToTest, "SelectorVerbosScene", false, true, 20},
+      {&MainSceneScript::goTOResultados, "ResultadosScene", false, false, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    app.open("MainScene");
+    GameState::Instance().TypeExamen = c.typeExamenBefore;
+    GameState::Instance().NumVerbos = 7;
+    (home().*c.route)();
+    app.runtime.applyPendingScreen();
+    EXPECT_EQ(app.runtime.screenName(), c.screen);
+    EXPECT_EQ(GameState::Instance().TypeExamen, c.typeExamenAfter);
+    EXPECT_EQ(GameState::Instance().NumVerbos, c.numVerbosAfter);
+  }
 }
 
 TEST_F(Home, TheSumAndItsWrongAnswersFollowTheDraws) {
@@ -65,6 +78,9 @@ TEST_F(Home, TheSumAndItsWrongAnswersFollowTheDraws) {
     EXPECT_EQ(app.random.asked[0], (std::pair{3, 11}));
     EXPECT_EQ(app.random.asked[1], (std::pair{0, c.sum}));
     EXPECT_EQ(app.random.asked[2], (std::pair{0, 3}));
+    const std::pair low{1, 3}, high{c.sum + 1, 12};
+    EXPECT_EQ(app.random.asked[3], c.position == 0 ? high : low);
+    EXPECT_EQ(app.random.asked[4], c.position == 0 ? low : high);
     for (int i = 0; i < 3; ++i) {
       if (i == c.position) continue;
       int v = number(captions[i]);
