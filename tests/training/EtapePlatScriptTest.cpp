@@ -18,7 +18,13 @@ const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
 const std::string kBravo = "Bravo\u00A0!";
 const std::string kDommage = "Dommage\u00A0!";
 
+std::string fixture(const std::string& name) {
+  return std::string(TEMPORA_SOURCE_DIR) + "/tests/training/fixtures/" + name;
+}
+
 struct Flat : ::testing::Test {
+  explicit Flat(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml")
+      : app(bank) {}
   TestApp app;
   const FichaFichaSciptableObject& bank() { return app.context.bank; }
   EtapePlatScript& stage() { return app.controller<EtapePlatScript>(); }
@@ -61,6 +67,10 @@ struct Flat : ::testing::Test {
     ASSERT_TRUE(app.tap(stage().btnCOntinuar));
     app.frame();
   }
+};
+
+struct FlatSameSubject : Flat {
+  FlatSameSubject() : Flat(fixture("same-subject.yaml")) {}
 };
 
 }  // namespace
@@ -165,6 +175,56 @@ TEST_F(Flat, TheImperativeOffersItsThreeSubjectsInRandomOrder) {
   EXPECT_EQ(stage().correctOne, "(nous)");
   EXPECT_EQ(stage().preguntas[0].correcta, 2);
   EXPECT_EQ(stage().verbo->text(), "soyons");
+}
+
+TEST_F(FlatSameSubject, OptionsTurnGreenInAnyCaseButOnlyTheExactSubjectIsRight) {
+  struct Case {
+    PreguntaExamen question;
+    std::vector<std::string> opciones, captions;
+    int correcta;  // the last option that reads as the right answer, else 0
+    int tapped;
+    std::vector<bool> greens;
+    std::string verdict;
+  } cases[] = {
+      // "JE" lower-cases to the answer: green, yet a wrong answer.
+      {q("doubler", FormaVerbal::PRÉSENT, 0),
+       {"je", "JE", "je"},
+       {"Je", "JE", "Je"},
+       2,
+       1,
+       {true, true, true},
+       kDommage},
+      {q("doubler", FormaVerbal::PRÉSENT, 0),
+       {"je", "JE", "je"},
+       {"Je", "JE", "Je"},
+       2,
+       0,
+       {true, true, true},
+       kBravo},
+      // A verb the bank lacks: the imperative's subjects, none of them right.
+      {{FormaVerbal::PRÉSENT, "Inconnu", "[je] [inconnais]"},
+       {"(tu)", "(nous)", "(vous)"},
+       {"(tu)", "(nous)", "(vous)"},
+       0,
+       0,
+       {false, false, false},
+       kDommage},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.info + " tapping " + std::to_string(c.tapped));
+    start({c.question}, 1);
+    EXPECT_EQ(stage().preguntas[0].opciones, c.opciones);
+    EXPECT_EQ(captions(), c.captions);
+    EXPECT_EQ(stage().correctOne, "Je");
+    EXPECT_EQ(stage().preguntas[0].correcta, c.correcta);
+    ASSERT_TRUE(app.tap(stage().botones[c.tapped]));
+    std::vector<bool> greens;
+    for (Object* o : stage().botones)
+      greens.push_back(o->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen);
+    EXPECT_EQ(greens, c.greens);
+    EXPECT_EQ(stage().textRespuesta->text(), c.verdict);
+    EXPECT_EQ(stage().vidasNum, c.verdict == kBravo ? 5 : 4);
+  }
 }
 
 TEST_F(Flat, ARightAnswerTurnsTheRightOptionGreenAndMarksTheMarker) {
