@@ -30,6 +30,8 @@ std::optional<ResultRecord> ResultRecord::parse(std::string_view text) {
   if (fields.size() < 3) return std::nullopt;
   const std::optional<int> aciertos = decimal(fields[0]);
   const std::optional<int> duracion = decimal(fields[1]);
-  if (!aciertos || !duracion) return std::nullopt;
+  // A test has 20 items: any other score is not one the app wrote, and would show a bar and an
+  // average beyond 0 to 20.
+  if (!aciertos || !duracion || *aciertos < 0 || *aciertos > 20) return std::nullopt;
   return ResultRecord{*aciertos, *duracion, std::string(fields[2])};
 }

@@ -126,7 +126,9 @@ TEST_F(Results, OtherDurationsAreListedButNotAveraged) {
 TEST_F(Results, DamagedRecordsAreLeftOutNotShown) {
   add(12, 600);
   app.store.setString("1", "not a record");
-  app.store.setInt("lastIndex", 2);
+  app.store.setString("2", "-5,600,05/03/2021 18:42");  // no test scores below 0 or above 20
+  app.store.setString("3", "25,600,05/03/2021 18:42");
+  app.store.setInt("lastIndex", 4);
   open();
   ASSERT_EQ(rows(), 1u);
   EXPECT_EQ(screen().text1->text(), "12,0/20");

@@ -16,9 +16,10 @@ TEST(ResultRecord, TextAndParse) {
   EXPECT_EQ(r->aciertos, 17);
   EXPECT_EQ(r->duracion, 900);
   EXPECT_EQ(r->fecha, "05/03/2021 18:42");
+  for (const char* edge : {"0,600,d", "20,1200,d"}) EXPECT_TRUE(ResultRecord::parse(edge)) << edge;
   // Texts that are not records (a store damaged outside the app) are refused, never thrown on.
   for (const char* bad : {"", "vacio", "17", "17,900", "x,900,05/03/2021", "17,,05/03/2021",
-                          "17,9e2,05/03/2021", "99999999999,900,d"})
+                          "17,9e2,05/03/2021", "99999999999,900,d", "-1,600,d", "21,600,d"})
     EXPECT_FALSE(ResultRecord::parse(bad)) << bad;
 }
 
