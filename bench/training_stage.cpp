@@ -7,22 +7,13 @@
 
 #include <string>
 
-#include "app/AppContext.h"
 #include "model/GameState.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/Services.h"
+#include "support/BenchApp.h"
+#include "support/DiscardingLog.h"
 #include "training/EtapeMontagneScript.h"
 #include "training/EtapePlatScript.h"
 
 namespace {
-
-// Keeps nothing, so a long run does not grow a list of lines.
-class DiscardingLog : public Log {
- public:
-  void info(std::string_view) override {}
-  void error(std::string_view) override {}
-};
 
 // Every marked line of être, every tense: 45 questions.
 std::vector<PreguntaExamen> pool(const FichaFichaSciptableObject& bank) {
@@ -36,31 +27,15 @@ std::vector<PreguntaExamen> pool(const FichaFichaSciptableObject& bank) {
 }
 
 template <class Stage>
-struct StageApp {
-  explicit StageApp(const char* screen)
-      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
-                PublisherSettings{}),
-        runtime(
-            RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, nullptr},
-            context.screens) {
-    runtime.setScreenSize(1080, 1920);
+struct StageApp : BenchApp<DiscardingLog> {
+  explicit StageApp(const char* screen) {
     GameState::Instance().PreguntasExamen = pool(context.bank);
     GameState::Instance().NumVerbos = 20;
-    runtime.openScreen(screen);
-    runtime.applyPendingScreen();
+    open(screen);
     runtime.frame(1.0f / 60.0f);
     runtime.layout();
     if (Object* canvas = runtime.root("Canvas")) stage = canvas->findInTree<Stage>();
   }
-  AppContext context;
-  SeededRandom random{1};
-  FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
-  DiscardingLog log;
-  RecordingSoundPlayer sound;
-  RecordingBrowser browser;
-  FixedDevice device{"Desktop", 1080, 1920};
-  RecordingDisplay display;
-  Runtime runtime;
   Stage* stage = nullptr;
 };
 

@@ -12,15 +12,9 @@
 #include "platform/Object.h"
 #include "reference/VisorVerboConsultaScript.h"
 #include "support/BenchApp.h"
+#include "support/DiscardingLog.h"
 
 namespace {
-
-// The viewer writes a line per conjugation line; keeping them would only measure the log.
-class DiscardingLog : public Log {
- public:
-  void info(std::string_view) override {}
-  void error(std::string_view) override {}
-};
 
 const Verbo& largestVerb(const FichaFichaSciptableObject& bank) {
   const Verbo* largest = &bank.verbos.front();
