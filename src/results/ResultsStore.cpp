@@ -24,10 +24,21 @@ std::int32_t ResultsStore::append(const std::string& record) {
   std::int32_t k = 0;
   prefs_.transaction([&] {
     k = prefs_.getInt(kLastIndex, 0);
+    // A damaged counter (negative, or pointing at a slot that holds a record) would write the
+    // record where it is never read or over an older one: go past the highest record instead.
+    if (k < 0 || prefs_.hasKey(std::to_string(k))) k = nextFreeSlot();
     prefs_.setString(std::to_string(k), record);
     prefs_.setInt(kLastIndex, k + 1);
   });
   return k;
+}
+
+std::int32_t ResultsStore::nextFreeSlot() const {
+  std::int32_t highest = -1;
+  prefs_.forEachText([&](const std::string& key, std::string&&) {
+    if (auto k = slotOf(key)) highest = std::max(highest, *k);
+  });
+  return highest + 1;
 }
 
 ResultsStore::History ResultsStore::readHistory() const {

@@ -38,5 +38,7 @@ class ResultsStore {
   std::string slot(std::int32_t k, const std::string& fallback) const;
 
  private:
+  // The slot after the highest one that holds a record (0 for none).
+  std::int32_t nextFreeSlot() const;
   PreferenceStore& prefs_;
 };

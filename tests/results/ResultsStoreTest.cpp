@@ -65,3 +65,22 @@ TEST(ResultsStore, ReadsSlotsInNumberOrderAndOnlyUpToTheCounter) {
   for (auto& [k, text] : history.records) slots.push_back(k);
   EXPECT_EQ(slots, (std::vector<int>{11, 10, 9, 8, 7, 6, 4, 3, 2, 1, 0}));
 }
+
+TEST(ResultsStore, ADamagedCounterNeverHidesOrOverwritesARecord) {
+  struct Case {
+    std::int32_t counter;
+    std::int32_t expectedSlot;
+  } cases[] = {{-3, 2}, {1, 2}, {0, 2}, {5, 5}};
+  for (auto c : cases) {
+    TestApp app;
+    ResultsStore store(app.store);
+    app.store.setString("0", "10,600,d");
+    app.store.setString("1", "11,600,d");
+    app.store.setInt("lastIndex", c.counter);
+    EXPECT_EQ(store.append("12,600,d"), c.expectedSlot) << "counter " << c.counter;
+    EXPECT_EQ(store.lastIndex(0), c.expectedSlot + 1);
+    EXPECT_EQ(store.slot(0, "vacio"), "10,600,d");
+    EXPECT_EQ(store.slot(1, "vacio"), "11,600,d");
+    EXPECT_EQ(store.slot(c.expectedSlot, "vacio"), "12,600,d");
+  }
+}
