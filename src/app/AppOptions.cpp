@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/Clock.h"
+
 const char* const kUsage =
     "Usage: tempora [--fullscreen] [--screen WxH] [--model NAME] [--url URL] [--bank FILE]\n"
     "       tempora --drive [--store DIR] [--seed N] [--screen WxH] [--model NAME]\n"
@@ -57,6 +59,11 @@ bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
       out.model = v;
     } else if (a == "--now") {
       if (!value(v)) return false;
+      LocalTime parsed;
+      if (!parseLocalTime(v, parsed)) {
+        error = "--now takes a local date and time as \"YYYY-MM-DD HH:MM\"";
+        return false;
+      }
       out.now = v;
     } else if (a == "--bank") {
       if (!value(v)) return false;

@@ -14,6 +14,7 @@
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/LayoutGroup.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
@@ -289,7 +290,12 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
     const Rect& r = target.screenRect();
     float ppu = target.pixelsPerUnit();
     if (!(ppu > 0)) return "[0,0]";
-    return "[" + json::number(r.w / ppu) + "," + json::number(r.h / ppu) + "]";
+    float height = r.h / ppu;
+    // A folding list is as tall as it was set to be; the layout only leaves out the empty part
+    // below its rows.
+    if (auto* list = target.get<VerticalLayout>(); list && list->capBySize)
+      height = target.rect().size.y;
+    return "[" + json::number(r.w / ppu) + "," + json::number(height) + "]";
   }
   if (prop == "scale") {
     auto s = target.rect().scale;

@@ -61,3 +61,26 @@ TEST(DriveProtocol, ATapIsOkWhenWhatTakesItIsTheTargetOrOneOfItsOwn) {
   EXPECT_EQ(app.value("scene"), "\"SelectorVerbosCnsultaScene\"");
   EXPECT_EQ(app.quit(), 0);
 }
+
+TEST(DriveProtocol, TheFoldingVerbListReportsTheHeightItIsGiven) {
+  DriveClient app;
+  for (const char* step : {"tap @goToEntrenamiento", "tap @goToMode(0)", "tap @goToNum(10)"})
+    ASSERT_EQ(app.send(step), "ok") << step;
+  ASSERT_EQ(app.send("scene"), "ok \"SelectorVerbosScene\"");
+  EXPECT_EQ(app.value("get content size"), "[880,0]");
+  ASSERT_EQ(app.send("tap @toogleVerbos"), "ok");
+  EXPECT_EQ(app.value("get content size"), "[880,7000]");
+  ASSERT_EQ(app.send("tap @toogleVerbos"), "ok");
+  EXPECT_EQ(app.value("get content size"), "[880,0]");
+}
+
+TEST(DriveProtocol, ABadOptionIsRefusedWithItsReason) {
+  std::string out;
+  FILE* p = popen(
+      (std::string(TEMPORA_BINARY) + " --drive --now yesterday 2>&1 </dev/null").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[256];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  EXPECT_NE(pclose(p), 0);
+  EXPECT_NE(out.find("--now takes"), std::string::npos) << out;
+}
