@@ -6,7 +6,6 @@
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/EtapeMontagneScript.h"
 #include "training/EtapePlatScript.h"
-#include "training/FitToHeight.h"
 #include "training/PlacehoderNumberScript.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/CeldaConsultaVerboScript.h"
@@ -30,7 +29,6 @@ void registerAppComponents(ComponentRegistry& registry) {
   registry.add<PlacehoderNumberScript>();
   registry.add<EtapePlatScript>();
   registry.add<EtapeMontagneScript>();
-  registry.add<FitToHeight>();
   registry.add<SelectorVerboConsultaScript>();
   registry.add<VerboSelectConsultaScript>();
   registry.add<BotonSelectorVerboConsultaScript>();

@@ -3,6 +3,7 @@
 #include "platform/Binder.h"
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
+#include "platform/FitToHeight.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LayoutGroup.h"
@@ -21,6 +22,7 @@ ComponentRegistry::ComponentRegistry() {
   add<VerticalLayout>();
   add<GridLayout>();
   add<Mask>();
+  add<FitToHeight>();
 }
 
 const ComponentType* ComponentRegistry::find(std::string_view name) const {

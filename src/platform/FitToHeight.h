@@ -1,8 +1,8 @@
 #pragma once
-// Shrinks a stage's column, anchored at the top of its parent, just enough for the whole column
-// to fit its parent's height, and never grows it. A portrait screen keeps the column as laid
-// out; a landscape window shows the whole stage (hearts, question, options and "Continuer") at
-// once instead of hiding part of it below the window's edge.
+// Shrinks a column, anchored at the top of its parent, just enough for the whole column to fit
+// its parent's height, and never grows it. A portrait screen keeps the column as laid out; a
+// landscape window shows the whole screen at once instead of hiding part of it below the
+// window's edge.
 
 #include "platform/Component.h"
 

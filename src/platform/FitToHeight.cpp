@@ -1,4 +1,4 @@
-#include "training/FitToHeight.h"
+#include "platform/FitToHeight.h"
 
 #include <algorithm>
 #include <cmath>
