@@ -94,6 +94,12 @@ DriveMode::~DriveMode() {
 }
 
 int DriveMode::run(std::istream& in, std::ostream& out) {
+  // Without its home screen the app has nothing to play: say why instead of answering.
+  if (runtime_->screenName().empty()) {
+    std::cerr << "tempora: cannot open the home screen: "
+              << (log_.lines.empty() ? std::string("no layout") : log_.lines.back().second) << "\n";
+    return 1;
+  }
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <iostream>
 #include <random>
 
 #include "model/GameState.h"
@@ -64,6 +65,12 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   runtime.setScreenSize(device.screenWidth(), device.screenHeight());
   runtime.openScreen("MainScene");
   runtime.applyPendingScreen();
+  if (runtime.screenName().empty()) {
+    // The runtime has logged why; a window with nothing in it would only puzzle the learner.
+    std::cerr << "tempora: cannot open the home screen; see the log above\n";
+    setPictureSizes(nullptr);
+    return 1;
+  }
   SdlWindowApp app(log);
   int status = app.run(runtime, context.assets, window);
   setPictureSizes(nullptr);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "support/DriveClient.h"
 
 TEST(DriveProtocol, AnswersEveryCommand) {
@@ -83,4 +86,23 @@ TEST(DriveProtocol, ABadOptionIsRefusedWithItsReason) {
   while (fgets(buf, sizeof buf, p)) out += buf;
   EXPECT_NE(pclose(p), 0);
   EXPECT_NE(out.find("--now takes"), std::string::npos) << out;
+}
+
+TEST(DriveProtocol, ABrokenHomeLayoutStopsWithAClearMessage) {
+  // A copy of the assets whose home screen names a component that does not exist.
+  std::string dir = "/tmp/tempora-broken-assets-" + std::to_string(::getpid());
+  std::string cmd = "rm -rf " + dir + " && cp -r " + TEMPORA_SOURCE_ASSETS + " " + dir +
+                    " && sed -i 's/type: MainSceneScript/type: NoSuchScript/' " + dir +
+                    "/screens/MainScene.yaml";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::string out;
+  FILE* p = popen(
+      ("TEMPORA_ASSETS=" + dir + " " + TEMPORA_BINARY + " --drive 2>&1 </dev/null").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512];
+  while (fgets(buf, sizeof buf, p)) out += buf;
+  EXPECT_NE(pclose(p), 0);
+  EXPECT_NE(out.find("MainScene.yaml"), std::string::npos) << out;
+  EXPECT_NE(out.find("NoSuchScript"), std::string::npos) << out;
+  std::system(("rm -rf " + dir).c_str());
 }
