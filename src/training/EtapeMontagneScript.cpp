@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/TextCase.h"
+#include "training/QuestionTenses.h"
 #include "training/Shuffle.h"
 #include "training/TrainingStageBinding.h"
 
@@ -33,29 +34,22 @@ std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen
   // the verb is the same person.
   std::vector<std::string> wrong;
   int person = -1;
-  if (verbos) {
-    const std::string name = toLowerCase(q.verbo);
-    for (const Verbo& v : verbos->verbos) {
-      if (toLowerCase(v.verbo) != name) continue;
-      for (const Conjugacion& tense : v.tenses()) {
-        if (tense.forma != q.forma) continue;
-        for (std::size_t k = 0; k < tense.tiempos.size(); ++k) {
-          if (tense.tiempos[k] != q.info) continue;
-          person = static_cast<int>(k);
-          for (const Conjugacion& other : v.tenses()) {
-            // A tense without a line at that position has nothing to offer for this person.
-            if (k >= other.tiempos.size()) continue;
-            const std::string& line = other.tiempos[k];
-            if (line.size() < 3) continue;
-            LineParts parts = SplitConjugationLine(line);
-            if (parts.verbo == asked.verbo) continue;
-            runtime().log().info("Posibles opciones: " + line + ", pregunto òr: " + q.info);
-            wrong.push_back(DisplayForm(parts.verbo));
-          }
-        }
+  forEachQuestionTense(verbos, q, [&](const Verbo& v, const Conjugacion& tense) {
+    for (std::size_t k = 0; k < tense.tiempos.size(); ++k) {
+      if (tense.tiempos[k] != q.info) continue;
+      person = static_cast<int>(k);
+      for (const Conjugacion& other : v.tenses()) {
+        // A tense without a line at that position has nothing to offer for this person.
+        if (k >= other.tiempos.size()) continue;
+        const std::string& line = other.tiempos[k];
+        if (line.size() < 3) continue;
+        LineParts parts = SplitConjugationLine(line);
+        if (parts.verbo == asked.verbo) continue;
+        runtime().log().info("Posibles opciones: " + line + ", pregunto òr: " + q.info);
+        wrong.push_back(DisplayForm(parts.verbo));
       }
     }
-  }
+  });
   Shuffle(wrong, runtime().random());
   if (wrong.size() > kWrongChoices) wrong.resize(kWrongChoices);
   correctOne = DisplayForm(asked.verbo);

@@ -2,27 +2,21 @@
 
 #include "model/ConjugationLine.h"
 #include "platform/TextCase.h"
+#include "training/QuestionTenses.h"
 #include "training/TrainingStageBinding.h"
 
 std::vector<std::string> EtapePlatScript::chooseOptions(const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   std::vector<std::string> wrong;
-  if (verbos) {
-    const std::string name = toLowerCase(q.verbo);
-    for (const Verbo& v : verbos->verbos) {
-      if (toLowerCase(v.verbo) != name) continue;
-      for (const Conjugacion& tense : v.tenses()) {
-        if (tense.forma != q.forma) continue;
-        for (const std::string& line : tense.tiempos) {
-          if (line.size() < 3) continue;
-          LineParts other = SplitConjugationLine(line);
-          // A person sharing the question's form would be a second right answer.
-          if (other.verbo == asked.verbo) continue;
-          wrong.push_back(std::move(other.sujeto));
-        }
-      }
+  forEachQuestionTense(verbos, q, [&](const Verbo&, const Conjugacion& tense) {
+    for (const std::string& line : tense.tiempos) {
+      if (line.size() < 3) continue;
+      LineParts other = SplitConjugationLine(line);
+      // A person sharing the question's form would be a second right answer.
+      if (other.verbo == asked.verbo) continue;
+      wrong.push_back(std::move(other.sujeto));
     }
-  }
+  });
   verbo->setText(DisplayForm(asked.verbo));
   correctOne = CapitalizeSentences(asked.sujeto);
   if (wrong.size() < 3) return {"(tu)", "(nous)", "(vous)"};
