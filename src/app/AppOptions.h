@@ -1,6 +1,7 @@
 #pragma once
 // The command line.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct AppOptions {
   std::optional<std::string> now;
   std::optional<std::string> bank;
   std::optional<std::string> url;
+  // When the process started, for the start-up figure in the log.
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 // Reads the arguments (without the program name); false with `error` set for bad ones.

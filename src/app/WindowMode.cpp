@@ -56,6 +56,7 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
       RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
       context.screens);
   GameState::Instance();
+  window.startedAt = options.startedAt;
   window.device = &device;
   window.display = &display;
   if (options.sizeGiven) {

@@ -141,6 +141,7 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
   Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true;
+  bool firstFrameLogged = false;
   while (running) {
     Uint64 turnStart = SDL_GetPerformanceCounter();
     SDL_Event e;
@@ -217,6 +218,14 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
     bool presented = false;
     if (drawer.draw(runtime)) {
       SDL_RenderPresent(renderer.get());
+      if (!firstFrameLogged) {
+        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                            options.startedAt);
+        char line[80];
+        std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", ms.count());
+        log_.info(line);
+        firstFrameLogged = true;
+      }
       presented = true;
     }
     // With vsync a present waits for the display; otherwise, and on frames with nothing new,

@@ -4,6 +4,7 @@
 // keyboard shown while a field wants text; a frame per loop turn with the real elapsed time;
 // drawing only when something changed.
 
+#include <chrono>
 #include <string>
 
 class AssetCatalog;
@@ -20,6 +21,8 @@ struct SdlWindowOptions {
   bool softwareRenderer = false;  // skip the accelerated renderer
   SdlDevice* device = nullptr;    // kept told of the screen size
   SdlDisplay* display = nullptr;  // full screen and the frame-rate cap
+  // When the process started, so the log can say how long the first frame took.
+  std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
 class SdlWindowApp {
