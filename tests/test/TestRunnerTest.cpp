@@ -209,3 +209,28 @@ TEST_F(TestScreen, TimeRunsOutOnceAndNeverShowsANegativeTime) {
   EXPECT_EQ(test().timeLeft, -10.0f);
   EXPECT_EQ(test().tiempoTxt->text(), "00:00");
 }
+
+TEST_F(TestScreen, AnAnswerTooLongForItsBoxIsClippedInsideIt) {
+  // The field takes up to 40 letters, more than its width shows at the smallest text size: the
+  // label must be cut at the box's inner edge, never drawn over the card or the screen's edge.
+  open();
+  type(std::string(40, 'm'));
+  handIn();
+  ASSERT_TRUE(app.tap(app.find("Canvas/GradePanel/Card/Answers")));
+  test().mostrarPregunta(square(0));
+  app.runtime.layout();
+  struct Box {
+    const char* box;
+    Text* label;
+  };
+  const Box boxes[] = {{"field", test().campoInput->label()},
+                       {"review answer", test().btnImageRespuesta->findInTree<Text>()}};
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.box);
+    const Object& label = b.label->object();
+    const Rect clip = label.clipRect();
+    const Rect inner = label.screenRect();
+    EXPECT_GE(clip.x, inner.x);
+    EXPECT_LE(clip.x + clip.w, inner.x + inner.w);
+  }
+}
