@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <map>
 #include <optional>
+#include <variant>
 
 #include "platform/PreferenceStore.h"
 
@@ -27,6 +30,9 @@ std::int32_t ResultsStore::append(const std::string& record) {
     // A damaged counter (negative, or pointing at a slot that holds a record) would write the
     // record where it is never read or over an older one: go past the highest record instead.
     if (k < 0 || prefs_.hasKey(std::to_string(k))) k = nextFreeSlot();
+    // The counter after slot k must still be a slot number: at the very last one, close up the
+    // numbering rather than overflow it.
+    if (k == std::numeric_limits<std::int32_t>::max()) k = renumber();
     prefs_.setString(std::to_string(k), record);
     prefs_.setInt(kLastIndex, k + 1);
   });
@@ -38,7 +44,28 @@ std::int32_t ResultsStore::nextFreeSlot() const {
   prefs_.forEachText([&](const std::string& key, std::string&&) {
     if (auto k = slotOf(key)) highest = std::max(highest, *k);
   });
-  return highest + 1;
+  return highest == std::numeric_limits<std::int32_t>::max() ? highest : highest + 1;
+}
+
+std::int32_t ResultsStore::renumber() {
+  const std::map<std::string, PreferenceStore::Value> everything = prefs_.all();
+  std::vector<std::pair<std::int32_t, std::string>> records;
+  for (const auto& [key, value] : everything)
+    if (auto k = slotOf(key); k && std::holds_alternative<std::string>(value))
+      records.emplace_back(*k, std::get<std::string>(value));
+  std::sort(records.begin(), records.end());
+  prefs_.deleteAll();
+  // Whatever else the store held stays as it was.
+  for (const auto& [key, value] : everything) {
+    if (slotOf(key) && std::holds_alternative<std::string>(value)) continue;
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+      prefs_.setInt(key, *number);
+    else
+      prefs_.setString(key, std::get<std::string>(value));
+  }
+  std::int32_t next = 0;
+  for (const auto& record : records) prefs_.setString(std::to_string(next++), record.second);
+  return next;
 }
 
 ResultsStore::History ResultsStore::readHistory() const {

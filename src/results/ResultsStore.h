@@ -40,5 +40,7 @@ class ResultsStore {
  private:
   // The slot after the highest one that holds a record (0 for none).
   std::int32_t nextFreeSlot() const;
+  // Moves every record down to slots 0, 1, ... keeping their order; returns the next free slot.
+  std::int32_t renumber();
   PreferenceStore& prefs_;
 };

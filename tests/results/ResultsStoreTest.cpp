@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "support/TestApp.h"
@@ -82,5 +84,37 @@ TEST(ResultsStore, ADamagedCounterNeverHidesOrOverwritesARecord) {
     EXPECT_EQ(store.slot(0, "vacio"), "10,600,d");
     EXPECT_EQ(store.slot(1, "vacio"), "11,600,d");
     EXPECT_EQ(store.slot(c.expectedSlot, "vacio"), "12,600,d");
+  }
+}
+
+TEST(ResultsStore, ACounterAtTheLastSlotNumberRenumbersTheRecordsInsteadOfOverflowing) {
+  // No slot is left after 2147483647: the records move down to 0, 1, ... in their order, the
+  // new one goes after them, and the history shows them all.
+  constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max();
+  struct Case {
+    const char* what;
+    std::int32_t counter;
+    bool recordAtTop;
+  } cases[] = {{"counter at the top", kTop, false},
+               {"counter on a record, one at the top", 7, true},
+               {"negative counter, record at the top", -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestApp app;
+    ResultsStore store(app.store);
+    app.store.setString("0", "10,600,d");
+    app.store.setString("7", "11,600,d");
+    if (c.recordAtTop) app.store.setString(std::to_string(kTop), "12,600,d");
+    app.store.setInt("lastIndex", c.counter);
+    const std::int32_t olds = c.recordAtTop ? 3 : 2;
+    EXPECT_EQ(store.append("13,600,d"), olds);
+    EXPECT_EQ(store.lastIndex(-1), olds + 1);
+    const ResultsStore::History history = store.readHistory();
+    ASSERT_EQ(history.records.size(), static_cast<std::size_t>(olds + 1));
+    EXPECT_EQ(history.records.front().second, "13,600,d");
+    EXPECT_EQ(history.records.back().second, "10,600,d");
+    EXPECT_EQ(store.slot(1, "vacio"), "11,600,d");
+    EXPECT_EQ(store.slot(kTop, "vacio"), "vacio");
+    EXPECT_EQ(app.store.all().size(), static_cast<std::size_t>(olds + 2));
   }
 }
