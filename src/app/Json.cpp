@@ -4,11 +4,26 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/TextCase.h"
+
 namespace json {
 
 std::string quote(std::string_view text) {
   std::string out = "\"";
-  for (unsigned char c : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      // Whole UTF-8 sequences pass through; a byte that starts none becomes U+FFFD, so the
+      // answer stays valid JSON whatever bytes a text holds.
+      std::size_t n = utf8SequenceLength(text, i);
+      if (n > 1) {
+        out.append(text.substr(i, n));
+        i += n - 1;
+      } else {
+        out += "\\ufffd";
+      }
+      continue;
+    }
     switch (c) {
       case '"':
         out += "\\\"";

@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/Binder.h"
@@ -61,9 +62,17 @@ void InputField::setCaret(std::size_t caret) {
 void InputField::insertAtCaret(std::string_view typed) {
   std::string before = text_.substr(0, caret_);
   std::string after = text_.substr(caret_);
-  std::string head = composed(before + std::string(typed));
-  std::string whole = composed(head + after);
-  if (decode(whole).size() > static_cast<std::size_t>(maxLength_)) return;
+  // A paste longer than the room left keeps what fits, whole characters only.
+  const std::size_t limit = static_cast<std::size_t>(std::max(0, maxLength_));
+  auto typedChars = decode(typed);
+  std::string head, whole;
+  for (std::size_t keep = typedChars.size() + 1; keep-- > 0;) {
+    std::size_t bytes = keep < typedChars.size() ? typedChars[keep].offset : typed.size();
+    head = composed(before + std::string(typed.substr(0, bytes)));
+    whole = composed(head + after);
+    if (decode(whole).size() <= limit) break;
+    if (keep == 0) return;
+  }
   text_ = whole;
   // The caret stays after what was typed, even when composition merged characters.
   caret_ = std::min(head.size(), text_.size());

@@ -106,3 +106,12 @@ TEST(DriveProtocol, ABrokenHomeLayoutStopsWithAClearMessage) {
   EXPECT_NE(out.find("NoSuchScript"), std::string::npos) << out;
   std::system(("rm -rf " + dir).c_str());
 }
+
+TEST(DriveProtocol, AnswersStayValidJsonWhateverBytesATextHolds) {
+  DriveClient app;
+  for (const char* step : {"tap @goToTest", "tap @createExamen", "tap @goToTest(10)",
+                           "tap @startTest", "frame", "tap campoInput"})
+    ASSERT_EQ(app.send(step), "ok") << step;
+  ASSERT_EQ(app.send("type \xFFj\xC3\xA9"), "ok");
+  EXPECT_EQ(app.value("get campoInput text"), "\"\\ufffdj\xC3\xA9\"");
+}
