@@ -75,6 +75,7 @@ bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* foc
 }
 
 void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focused) {
+  focused_ = focused;
   ++drawSerial_;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -205,13 +206,13 @@ void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& bo
   if (!img) return;
   SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
                box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
+  if (focused_ && focused_->label() == &text) dst.x -= caretScroll(*focused_);
   tint(img->texture, c);
   SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
 }
 
-void SdlRenderer::drawCaret(const InputField& field, const SDL_Rect& fieldClip) {
+SDL_Rect SdlRenderer::caretRect(const InputField& field) {
   const Text* label = field.label();
-  if (!label || !label->object().shownInHierarchy()) return;
   const Object& lo = label->object();
   SDL_Rect box = pixels(lo.screenRect());
   TextRequest request = requestFor(lo, *label, box);
@@ -227,8 +228,22 @@ void SdlRenderer::drawCaret(const InputField& field, const SDL_Rect& fieldClip) 
   int top = box.y + offset(box.h - lineH, valignShare(label->valign()));
   int caretH = static_cast<int>(std::lround(size * 1.15));
   int width = std::max(2, static_cast<int>(std::lround(size / 16.0)));
-  SDL_Rect caret{x, top + (lineH - caretH) / 2, width, caretH};
-  setClip(intersect(fieldClip, pixels(lo.clipRect())));
+  return {x, top + (lineH - caretH) / 2, width, caretH};
+}
+
+int SdlRenderer::caretScroll(const InputField& field) {
+  // An answer longer than its field slides left so that the caret stays in view.
+  SDL_Rect box = pixels(field.label()->object().screenRect());
+  SDL_Rect caret = caretRect(field);
+  return std::max(0, caret.x + caret.w - (box.x + box.w));
+}
+
+void SdlRenderer::drawCaret(const InputField& field, const SDL_Rect& fieldClip) {
+  const Text* label = field.label();
+  if (!label || !label->object().shownInHierarchy()) return;
+  SDL_Rect caret = caretRect(field);
+  caret.x -= caretScroll(field);
+  setClip(intersect(fieldClip, pixels(label->object().clipRect())));
   const Color& c = label->color();
   SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
   SDL_RenderFillRect(renderer_, &caret);

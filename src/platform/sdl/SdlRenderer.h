@@ -47,6 +47,9 @@ class SdlRenderer {
   void drawImage(const Object& o, const Image& image, const SDL_Rect& box, const SDL_Rect& clip);
   void drawText(const Object& o, const Text& text, const SDL_Rect& box);
   void drawCaret(const InputField& field, const SDL_Rect& fieldClip);
+  // Where the caret of a field with a label goes, before any sliding of the text.
+  SDL_Rect caretRect(const InputField& field);
+  int caretScroll(const InputField& field);
   void drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner);
   TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box) const;
   void setClip(const SDL_Rect& clip);
@@ -59,4 +62,5 @@ class SdlRenderer {
   std::uint64_t drawnRevision_ = 0;
   int drawnW_ = 0, drawnH_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
+  const InputField* focused_ = nullptr;  // during a draw
 };
