@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -185,11 +186,18 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
     float seconds = 1.0f / 60.0f;
     if (cmd == "frames" && !(words >> n)) return fail("frames takes N [S]"), true;
     std::string s;
-    if (words >> s) try {
-        seconds = std::stof(s);
+    if (words >> s) {
+      // Time only moves forwards: a negative or non-finite frame would leave every delayed
+      // step waiting for ever.
+      std::size_t used = 0;
+      try {
+        seconds = std::stof(s, &used);
       } catch (...) {
-        return fail("bad seconds"), true;
+        used = 0;
       }
+      if (used != s.size() || !std::isfinite(seconds) || seconds < 0)
+        return fail("bad seconds: " + s), true;
+    }
     if (n < 0 || n > 1000000) return fail("bad frame count"), true;
     for (long i = 0; i < n; ++i) rt.frame(seconds);
     return ok(), true;

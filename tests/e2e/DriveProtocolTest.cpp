@@ -115,3 +115,19 @@ TEST(DriveProtocol, AnswersStayValidJsonWhateverBytesATextHolds) {
   ASSERT_EQ(app.send("type \xFFj\xC3\xA9"), "ok");
   EXPECT_EQ(app.value("get campoInput text"), "\"\\ufffdj\xC3\xA9\"");
 }
+
+TEST(DriveProtocol, AFrameThatTakesTimeAwayIsRefusedAndTheStageStillGoesOn) {
+  // Time only moves forwards: a negative or non-finite frame would leave a stage's delayed step
+  // waiting for ever, its first question never painted.
+  DriveClient app({"--seed", "3"});
+  for (const char* step :
+       {"tap @goToEntrenamiento", "tap @goToMode(0)", "tap @goToNum(5)", "tap @createExamen"})
+    ASSERT_EQ(app.send(step), "ok") << step;
+  ASSERT_EQ(app.value("scene"), "\"EtapePlatScene\"");
+  for (const char* bad : {"frame nan", "frame -1", "frame inf", "frames 2 -0.5", "frame 1x"})
+    EXPECT_EQ(app.send(bad).rfind("error", 0), 0u) << bad;
+  ASSERT_EQ(app.send("frame"), "ok");
+  EXPECT_NE(app.value("get suj1 text"), "\"\"");
+  EXPECT_EQ(app.send("frame 0"), "ok");
+  EXPECT_EQ(app.quit(), 0);
+}
