@@ -301,6 +301,23 @@ TEST_F(Picker, TheWarningPanelFlips) {
   EXPECT_FALSE(p.aviso->activeSelf());
 }
 
+TEST_F(Picker, TicksCanChangeWhileTheWarningShows) {
+  GameState::Instance().NumVerbos = 20;
+  open(true);
+  SelectorVerbosScript& p = picker();
+  p.todoTiemposVerbales->setOn(false);
+  p.selectedTiempoVerbal(99);
+  p.createExamen();
+  ASSERT_TRUE(p.aviso->activeSelf());
+  Toggle* present = p.tiemposVerbales[1];
+  ASSERT_TRUE(app.tap(reveal(&present->object())));
+  EXPECT_TRUE(present->isOn());
+  // The confirm button stays in reach too: 12 questions are still too few for a test.
+  EXPECT_TRUE(app.tap(app.find("Canvas/Footer/Confirm")));
+  EXPECT_TRUE(p.aviso->activeSelf());
+  EXPECT_EQ(GameState::Instance().PreguntasExamen->size(), 12u);
+}
+
 TEST_F(Picker, BackLeadsHomeInTheTestAndToTheCountPickerInTraining) {
   open(true);
   EXPECT_EQ(routeOf(app, [&] { picker().goBack(); }), "MainScene");
