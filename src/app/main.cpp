@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
   AssetCatalog assets(assetsDir);
 
   if (options.checkBank) {
-    std::string file = options.checkBank->empty() ? assets.bankPath() : *options.checkBank;
+    std::string file = !options.checkBank->empty() ? *options.checkBank
+                       : options.bank              ? *options.bank
+                                                   : assets.bankPath();
     return runBankCheck(file, assetsDir, std::cout);
   }
 
