@@ -9,35 +9,13 @@
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/EtapeMontagneScript.h"
 #include "training/PlacehoderNumberScript.h"
-#include "training/StagePool.h"
+#include "training/StageFixture.h"
 
 namespace {
 
-const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
-const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
-
-std::string fixture(const std::string& name) {
-  return std::string(TEMPORA_SOURCE_DIR) + "/tests/training/fixtures/" + name;
-}
-
-struct Mountain : ::testing::Test {
-  explicit Mountain(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) +
-                                              "/bank/verbs.yaml")
-      : app(bank) {}
-  TestApp app;
-  const FichaFichaSciptableObject& bank() { return app.context.bank; }
-  EtapeMontagneScript& stage() { return app.controller<EtapeMontagneScript>(); }
-  PreguntaExamen q(const std::string& verb, FormaVerbal f, std::size_t person) {
-    return bankQuestion(bank(), verb, f, person);
-  }
-  void start(std::vector<PreguntaExamen> pool, int count) {
-    GameState& g = GameState::Instance();
-    g.PreguntasExamen = std::move(pool);
-    g.NumVerbos = count;
-    g.TypeEntrenamiento = 1;
-    app.open("EtapeMontagneScene");
-    app.frame();
-  }
+struct Mountain : StageFixture<EtapeMontagneScript> {
+  explicit Mountain(const std::string& bank = bundledBank())
+      : StageFixture("EtapeMontagneScene", 1, bank) {}
   std::vector<std::string> captions() {
     return {stage().suj1->text(), stage().suj2->text(), stage().suj3->text()};
   }
@@ -56,10 +34,10 @@ struct Mountain : ::testing::Test {
 };
 
 struct MountainFewTenses : Mountain {
-  MountainFewTenses() : Mountain(fixture("few-tenses.yaml")) {}
+  MountainFewTenses() : Mountain(stageFixtureBank("few-tenses.yaml")) {}
 };
 struct MountainOneForm : Mountain {
-  MountainOneForm() : Mountain(fixture("one-form.yaml")) {}
+  MountainOneForm() : Mountain(stageFixtureBank("one-form.yaml")) {}
 };
 
 }  // namespace

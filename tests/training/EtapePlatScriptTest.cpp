@@ -8,38 +8,16 @@
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/EtapePlatScript.h"
 #include "training/PlacehoderNumberScript.h"
-#include "training/StagePool.h"
+#include "training/StageFixture.h"
 
 namespace {
 
-const Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
-const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
-const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
 const std::string kBravo = "Bravo\u00A0!";
 const std::string kDommage = "Dommage\u00A0!";
 
-std::string fixture(const std::string& name) {
-  return std::string(TEMPORA_SOURCE_DIR) + "/tests/training/fixtures/" + name;
-}
-
-struct Flat : ::testing::Test {
-  explicit Flat(const std::string& bank = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml")
-      : app(bank) {}
-  TestApp app;
-  const FichaFichaSciptableObject& bank() { return app.context.bank; }
-  EtapePlatScript& stage() { return app.controller<EtapePlatScript>(); }
-  PreguntaExamen q(const std::string& verb, FormaVerbal f, std::size_t person) {
-    return bankQuestion(bank(), verb, f, person);
-  }
-  // Opens the stage as generation would and lets the first question paint.
-  void start(std::vector<PreguntaExamen> pool, int count) {
-    GameState& g = GameState::Instance();
-    g.PreguntasExamen = std::move(pool);
-    g.NumVerbos = count;
-    g.TypeEntrenamiento = 0;
-    app.open("EtapePlatScene");
-    app.frame();
-  }
+struct Flat : StageFixture<EtapePlatScript> {
+  explicit Flat(const std::string& bank = bundledBank())
+      : StageFixture("EtapePlatScene", 0, bank) {}
   std::vector<PreguntaExamen> twentyQuestions() {
     auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {FormaVerbal::PRÉSENT});
     pool.resize(20);
@@ -70,7 +48,7 @@ struct Flat : ::testing::Test {
 };
 
 struct FlatSameSubject : Flat {
-  FlatSameSubject() : Flat(fixture("same-subject.yaml")) {}
+  FlatSameSubject() : Flat(stageFixtureBank("same-subject.yaml")) {}
 };
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A training stage opened on its real layout, over the real bank or a small fixture bank, as
+// question-set generation opens it; shared by the tests of both stages.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestApp.h"
+#include "training/StagePool.h"
+
+inline const Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+inline const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
+inline const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+
+inline std::string stageFixtureBank(const std::string& name) {
+  return std::string(TEMPORA_SOURCE_DIR) + "/tests/training/fixtures/" + name;
+}
+
+inline std::string bundledBank() {
+  return std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml";
+}
+
+template <class Stage>
+struct StageFixture : ::testing::Test {
+  StageFixture(const char* screen, int style, const std::string& bank)
+      : app(bank), screen_(screen), style_(style) {}
+  TestApp app;
+  const FichaFichaSciptableObject& bank() { return app.context.bank; }
+  Stage& stage() { return app.controller<Stage>(); }
+  PreguntaExamen q(const std::string& verb, FormaVerbal f, std::size_t person) {
+    return bankQuestion(bank(), verb, f, person);
+  }
+  // Opens the stage as generation would and lets the first question paint.
+  void start(std::vector<PreguntaExamen> pool, int count) {
+    GameState& g = GameState::Instance();
+    g.PreguntasExamen = std::move(pool);
+    g.NumVerbos = count;
+    g.TypeEntrenamiento = style_;
+    app.open(screen_);
+    app.frame();
+  }
+
+ private:
+  std::string screen_;
+  int style_;
+};
