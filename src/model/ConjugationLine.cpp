@@ -7,15 +7,6 @@ namespace {
 constexpr std::string_view kSeparator = "] [";
 constexpr std::string_view kRightQuote = "\xE2\x80\x99";  // U+2019, what phone keyboards type
 
-std::string withoutBrackets(std::string_view piece) {
-  std::string out;
-  out.reserve(piece.size());
-  for (char c : piece) {
-    if (c != '[' && c != ']') out.push_back(c);
-  }
-  return out;
-}
-
 // Cuts at every `mark`, keeping empty pieces: "a//b" gives "a", "", "b".
 std::vector<std::string_view> cutAt(std::string_view text, char mark) {
   std::vector<std::string_view> pieces;
@@ -30,6 +21,14 @@ std::vector<std::string_view> cutAt(std::string_view text, char mark) {
 }
 
 }  // namespace
+
+std::string WithoutBrackets(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '[' && c != ']') out.push_back(c);
+  return out;
+}
 
 LineParts SplitConjugationLine(std::string_view line) {
   // The separator becomes "*" and the line is cut at every "*", so a stray "*" cuts it too; a
@@ -47,8 +46,8 @@ LineParts SplitConjugationLine(std::string_view line) {
   }
   std::vector<std::string_view> pieces = cutAt(joined, '*');
   LineParts parts;
-  parts.sujeto = withoutBrackets(pieces[0]);
-  if (pieces.size() > 1) parts.verbo = withoutBrackets(pieces[1]);
+  parts.sujeto = WithoutBrackets(pieces[0]);
+  if (pieces.size() > 1) parts.verbo = WithoutBrackets(pieces[1]);
   return parts;
 }
 

@@ -16,6 +16,8 @@ struct LineParts {
 LineParts SplitConjugationLine(std::string_view line);
 std::vector<std::string> VerbForms(std::string_view verbPart);
 std::string DisplayForm(std::string_view verbPart);  // the first form
+// The text with every "[" and "]" removed (how a line is shown or logged whole).
+std::string WithoutBrackets(std::string_view text);
 std::string TenseTitle(FormaVerbal forma);
 std::string CapitalizeSentences(std::string_view text);
 std::string NormalizeAnswer(std::string_view text);

@@ -1,5 +1,6 @@
 #include "results/ResultadosScript.h"
 
+#include "model/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -17,8 +18,6 @@ struct Duration {
   const char* label;
   Color colour;
 };
-
-constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
 
 constexpr Duration kDurations[] = {
     {600, "10 MINUTES", {1, 0.2509804f, 0.36078432f, 1}},

@@ -4,11 +4,13 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Shuffle.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
 #include "results/ResultRecord.h"
@@ -19,24 +21,9 @@
 
 namespace {
 
-constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
 constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
-constexpr Color kPassGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
-constexpr Color kFailRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
-
-std::string withoutBrackets(std::string line) {
-  std::erase(line, '[');
-  std::erase(line, ']');
-  return line;
-}
-
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-  for (std::size_t at = text.find(what); at != std::string::npos;
-       at = text.find(what, at + with.size()))
-    text.replace(at, what.size(), with);
-}
 
 // The square or badge's image and its child text label.
 void paint(Object* square, Color image, Color label) {
@@ -66,12 +53,7 @@ const PreguntaExamen* TestSceneScript::item(int i) const {
 void TestSceneScript::screenOpened() {
   GameState& game = GameState::Instance();
   if (game.PreguntasExamen) {
-    auto& list = *game.PreguntasExamen;
-    const int n = static_cast<int>(list.size());
-    for (int i = 0; i < n; ++i) {
-      const int j = runtime().random().range(i, n);
-      if (j != i) std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
-    }
+    Shuffle(*game.PreguntasExamen, runtime().random());
   }
   if (!game.PreguntasExamen || game.PreguntasExamen->size() < TestMarking::kItems)
     runtime().log().error("TestScene: la lista de preguntas tiene menos de 20 preguntas");
@@ -113,7 +95,7 @@ void TestSceneScript::ShowPregunta() {
   verboTxt->setText(toUpperCase(pregunta->verbo));
   tiempoVerval->setText(TenseTitle(pregunta->forma));
   pronombreTxt->setText(CapitalizeSentences(SplitConjugationLine(pregunta->info).sujeto));
-  runtime().log().info("Respuesta: " + withoutBrackets(pregunta->info));
+  runtime().log().info("Respuesta: " + WithoutBrackets(pregunta->info));
 }
 
 void TestSceneScript::storeAnswer() {
@@ -247,7 +229,7 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
 
   const std::vector<std::string> forms = VerbForms(parts.verbo);
   std::string lines;
-  for (const std::string& form : forms) lines += sujeto + " " + form + "\n";
+  for (const std::string& form : forms) lines += ReviewLine(parts.sujeto, form) + "\n";
   auto* boton = btnImageRespuesta->get<BtnEntrenamientoPlaceHolderScript>();
   Text* answer = childLabel(btnImageRespuesta);
   const bool wrong = btn->imagen->picture() == falloSpr;
@@ -258,7 +240,6 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
   if (answer) answer->setText(respuestas[static_cast<std::size_t>(i)]);
   if (wrong || forms.size() >= 2) {
-    replaceAll(lines, "' ", "'");
     respuestasCorrectas->setText(lines);
     tituloRespuestasCorrectas->setActive(true);
   }

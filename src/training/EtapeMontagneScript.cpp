@@ -5,20 +5,12 @@
 #include "model/ConjugationLine.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/Shuffle.h"
 #include "platform/TextCase.h"
 #include "training/QuestionTenses.h"
-#include "training/Shuffle.h"
 #include "training/TrainingStageBinding.h"
 
 namespace {
-
-std::string withoutBrackets(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c != '[' && c != ']') out.push_back(c);
-  return out;
-}
 
 constexpr std::size_t kWrongChoices = 2;
 
@@ -99,7 +91,7 @@ void EtapeMontagneScript::addReserveChoices(const PreguntaExamen& q, int person,
 }
 
 std::string EtapeMontagneScript::optionText(const std::string& opcion) const {
-  return withoutBrackets(opcion);
+  return WithoutBrackets(opcion);
 }
 
 bool EtapeMontagneScript::judgeOption(const std::string& caption) {

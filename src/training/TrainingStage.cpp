@@ -10,10 +10,10 @@
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
+#include "platform/Shuffle.h"
 #include "platform/Text.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/PlacehoderNumberScript.h"
-#include "training/Shuffle.h"
 
 using namespace training;
 

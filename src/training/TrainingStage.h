@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/FichaFichaSciptableObject.h"
+#include "model/Palette.h"
 #include "model/PreguntaExamen.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
@@ -30,9 +31,6 @@ class BtnEntrenamientoPlaceHolderScript;
 class PlacehoderNumberScript;
 
 namespace training {
-inline constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
-inline constexpr Color kPassGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
-inline constexpr Color kFailRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
 // The verdicts hold a no-break space (U+00A0) before "!", as French typography wants.
 inline constexpr std::string_view kBravo = "Bravo\u00A0!";
 inline constexpr std::string_view kDommage = "Dommage\u00A0!";

@@ -234,11 +234,11 @@ TEST_F(Flat, ARightAnswerTurnsTheRightOptionGreenAndMarksTheMarker) {
   EXPECT_FALSE(stage().textRespuesta->object().activeSelf());
   for (Object* o : stage().botones) {
     auto* parts = o->get<BtnEntrenamientoPlaceHolderScript>();
-    EXPECT_EQ(parts->titulo->color(), kInk);
+    EXPECT_EQ(parts->titulo->color(), kExpectedInk);
     EXPECT_EQ(parts->btn->picture().name, "card");
     EXPECT_EQ(parts->btn->color(), Color::white());
     EXPECT_EQ(parts->imgAux->picture().name, "option-arrow");
-    EXPECT_EQ(parts->imgAux->color(), kInk);
+    EXPECT_EQ(parts->imgAux->color(), kExpectedInk);
     EXPECT_TRUE(o->get<Button>()->interactable());
   }
   EXPECT_EQ(stage().verbo->text(), "suis");

@@ -10,7 +10,7 @@
 #include "support/TestApp.h"
 #include "training/StagePool.h"
 
-inline const Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
+inline const Color kExpectedInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
 inline const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
 inline const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
 

@@ -1,12 +1,12 @@
 #pragma once
-// The one shuffle of the training stages: in place, front to back, entry i swapped with a random
-// entry in [i, n). Every entry asks for one draw, the last one included, so scripted draws line
-// up with the entries.
+// The app's one shuffle (question lists, a stage's options): in place, front to back, entry i
+// swapped with a random entry in [i, n). Every entry asks for one draw, the last one included,
+// so scripted draws line up with the entries.
 
 #include <utility>
 #include <vector>
 
-#include "platform/Services.h"
+#include "platform/Random.h"
 
 template <class T>
 void Shuffle(std::vector<T>& entries, Random& random) {
