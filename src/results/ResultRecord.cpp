@@ -1,18 +1,8 @@
 #include "results/ResultRecord.h"
 
-#include <charconv>
 #include <vector>
 
-namespace {
-
-std::optional<int> decimal(std::string_view text) {
-  int value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+#include "platform/Decimal.h"
 
 std::string ResultRecord::text() const {
   return std::to_string(aciertos) + "," + std::to_string(duracion) + "," + fecha;
@@ -28,8 +18,8 @@ std::optional<ResultRecord> ResultRecord::parse(std::string_view text) {
     start = comma + 1;
   }
   if (fields.size() < 3) return std::nullopt;
-  const std::optional<int> aciertos = decimal(fields[0]);
-  const std::optional<int> duracion = decimal(fields[1]);
+  const std::optional<int> aciertos = parseDecimal(fields[0]);
+  const std::optional<int> duracion = parseDecimal(fields[1]);
   // A test has 20 items: any other score is not one the app wrote, and would show a bar and an
   // average beyond 0 to 20.
   if (!aciertos || !duracion || *aciertos < 0 || *aciertos > 20) return std::nullopt;

@@ -1,12 +1,12 @@
 #include "results/ResultsStore.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <map>
 #include <optional>
 #include <variant>
 
+#include "platform/Decimal.h"
 #include "platform/PreferenceStore.h"
 
 namespace {
@@ -15,10 +15,7 @@ namespace {
 std::optional<std::int32_t> slotOf(const std::string& key) {
   if (key.empty() || (key.size() > 1 && key[0] == '0') || key[0] < '0' || key[0] > '9')
     return std::nullopt;
-  std::int32_t slot = 0;
-  auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), slot);
-  if (ec != std::errc() || end != key.data() + key.size()) return std::nullopt;
-  return slot;
+  return parseDecimal(key);
 }
 
 }  // namespace

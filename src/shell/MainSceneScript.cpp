@@ -1,20 +1,17 @@
 #include "shell/MainSceneScript.h"
 
-#include <charconv>
 #include <string>
 
 #include "model/GameState.h"
 #include "platform/Binder.h"
+#include "platform/Decimal.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 
 namespace {
 // The caption's number; anything that is not one never equals a sum.
 int parseInt(const std::string& text) {
-  int v = -1;
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (ec != std::errc() || ptr != text.data() + text.size()) return -1;
-  return v;
+  return parseDecimal(text).value_or(-1);
 }
 }  // namespace
 
