@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -25,15 +26,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A fresh folder of the session's own, so a drive session never touches the learner's history.
 std::string makeTempStoreDir() {
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
   if (ec) base = "/tmp";
-  for (int i = 0; i < 1000; ++i) {
-    fs::path p = base / ("tempora-drive-" + std::to_string(::getpid()) + "-" + std::to_string(i));
-    if (fs::create_directory(p, ec)) return p.string();
-  }
-  return (base / "tempora-drive").string();
+  std::string pattern = (base / "tempora-drive-XXXXXX").string();
+  if (mkdtemp(pattern.data())) return pattern;
+  return (base / ("tempora-drive-" + std::to_string(::getpid()))).string();
 }
 
 std::string colorJson(const Color& c) {
@@ -135,12 +135,8 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
     // Paths are read before the tap: a tap may replace the whole screen.
     // The control above the topmost object there takes the tap; without one, that object
     // (a panel's dim, a card) swallows it, and it may be TARGET itself or one of its own.
-    Object* receiver = rt.hitTest(at);
-    for (Object* o = receiver; o; o = o->parent())
-      if (o->get<Button>() || o->get<Toggle>() || o->get<InputField>()) {
-        receiver = o;
-        break;
-      }
+    Object* receiver = rt.controlAt(at);
+    if (!receiver) receiver = rt.hitTest(at);
     bool received =
         receiver && (isAncestorOrSelf(receiver, target) || isAncestorOrSelf(target, receiver));
     std::string hitPath = receiver ? receiver->path() : "";
@@ -151,13 +147,8 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
   if (cmd == "tapxy") {
     float x = 0, y = 0;
     if (!(words >> x >> y)) return fail("tapxy takes X Y"), true;
-    Object* hit = rt.hitTest({x, y});
-    std::string path;
-    for (Object* o = hit; o; o = o->parent())
-      if (o->get<Button>() || o->get<Toggle>() || o->get<InputField>()) {
-        path = o->path();
-        break;
-      }
+    Object* control = rt.controlAt({x, y});
+    std::string path = control ? control->path() : "";
     rt.tap({x, y});
     return ok(path.empty() ? "null" : json::quote(path)), true;
   }

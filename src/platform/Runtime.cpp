@@ -185,6 +185,10 @@ Object* Runtime::hitTest(Vec2 at) {
   return top;
 }
 
+Object* Runtime::controlAt(Vec2 at) {
+  return controlAbove(hitTest(at));
+}
+
 void Runtime::dispatch(const std::function<void()>& handler) {
   handler();
   applyPendingScreen();

@@ -110,6 +110,8 @@ class Runtime {
 
   // The topmost shown object under `at` that takes taps, or null.
   Object* hitTest(Vec2 at);
+  // The control (button, toggle or input field) that a tap at `at` would reach, or null.
+  Object* controlAt(Vec2 at);
 
   // Runs a handler the way a control would (then any screen change it asked for).
   void dispatch(const std::function<void()>& handler);

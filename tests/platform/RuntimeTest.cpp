@@ -16,6 +16,7 @@
 #include "platform/ScreenLibrary.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -55,17 +56,12 @@ class Probe : public ComponentOf<Probe> {
 
 class FixtureScreens : public ::testing::Test {
  protected:
-  FixtureScreens()
-      : root_(fs::temp_directory_path() / ("tempora-rt-" + std::to_string(::getpid()))) {
+  FixtureScreens() : root_(folder_.path) {
     fs::create_directories(root_ / "screens");
     fs::create_directories(root_ / "pictures");
     std::ofstream(root_ / "pictures" / "dot.svg")
         << "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'/>";
     registry_.add<Probe>();
-  }
-  ~FixtureScreens() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
   }
   void write(const std::string& screen, const std::string& yaml) {
     std::ofstream(root_ / "screens" / (screen + ".yaml")) << yaml;
@@ -104,6 +100,7 @@ class FixtureScreens : public ::testing::Test {
     std::unique_ptr<Runtime> runtime;
   };
 
+  ScratchFolder folder_{"tempora-runtime"};
   fs::path root_;
   ComponentRegistry registry_;
 };

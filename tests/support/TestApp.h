@@ -20,22 +20,20 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "support/ScratchFolder.h"
 
 class TestApp {
  public:
-  explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml")
-      : storeDir_(makeStoreDir()),
+  explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) +
+                                                 "/bank/verbs.yaml")
+      : storeDir_("tempora-test"),
         context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
-        store((storeDir_ / "prefs.db").string(), log),
+        store((storeDir_.path / "prefs.db").string(), log),
         browser(recordedUrls, log),
         runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
                 context.screens) {
     runtime.setScreenSize(device.width, device.height);
     resetGameState();
-  }
-  ~TestApp() {
-    std::error_code ec;
-    std::filesystem::remove_all(storeDir_, ec);
   }
 
   // Opens a screen as a route would, with its opening handlers run.
@@ -59,7 +57,8 @@ class TestApp {
     Object* o = runtime.root(path.substr(0, slash));
     while (o && slash != std::string::npos) {
       std::size_t next = path.find('/', slash + 1);
-      o = o->findChild(path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
+      o = o->findChild(
+          path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1));
       slash = next;
     }
     return o;
@@ -98,14 +97,8 @@ class TestApp {
   }
 
  private:
-  static std::filesystem::path makeStoreDir() {
-    auto base = std::filesystem::temp_directory_path();
-    for (int i = 0;; ++i) {
-      auto p = base / ("tempora-test-" + std::to_string(::getpid()) + "-" + std::to_string(i));
-      if (std::filesystem::create_directory(p)) return p;
-    }
-  }
-  std::filesystem::path storeDir_;
+  // First in, last out: the folder outlives the store that keeps its file there.
+  ScratchFolder storeDir_;
 
  public:
   ScriptedRandom random;
