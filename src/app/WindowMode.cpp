@@ -2,78 +2,92 @@
 
 #include <SDL.h>
 
-#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "model/GameState.h"
+#include "platform/Log.h"
 #include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/sdl/Host.h"
 #include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlDisplay.h"
-#include "platform/sdl/SdlLog.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
 
-// The learner's results live in the per-user data folder the platform gives the app.
-std::string storePath(Log& log) {
-  char* base = SDL_GetPrefPath("Tempora", "Tempora");
-  std::string dir;
-  if (base) {
-    dir = base;
-    SDL_free(base);
-  } else {
-    log.error(std::string("No per-user data folder (") + SDL_GetError() +
-              "); results go beside the app");
-    dir = std::filesystem::current_path().string() + "/";
+// Everything the window's turns use, in one object the host keeps for as long as it runs
+// turns (a browser page runs them after start-up has returned).
+struct WindowSession {
+  WindowSession(std::unique_ptr<AppContext> owned, const AppOptions& options)
+      : context(std::move(owned)),
+        log(host::makeLog()),
+        random(options.seed.value_or(std::random_device{}())),
+        sound(context->assets, *log),
+        systemBrowser(*log),
+        browser(systemBrowser, *log),
+        device(options.model, window.width, window.height),
+        display(options.fullscreen, *log),
+        store(host::storeFolder(*log) + "prefs.db", *log),
+        pictureSizes(context->assets, *log),
+        runtime(RuntimeServices{&random, &clock, log.get(), &sound, &browser, &device, &display,
+                                &store},
+                context->screens),
+        app(*log) {
+    setPictureSizes(&pictureSizes);
   }
-  return dir + "prefs.db";
-}
+  ~WindowSession() {
+    app.close();
+    setPictureSizes(nullptr);
+  }
+
+  std::unique_ptr<AppContext> context;
+  std::unique_ptr<Log> log;
+  SeededRandom random;
+  SystemClock clock;
+  SdlSoundPlayer sound;
+  SdlBrowser systemBrowser;
+  HttpsOnlyBrowser browser;
+  SdlWindowOptions window;
+  SdlDevice device;
+  SdlDisplay display;
+  PreferenceStore store;
+  SdlPictureSizes pictureSizes;
+  Runtime runtime;
+  SdlWindowApp app;
+};
 
 }  // namespace
 
-int runWindowApp(AppContext& context, const AppOptions& options) {
-  SdlLog log;
-  SeededRandom random(options.seed.value_or(std::random_device{}()));
-  SystemClock clock;
-  SdlSoundPlayer sound(context.assets, log);
-  SdlBrowser systemBrowser(log);
-  HttpsOnlyBrowser browser(systemBrowser, log);
-  SdlWindowOptions window;
-  SdlDevice device(options.model, window.width, window.height);
-  SdlDisplay display(options.fullscreen, log);
-  PreferenceStore store(storePath(log), log);
-  SdlPictureSizes pictureSizes(context.assets, log);
-  setPictureSizes(&pictureSizes);
-
-  Runtime runtime(
-      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-      context.screens);
+int runWindowApp(std::unique_ptr<AppContext> context, const AppOptions& options) {
+  auto session = std::make_shared<WindowSession>(std::move(context), options);
   GameState::Instance();
+  SdlWindowOptions& window = session->window;
   window.startedAt = options.startedAt;
-  window.device = &device;
-  window.display = &display;
+  window.device = &session->device;
+  window.display = &session->display;
+  window.textInputWanted = host::textInput();
   if (options.sizeGiven) {
     window.width = options.width;
     window.height = options.height;
   }
-  runtime.setScreenSize(device.screenWidth(), device.screenHeight());
+  Runtime& runtime = session->runtime;
+  runtime.setScreenSize(session->device.screenWidth(), session->device.screenHeight());
   runtime.openScreen("MainScene");
   runtime.applyPendingScreen();
   if (runtime.screenName().empty()) {
     // The runtime has logged why; a window with nothing in it would only puzzle the learner.
     std::cerr << "tempora: cannot open the home screen; see the log above\n";
-    setPictureSizes(nullptr);
     return 1;
   }
-  SdlWindowApp app(log);
-  int status = app.run(runtime, context.assets, window);
-  setPictureSizes(nullptr);
-  return status;
+  if (int status = session->app.open(runtime, session->context->assets, window); status != 0) return status;
+  SdlWindowApp& app = session->app;
+  const PreferenceStore& store = session->store;
+  return host::runTurns(app, store, std::move(session));
 }
