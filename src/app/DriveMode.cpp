@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
+#include "shell/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +71,7 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
   runtime_->setScreenSize(options.width, options.height);
   GameState::Instance();
-  runtime_->openScreen("MainScene");
+  runtime_->openScreen(screen::kMainScene);
   runtime_->applyPendingScreen();
 }
 

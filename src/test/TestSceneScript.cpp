@@ -15,6 +15,7 @@
 #include "platform/TextCase.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
+#include "shell/ScreenNames.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
@@ -243,11 +244,11 @@ void TestSceneScript::hidePregunta() {
 }
 
 void TestSceneScript::rehacerGo() {
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void TestSceneScript::goResultados() {
-  runtime().openScreen("ResultadosScene");
+  runtime().openScreen(screen::kResultadosScene);
 }
 
 void TestSceneScript::describe(Binder<TestSceneScript>& b) {
