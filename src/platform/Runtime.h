@@ -94,10 +94,16 @@ class Runtime {
   };
   // A whole tap: what a finger down and up at one place does.
   TapResult tap(Vec2 at);
-  // Finger or mouse: a press, moves, and a release; a release that did not drag is a tap.
+  // Finger or mouse: a press, moves, and a release. A release on the control the press began
+  // on taps it; a press that slid off it before the release does nothing, and one that began
+  // scrolling a list never taps. A press on no control taps where it began (which only takes
+  // the focus away from a field).
   void pointerDown(Vec2 at);
   void pointerMove(Vec2 at);
   TapResult pointerUp(Vec2 at);
+  // The control a finger is held on: it is drawn pressed. Null once the finger has slid off
+  // it, started scrolling, or been lifted.
+  Object* pressed() const;
   void wheel(Vec2 at, float notches);
   // Typed text for the focused field; false when no field has focus.
   bool typeText(std::string_view text);
@@ -140,6 +146,8 @@ class Runtime {
   struct Press {
     Vec2 start, last;
     Object* hit = nullptr;
+    Object* control = nullptr;  // the control the press began on, if any
+    bool over = false;          // the finger is still on that control
     bool dragging = false;
     float velocity = 0;  // layout units per second, upwards
     std::uint64_t lastFrame = 0;
