@@ -161,9 +161,9 @@ bool DriveMode::execute(const std::string& line, std::ostream& out) {
     std::string name;
     words >> name;
     static const std::pair<const char*, Key> keys[] = {
-        {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
-        {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
-        {"home", Key::Home},           {"end", Key::End}};
+        {"backspace", Key::Backspace}, {"enter", Key::Enter},   {"tab", Key::Tab},
+        {"shift+tab", Key::BackTab},   {"escape", Key::Escape}, {"left", Key::Left},
+        {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
     for (auto& [n, k] : keys)
       if (name == n) {
         rt.key(k);

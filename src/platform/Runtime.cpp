@@ -292,13 +292,37 @@ bool Runtime::typeText(std::string_view text) {
   return true;
 }
 
-void Runtime::key(Key key) {
-  if (!focused_) return;
+bool Runtime::back() {
+  layout();
+  std::vector<Object*> marked;
+  for (auto& r : roots_)
+    forEachShown(*r, [&](Object& o) {
+      if (auto* b = o.get<Button>(); b && b->isBack()) marked.push_back(&o);
+    });
+  if (marked.empty()) return false;
+  const Rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  // Later in tree order is drawn on top: the topmost panel's button comes first.
+  for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
+    Object* o = *it;
+    Rect visible = o->screenRect().intersect(o->clipRect()).intersect(screen);
+    if (visible.w <= 0 || visible.h <= 0) continue;
+    Vec2 at = visible.centre();
+    if (controlAt(at) != o) continue;
+    tap(at);
+    return true;
+  }
+  return true;
+}
+
+bool Runtime::key(Key key) {
+  if (key == Key::Escape) return back();
+  if (!focused_) return false;
   switch (key) {
     case Key::Backspace:
       focused_->backspace();
       break;
     case Key::Escape:
+      break;
     case Key::Enter:
       focus(nullptr);
       break;
@@ -322,6 +346,8 @@ void Runtime::key(Key key) {
       focused_->setCaret(focused_->text().size());
       break;
     case Key::Tab:
+    case Key::BackTab:
       break;
   }
+  return true;
 }

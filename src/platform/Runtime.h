@@ -37,7 +37,9 @@ struct RuntimeServices {
   PreferenceStore* prefs = nullptr;
 };
 
-enum class Key { Backspace, Enter, Tab, Escape, Left, Right, Home, End };
+// Escape is the back key: a desktop's Escape and a phone's back button alike. BackTab is
+// Shift+Tab.
+enum class Key { Backspace, Enter, Tab, BackTab, Escape, Left, Right, Home, End };
 
 class Runtime {
  public:
@@ -107,7 +109,15 @@ class Runtime {
   void wheel(Vec2 at, float notches);
   // Typed text for the focused field; false when no field has focus.
   bool typeText(std::string_view text);
-  void key(Key key);
+  // A key press; false when the app had no use for it (the back key on a screen with nothing to
+  // go back to belongs to the system).
+  bool key(Key key);
+  // The back key: taps the topmost shown control marked `back` that a tap at its centre
+  // reaches, so a panel's cancel button wins over the screen's button under the panel, and the
+  // tap goes through the button's own handler with its own guards. A panel that covers every
+  // marked control and has none of its own keeps the key doing nothing. False when the screen
+  // has no back control at all.
+  bool back();
   InputField* focused() const { return focused_; }
   void focus(InputField* field);
   // Told when text input should start (with the field's rectangle) or stop: the front end shows

@@ -71,5 +71,5 @@ class SdlRenderer {
   int drawnW_ = 0, drawnH_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
   const InputField* focused_ = nullptr;  // during a draw
-  const Object* pressed_ = nullptr;       // during a draw
+  const Object* pressed_ = nullptr;      // during a draw
 };
