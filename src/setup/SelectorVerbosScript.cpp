@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void SelectorVerbosScript::toogleAviso() {
 }
 
 void SelectorVerbosScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorVerbosScript::goBack() {
@@ -152,11 +153,11 @@ void SelectorVerbosScript::createExamen() {
     return;
   }
   if (state.TypeExamen) {
-    runtime().openScreen("SelectorTiempoTestScene");
+    runtime().openScreen(screen::kSelectorTiempoTestScene);
   } else if (state.TypeEntrenamiento == 0) {
-    runtime().openScreen("EtapePlatScene");
+    runtime().openScreen(screen::kEtapePlatScene);
   } else {
-    runtime().openScreen("EtapeMontagneScene");
+    runtime().openScreen(screen::kEtapeMontagneScene);
   }
 }
 
