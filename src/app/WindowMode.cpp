@@ -19,6 +19,8 @@
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlWindowApp.h"
+#include "shell/ScreenNames.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -79,7 +81,7 @@ int runWindowApp(std::unique_ptr<AppContext> context, const AppOptions& options)
   }
   Runtime& runtime = session->runtime;
   runtime.setScreenSize(session->device.screenWidth(), session->device.screenHeight());
-  runtime.openScreen("MainScene");
+  runtime.openScreen(screen::kMainScene);
   runtime.applyPendingScreen();
   if (runtime.screenName().empty()) {
     // The runtime has logged why; a window with nothing in it would only puzzle the learner.
