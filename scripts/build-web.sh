@@ -34,7 +34,7 @@ cmake --build "$out/cmake" -j"$(nproc)" --target tempora
 for f in tempora.js tempora.wasm tempora.data; do cp "$out/cmake/$f" "$out/$f"; done
 for f in index.html tempora-page.js manifest.webmanifest icon.svg; do cp web/$f "$out/$f"; done
 for size in 192 512; do
-  convert -background none -density 300 web/icon.svg -resize ${size}x${size} "$out/icon-$size.png"
+  rsvg-convert -w $size -h $size web/icon.svg -o "$out/icon-$size.png"
 done
 # The service worker's cache is named after the content of what it caches.
 content=$(cd "$out" && cat index.html tempora-page.js tempora.js tempora.wasm tempora.data \

@@ -17,7 +17,7 @@ packages=(
 web=0
 [ "${1:-}" = --web ] && web=1
 # node may come with its own npm, which conflicts with the archive's npm package
-[ $web -eq 1 ] && packages+=(emscripten dpkg-dev tcl chromium nodejs)
+[ $web -eq 1 ] && packages+=(emscripten dpkg-dev tcl chromium nodejs librsvg2-bin)
 [ $web -eq 1 ] && ! command -v npm >/dev/null && packages+=(npm)
 
 sudo_cmd=()

@@ -24,9 +24,12 @@
   // something to delete and says so.
   const sentinel = ' ';
 
+  // The notice takes its own strip above the app, which is laid out again below it.
   function showNotice(text) {
     notice.textContent = text;
     notice.style.display = 'block';
+    document.documentElement.style.setProperty('--notice', notice.offsetHeight + 'px');
+    window.dispatchEvent(new Event('resize'));
   }
 
   const tempora = {

@@ -73,7 +73,8 @@ async function centreOf(page, target) {
     const r = JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['rect', t]));
     if (!r) return null;
     const scale = window.devicePixelRatio;
-    return { x: (r[0] + r[2] / 2) / scale, y: (r[1] + r[3] / 2) / scale };
+    const canvas = Module.canvas.getBoundingClientRect();
+    return { x: canvas.left + (r[0] + r[2] / 2) / scale, y: canvas.top + (r[1] + r[3] / 2) / scale };
   }, { timeout: 20000 }, target);
   return handle.jsonValue();
 }
@@ -100,3 +101,25 @@ async function drag(page, x, y, dx, dy, steps = 12) {
 }
 
 module.exports = { serve, launch, openApp, firstFrame, probe, waitForScreen, centreOf, tap, drag, phone, desktop, site };
+
+// Waits until a probe of the app gives `expected` (compared as JSON).
+async function waitForProbe(page, what, target, expected, timeout = 20000) {
+  await page.waitForFunction((w, t, e) =>
+    Module.ccall('tempora_probe', 'string', ['string', 'string'], [w, t]) === e && !Module.tempora.flushing,
+  { timeout }, what, target, JSON.stringify(expected));
+}
+
+module.exports.waitForProbe = waitForProbe;
+
+// Opens a 15-minute test from home.
+async function startTest(page) {
+  await tap(page, '@goToTest');
+  await waitForScreen(page, 'SelectorVerbosScene');
+  await tap(page, '@createExamen');
+  await waitForScreen(page, 'SelectorTiempoTestScene');
+  await tap(page, '@goToTest(15)');
+  await tap(page, '@startTest');
+  await waitForScreen(page, 'TestScene');
+}
+
+module.exports.startTest = startTest;

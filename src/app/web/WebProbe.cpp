@@ -1,6 +1,6 @@
-// What the page's test suite asks the running app, in drive mode's target names: where a
-// control is (to touch it as a finger would) and what a label reads. Answers are JSON, null
-// when the target is not on the screen.
+// What the page's test suite asks the running app, in drive mode's target names: the screen,
+// where a control is (to touch it as a finger would), what a label reads, how many children an
+// object has. Answers are JSON, null when the target is not on the screen.
 #include <emscripten.h>
 
 #include <string>
@@ -22,7 +22,10 @@ std::string answer(const std::string& what, const std::string& targetName) {
   std::string error;
   runtime->layout();
   Object* target = resolveDriveTarget(*runtime, targetName, error);
+  if (what == "shown") return json::boolean(target && target->shownInHierarchy());
   if (!target || !target->shownInHierarchy()) return "null";
+  if (what == "children")
+    return json::number(static_cast<long long>(target->children().size()));
   if (what == "rect") {
     // The part a finger can reach, in the canvas's pixels.
     Rect r = target->screenRect().intersect(target->clipRect());
