@@ -26,7 +26,9 @@ void VerticalLayout::describe(Binder<VerticalLayout>& b) {
       .field("padding", &VerticalLayout::padding)
       .field("controlWidth", &VerticalLayout::controlWidth)
       .field("fitHeight", &VerticalLayout::fitHeight)
-      .field("capBySize", &VerticalLayout::capBySize);
+      .field("capBySize", &VerticalLayout::capBySize)
+      .field("columns", &VerticalLayout::columns)
+      .field("columnMinWidth", &VerticalLayout::columnMinWidth);
 }
 
 void GridLayout::describe(Binder<GridLayout>& b) {
