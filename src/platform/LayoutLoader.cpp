@@ -54,6 +54,8 @@ class LayoutReader : public LoadContext {
     ObjectForest forest;
     for (const auto& n : objects) forest.push_back(readObject(n));
     for (auto& fix : fixups_) fix();
+    // Only now are references known: a required one may still have been given as null.
+    for (auto& check : requiredChecks_) check();
     return forest;
   }
 
@@ -341,6 +343,26 @@ class LayoutReader : public LoadContext {
       field->load(c, it->second, *this);
     }
     current_ = previous;
+    requireFields(c, n);
+  }
+
+  // The component's code relies on its required fields: each must be given, and a reference
+  // must name an object. Checked once the whole file is read, like every other reference.
+  void requireFields(const Component& c, const YAML::Node& n) {
+    const Component* component = &c;
+    YAML::Node at = n;
+    requiredChecks_.push_back([this, component, at] {
+      const ComponentType& type = component->type();
+      for (const FieldInfo& field : type.fields) {
+        if (field.presence == Presence::Optional) continue;
+        const YAML::Node given = at[field.name];
+        if (!given) failAt(at, "missing field '" + field.name + "' of " + type.name);
+        for (Object* target : field.targets(*component))
+          if (!target)
+            failAt(given,
+                   "the field '" + field.name + "' of " + type.name + " needs an object, not null");
+      }
+    });
   }
 
   friend class LayoutLoader;
@@ -348,6 +370,7 @@ class LayoutReader : public LoadContext {
   std::string file_;
   std::map<std::string, Object*> ids_;
   std::vector<std::function<void()>> fixups_;
+  std::vector<std::function<void()>> requiredChecks_;
   Object* current_ = nullptr;
 };
 
