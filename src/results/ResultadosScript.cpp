@@ -12,6 +12,7 @@
 #include "results/ResultadosCeldaScript.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -124,11 +125,11 @@ void ResultadosScript::toogleBorrarAviso() {
 
 void ResultadosScript::confirmoBorrar() {
   ResultsStore(runtime().prefs()).deleteAll();
-  runtime().openScreen("ResultadosScene");
+  runtime().openScreen(screen::kResultadosScene);
 }
 
 void ResultadosScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void ResultadosScript::describe(Binder<ResultadosScript>& b) {

@@ -1,12 +1,9 @@
 #include "test/TestMarking.h"
 
-#include "model/ConjugationLine.h"
+#include "model/AnswerMarking.h"
 
 bool TestMarking::isRight(std::string_view answer, std::string_view line) {
-  const std::string typed = NormalizeAnswer(answer);
-  for (const std::string& form : VerbForms(SplitConjugationLine(line).verbo))
-    if (NormalizeAnswer(form) == typed) return true;
-  return false;
+  return IsRightAnswer(answer, line);
 }
 
 std::string TestMarking::gradeLabel(int score) {
