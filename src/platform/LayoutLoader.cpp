@@ -247,8 +247,9 @@ class LayoutReader : public LoadContext {
     r.size = {0, 0};
     if (!n) return r;
     if (!n.IsMap()) failAt(n, "'rect' is a map");
-    static const std::set<std::string> keys = {"anchor", "anchorMin", "anchorMax", "pivot",
-                                               "pos",    "size",      "margins",   "scale"};
+    static const std::set<std::string> keys = {"anchor",   "anchorMin", "anchorMax", "pivot",
+                                               "pos",      "size",      "margins",   "scale",
+                                               "maxWidth", "minWidth",  "fitMargin"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>();
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
@@ -281,6 +282,14 @@ class LayoutReader : public LoadContext {
         r.size.y = -(t + b);
         r.pos.y = t - r.pivot.y * (t + b);
       }
+    }
+    for (auto [key, value] :
+         {std::pair{"maxWidth", &r.maxWidth}, std::pair{"minWidth", &r.minWidth},
+          std::pair{"fitMargin", &r.fitMargin}}) {
+      if (!n[key]) continue;
+      FieldCodec<float>::load(*value, n[key], *this);
+      if (!(*value >= 0))
+        failAt(n[key], std::string("'") + key + "' is a number of units, 0 or more");
     }
     if (n["scale"]) {
       auto s = n["scale"];
@@ -392,6 +401,10 @@ ObjectForest LayoutLoader::loadText(const std::string& yaml, const std::string& 
   } catch (const YAML::ParserException& e) {
     throw LayoutError(fileName + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
   }
+  return loadDocument(doc, fileName);
+}
+
+ObjectForest LayoutLoader::loadDocument(const YAML::Node& doc, const std::string& fileName) const {
   try {
     LayoutReader reader(*this, fileName);
     return reader.read(doc);

@@ -5,6 +5,7 @@
 #include "model/GameState.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
+#include "platform/LayoutEngine.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -67,6 +68,16 @@ void SelectorVerbosScript::toogleVerbos() {
   setFoldLook(!desplegado);
   desplegado = !desplegado;
   for (Object* row : verbos) row->setActive(desplegado);
+  if (desplegado) growToHoldEveryRow();
+}
+
+// The unfolded height is a floor, not a cap: a bank with more rows than it holds would hide
+// the last verbs of the list, which could then be neither seen nor ticked one by one.
+void SelectorVerbosScript::growToHoldEveryRow() {
+  float ppu = content->pixelsPerUnit();
+  float width = ppu > 0 ? content->screenRect().w / ppu : content->rect().size.x;
+  float needed = LayoutEngine::contentHeight(*content, width);
+  if (needed > content->rect().size.y) content->setSize({content->rect().size.x, needed});
 }
 
 void SelectorVerbosScript::everyFrame(float) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "app/ScreenTable.h"
@@ -22,15 +24,14 @@ TEST(ScreenLayouts, EveryScreenLoads) {
 
 namespace {
 
-// Where a component sits in a layout document: the keys and list indices from the root.
-using DocPlace = std::vector<std::variant<std::string, std::size_t>>;
+// Where a component sits in a layout document: each step a list's key and an index in it,
+// ("objects", 0), ("children", 2), ("components", 1).
+using DocPlace = std::vector<std::pair<std::string, std::size_t>>;
 
 YAML::Node walk(const YAML::Node& root, const DocPlace& place) {
   YAML::Node node = root;
   // reset() moves the handle; assigning would overwrite the node it points at.
-  for (auto& step : place)
-    node.reset(std::holds_alternative<std::string>(step) ? node[std::get<std::string>(step)]
-                                                         : node[std::get<std::size_t>(step)]);
+  for (auto& [key, index] : place) node.reset(node[key][index]);
   return node;
 }
 
@@ -40,7 +41,7 @@ struct Removal {
   std::string type, field;
 };
 
-void collectRemovals(const YAML::Node& object, DocPlace place, const std::string& screen,
+void collectRemovals(const YAML::Node& object, const DocPlace& place, const std::string& screen,
                      const ComponentRegistry& registry, std::vector<Removal>& out) {
   if (auto components = object["components"]) {
     for (std::size_t k = 0; k < components.size(); ++k) {
@@ -48,8 +49,7 @@ void collectRemovals(const YAML::Node& object, DocPlace place, const std::string
       const ComponentType* type = registry.find(typeName);
       ASSERT_NE(type, nullptr) << typeName;
       DocPlace at = place;
-      at.push_back(std::string("components"));
-      at.push_back(k);
+      at.emplace_back("components", k);
       for (const FieldInfo& f : type->fields)
         if (f.presence == Presence::Required) out.push_back({screen, at, typeName, f.name});
     }
@@ -57,10 +57,16 @@ void collectRemovals(const YAML::Node& object, DocPlace place, const std::string
   if (auto children = object["children"])
     for (std::size_t c = 0; c < children.size(); ++c) {
       DocPlace at = place;
-      at.push_back(std::string("children"));
-      at.push_back(c);
+      at.emplace_back("children", c);
       collectRemovals(children[c], at, screen, registry, out);
     }
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace
@@ -71,28 +77,27 @@ void collectRemovals(const YAML::Node& object, DocPlace place, const std::string
 // real layout, removed in turn.
 TEST(ScreenLayouts, ALayoutWithoutARequiredFieldIsRefusedWithItsPlace) {
   TestApp app;
+  std::map<std::string, std::string> texts;
   std::vector<Removal> removals;
   for (std::string_view name : kScreenNames) {
     const std::string screen(name);
-    YAML::Node doc = YAML::LoadFile(app.context.assets.screenPath(screen));
+    texts[screen] = readFile(app.context.assets.screenPath(screen));
+    YAML::Node doc = YAML::Load(texts[screen]);
     for (std::size_t i = 0; i < doc["objects"].size(); ++i)
-      ASSERT_NO_FATAL_FAILURE(collectRemovals(doc["objects"][i], {std::string("objects"), i},
-                                              screen, app.context.registry, removals));
+      ASSERT_NO_FATAL_FAILURE(collectRemovals(doc["objects"][i], {{"objects", i}}, screen,
+                                              app.context.registry, removals));
   }
   ASSERT_GT(removals.size(), 100u);
   std::cout << removals.size() << " required fields removed in turn\n";
   for (const Removal& r : removals) {
     SCOPED_TRACE(r.screen + ": " + r.type + "." + r.field);
     const std::string file = r.screen + ".yaml";
-    YAML::Node doc = YAML::LoadFile(app.context.assets.screenPath(r.screen));
+    YAML::Node doc = YAML::Load(texts[r.screen]);
     YAML::Node component = walk(doc, r.component);
+    const int line = component.Mark().line + 1;
     ASSERT_TRUE(component.remove(r.field));
-    YAML::Emitter out;
-    out << doc;
-    // The line the refusal names: the component's own, in the text that was loaded.
-    const int line = walk(YAML::Load(out.c_str()), r.component).Mark().line + 1;
     try {
-      app.context.loader.loadText(out.c_str(), file);
+      app.context.loader.loadDocument(doc, file);
       ADD_FAILURE() << "loaded without its field";
     } catch (const LayoutError& e) {
       EXPECT_EQ(std::string(e.what()), file + ":" + std::to_string(line) + ": missing field '" +
