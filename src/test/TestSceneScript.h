@@ -100,6 +100,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Object* corregirBtn = nullptr;
   // The hand-in panel's line saying how many answers are still empty.
   Text* avisoVacias = nullptr;
+  // On the grade panel: shown when the store did not keep the result, saying why.
+  Text* avisoNoGuardado = nullptr;
 
  private:
   // Item i of the test, or null when the question list is shorter than the test.
