@@ -21,6 +21,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
+#include "shell/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -70,7 +71,7 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
   runtime_->setScreenSize(options.width, options.height);
   GameState::Instance();
-  runtime_->openScreen("MainScene");
+  runtime_->openScreen(screen::kMainScene);
   runtime_->applyPendingScreen();
 }
 
@@ -107,7 +108,7 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"tap", "tap TARGET", &DriveMode::tap},
       {"tapxy", "tapxy X Y", &DriveMode::tapxy},
       {"type", "type TEXT", &DriveMode::type},
-      {"key", "key backspace|enter|tab|escape|left|right|home|end", &DriveMode::key},
+      {"key", "key backspace|enter|tab|shift+tab|escape|left|right|home|end", &DriveMode::key},
       {"frame", "frame [S]", &DriveMode::frame},
       {"frames", "frames N [S]", &DriveMode::frames},
       {"get", "get TARGET PROP", &DriveMode::getCommand},
@@ -187,9 +188,9 @@ DriveMode::Answer DriveMode::type(const std::string& text) {
 
 DriveMode::Answer DriveMode::key(const std::string& name) {
   static const std::pair<const char*, Key> keys[] = {
-      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
-      {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
-      {"home", Key::Home},           {"end", Key::End}};
+      {"backspace", Key::Backspace}, {"enter", Key::Enter},   {"tab", Key::Tab},
+      {"shift+tab", Key::BackTab},   {"escape", Key::Escape}, {"left", Key::Left},
+      {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
   for (auto& [n, k] : keys)
     if (name == n) {
       runtime_->key(k);

@@ -37,10 +37,14 @@ float gridContentHeight(const Object& o, const GridLayout& g) {
 }  // namespace
 
 float LayoutEngine::preferredHeight(const Object& o, float widthUnits) {
-  if (auto* v = o.get<VerticalLayout>(); v && v->fitHeight) {
-    float h = verticalContentHeight(o, *v, widthUnits);
-    return v->capBySize ? std::min(h, o.rect().size.y) : h;
-  }
+  float h = contentHeight(o, widthUnits);
+  auto* v = o.get<VerticalLayout>();
+  return v && v->fitHeight && v->capBySize ? std::min(h, o.rect().size.y) : h;
+}
+
+float LayoutEngine::contentHeight(const Object& o, float widthUnits) {
+  if (auto* v = o.get<VerticalLayout>(); v && v->fitHeight)
+    return verticalContentHeight(o, *v, widthUnits);
   if (auto* g = o.get<GridLayout>(); g && g->fitHeight) return gridContentHeight(o, *g);
   return o.rect().size.y;
 }

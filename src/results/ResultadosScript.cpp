@@ -10,6 +10,7 @@
 #include "results/ResultRecord.h"
 #include "results/ResultadosCeldaScript.h"
 #include "results/ResultsStore.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -106,11 +107,11 @@ void ResultadosScript::toogleBorrarAviso() {
 
 void ResultadosScript::confirmoBorrar() {
   ResultsStore(runtime().prefs()).deleteAll();
-  runtime().openScreen("ResultadosScene");
+  runtime().openScreen(screen::kResultadosScene);
 }
 
 void ResultadosScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void ResultadosScript::describe(Binder<ResultadosScript>& b) {

@@ -4,6 +4,7 @@
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 constexpr Color kFlatStage{0.30980393f, 0.6313726f, 0.7058824f, 1};
@@ -24,15 +25,15 @@ void SelectorNumVerbsEntretaimentScript::screenOpened() {
 
 void SelectorNumVerbsEntretaimentScript::goToNum(std::int32_t option) {
   GameState::Instance().NumVerbos = option;
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void SelectorNumVerbsEntretaimentScript::goBack() {
-  runtime().openScreen("SelectorUnoEntretaimentScene");
+  runtime().openScreen(screen::kSelectorUnoEntretaimentScene);
 }
 
 void SelectorNumVerbsEntretaimentScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorNumVerbsEntretaimentScript::describe(Binder<SelectorNumVerbsEntretaimentScript>& b) {

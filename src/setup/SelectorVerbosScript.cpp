@@ -5,11 +5,13 @@
 #include "model/GameState.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
+#include "platform/LayoutEngine.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -75,6 +77,17 @@ void SelectorVerbosScript::toogleVerbos() {
   desplegado = !desplegado;
   for (Object* row : verbos)
     if (row) row->setActive(desplegado);
+  if (desplegado) growToHoldEveryRow();
+}
+
+// The unfolded height is a floor, not a cap: a bank with more rows than it holds would hide
+// the last verbs of the list, which could then be neither seen nor ticked one by one.
+void SelectorVerbosScript::growToHoldEveryRow() {
+  if (!content) return;
+  float ppu = content->pixelsPerUnit();
+  float width = ppu > 0 ? content->screenRect().w / ppu : content->rect().size.x;
+  float needed = LayoutEngine::contentHeight(*content, width);
+  if (needed > content->rect().size.y) content->setSize({content->rect().size.x, needed});
 }
 
 void SelectorVerbosScript::everyFrame(float) {
@@ -132,7 +145,7 @@ void SelectorVerbosScript::toogleAviso() {
 }
 
 void SelectorVerbosScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorVerbosScript::goBack() {
@@ -152,11 +165,11 @@ void SelectorVerbosScript::createExamen() {
     return;
   }
   if (state.TypeExamen) {
-    runtime().openScreen("SelectorTiempoTestScene");
+    runtime().openScreen(screen::kSelectorTiempoTestScene);
   } else if (state.TypeEntrenamiento == 0) {
-    runtime().openScreen("EtapePlatScene");
+    runtime().openScreen(screen::kEtapePlatScene);
   } else {
-    runtime().openScreen("EtapeMontagneScene");
+    runtime().openScreen(screen::kEtapeMontagneScene);
   }
 }
 

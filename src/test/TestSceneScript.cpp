@@ -15,6 +15,7 @@
 #include "platform/TextCase.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
+#include "shell/ScreenNames.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
@@ -103,30 +104,22 @@ void TestSceneScript::storeAnswer() {
 }
 
 void TestSceneScript::nextPregunta() {
-  storeAnswer();
-  prevBtn->setActive(true);
-  ++index;
-  ShowPregunta();
-  if (index >= 19) nextBtn->setActive(false);
+  goToPregunta(index + 1);
 }
 
 void TestSceneScript::nprevPregunta() {
-  storeAnswer();
-  nextBtn->setActive(true);
-  --index;
-  ShowPregunta();
-  if (index <= 0) prevBtn->setActive(false);
+  goToPregunta(index - 1);
 }
 
 void TestSceneScript::goToPregunta(int pregnta) {
+  // The buttons at the ends hide and the squares are the items, so only a miswired control asks
+  // for a step outside them: it is refused, never read past the answers.
+  if (pregnta < 0 || pregnta >= TestMarking::kItems) return;
   storeAnswer();
   index = pregnta;
-  prevBtn->setActive(true);
   ShowPregunta();
-  nextBtn->setActive(true);
-  prevBtn->setActive(true);
-  if (index >= 19) nextBtn->setActive(false);
-  if (index <= 0) prevBtn->setActive(false);
+  nextBtn->setActive(index < TestMarking::kItems - 1);
+  prevBtn->setActive(index > 0);
 }
 
 void TestSceneScript::BtnHomePulsado() {
@@ -139,7 +132,7 @@ void TestSceneScript::BtnHomePulsado() {
 }
 
 void TestSceneScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void TestSceneScript::CorregirPulsado() {
@@ -251,11 +244,11 @@ void TestSceneScript::hidePregunta() {
 }
 
 void TestSceneScript::rehacerGo() {
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void TestSceneScript::goResultados() {
-  runtime().openScreen("ResultadosScene");
+  runtime().openScreen(screen::kResultadosScene);
 }
 
 void TestSceneScript::describe(Binder<TestSceneScript>& b) {

@@ -13,6 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
+#include "shell/ScreenNames.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/PlacehoderNumberScript.h"
 
@@ -270,12 +271,12 @@ void TrainingStage<P>::showAvisoSalir() {
 
 template <class P>
 void TrainingStage<P>::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 template <class P>
 void TrainingStage<P>::goToRehacer() {
-  runtime().openScreen("SelectorUnoEntretaimentScene");
+  runtime().openScreen(screen::kSelectorUnoEntretaimentScene);
 }
 
 template class TrainingStage<EtapePlatPregunta>;
