@@ -1,5 +1,6 @@
 #include "test/TestSceneScript.h"
 
+#include <optional>
 #include <utility>
 
 #include "model/ConjugationLine.h"
@@ -15,6 +16,7 @@
 #include "platform/TextCase.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
+#include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
@@ -181,9 +183,16 @@ void TestSceneScript::corregirConfirmado() {
   ResultsStore store(runtime().prefs());
   const ResultRecord record{score, GameState::Instance().TiempoSeleccionado,
                             formatLocalTime(runtime().clock().now(), "dd/MM/yyyy HH:mm")};
-  const std::int32_t k = store.append(record.text());
+  const std::optional<std::int32_t> kept = store.append(record.text());
+  const std::int32_t k = kept.value_or(store.lastIndex(0));
   runtime().log().info("lastIndex guardado: " + std::to_string(store.lastIndex(-1)) +
                        ", info: " + store.slot(k, ResultsStore::kEmptySlot));
+  // A result the store refused is not the learner's history: the panel says so.
+  if (avisoNoGuardado) {
+    avisoNoGuardado->setText(
+        kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    avisoNoGuardado->object().setActive(!kept);
+  }
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -292,6 +301,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("aciertoSprBlanco", &TestSceneScript::aciertoSprBlanco)
       .field("falloSprBlanco", &TestSceneScript::falloSprBlanco)
       .field("corregirBtn", &TestSceneScript::corregirBtn)
+      .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)

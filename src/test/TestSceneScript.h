@@ -96,6 +96,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Picture falloSprBlanco;
   // The hand-in button: taken away once the test is marked, so it is marked once.
   Object* corregirBtn = nullptr;
+  // On the grade panel: shown when the store did not keep the result, saying why.
+  Text* avisoNoGuardado = nullptr;
 
  private:
   // Item i of the test, or null when the question list is shorter than the test.
