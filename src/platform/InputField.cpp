@@ -106,7 +106,10 @@ void InputField::describe(Binder<InputField>& b) {
   b.field("text", &InputField::text_, kOptional)
       .field("label", &InputField::label_, kOptional)
       .field("placeholder", &InputField::placeholder_, kOptional)
-      .field("maxLength", &InputField::maxLength_, kOptional);
+      .field("maxLength", &InputField::maxLength_, kOptional)
+      .binding("onSubmit", &InputField::onSubmit_, kOptional)
+      .binding("onTab", &InputField::onTab_, kOptional)
+      .binding("onBackTab", &InputField::onBackTab_, kOptional);
 }
 
 TEMPORA_COMPONENT(InputField)
