@@ -65,6 +65,7 @@ void TestSceneScript::screenOpened() {
   respuestas.assign(TestMarking::kItems, std::string());
   timeLeft = static_cast<float>(game.TiempoSeleccionado);
   ShowPregunta();
+  runtime().focus(campoInput);
 }
 
 void TestSceneScript::everyFrame(float seconds) {
@@ -123,6 +124,36 @@ void TestSceneScript::goToPregunta(int pregnta) {
   ShowPregunta();
   nextBtn->setActive(index < TestMarking::kItems - 1);
   prevBtn->setActive(index > 0);
+  focusAnswerUnlessCovered();
+}
+
+void TestSceneScript::confirmarRespuesta() {
+  if (index < TestMarking::kItems - 1) {
+    nextPregunta();
+    return;
+  }
+  if (!avisoCorregir->activeSelf()) CorregirPulsado();
+}
+
+void TestSceneScript::focusAnswerUnlessCovered() {
+  for (Object* panel :
+       {avisoSalir, avisoCorregir, avisoTimeOut, pantallaCalificacion, acabosePantalla})
+    if (panel->activeSelf()) {
+      runtime().focus(nullptr);
+      return;
+    }
+  runtime().focus(campoInput);
+}
+
+int TestSceneScript::emptyAnswers() const {
+  int empty = 0;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    // The answer on screen counts as typed, though it is stored only by a move or the hand-in.
+    const std::string& answer =
+        i == index ? campoInput->text() : respuestas[static_cast<std::size_t>(i)];
+    empty += TestMarking::isBlank(answer) ? 1 : 0;
+  }
+  return empty;
 }
 
 void TestSceneScript::BtnHomePulsado() {
@@ -132,6 +163,7 @@ void TestSceneScript::BtnHomePulsado() {
   }
   avisoSalir->setActive(!avisoSalir->activeSelf());
   pause = avisoSalir->activeSelf();
+  focusAnswerUnlessCovered();
 }
 
 void TestSceneScript::goHome() {
@@ -139,8 +171,16 @@ void TestSceneScript::goHome() {
 }
 
 void TestSceneScript::CorregirPulsado() {
+  if (!avisoCorregir->activeSelf()) {
+    const int empty = emptyAnswers();
+    avisoVacias->setText(empty == 0   ? std::string("Toutes tes réponses sont remplies.")
+                         : empty == 1 ? std::string("Attention\u00A0: il te reste 1 réponse vide.")
+                                      : "Attention\u00A0: il te reste " + std::to_string(empty) +
+                                            " réponses vides.");
+  }
   avisoCorregir->setActive(!avisoCorregir->activeSelf());
   pause = avisoCorregir->activeSelf();
+  focusAnswerUnlessCovered();
 }
 
 void TestSceneScript::timeOut() {
@@ -303,6 +343,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("falloSprBlanco", &TestSceneScript::falloSprBlanco)
       .field("corregirBtn", &TestSceneScript::corregirBtn)
       .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
+      .field("avisoVacias", &TestSceneScript::avisoVacias)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)
@@ -311,6 +352,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("BtnHomePulsado", &TestSceneScript::BtnHomePulsado)
       .handler("goHome", &TestSceneScript::goHome)
       .handler("CorregirPulsado", &TestSceneScript::CorregirPulsado)
+      .handler("confirmarRespuesta", &TestSceneScript::confirmarRespuesta)
       .handler("timeOut", &TestSceneScript::timeOut)
       .handler("insertarLetra", &TestSceneScript::insertarLetra)
       .handler("corregirConfirmado", &TestSceneScript::corregirConfirmado)
