@@ -18,6 +18,7 @@
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
+#include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
@@ -98,7 +99,7 @@ void TestSceneScript::ShowPregunta() {
   }
   verboTxt->setText(toUpperCase(pregunta->verbo));
   tiempoVerval->setText(TenseTitle(pregunta->forma));
-  pronombreTxt->setText(CapitalizeSentences(SplitConjugationLine(pregunta->info).sujeto));
+  pronombreTxt->setText(ItemSubject(*pregunta));
   runtime().log().info("Respuesta: " + WithoutBrackets(pregunta->info));
 }
 
@@ -265,8 +266,8 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   const LineParts parts = SplitConjugationLine(pregunta->info);
   tituloRespuestasCorrectas->setActive(false);
   respuestasCorrectas->setText("");
-  const std::string sujeto = CapitalizeSentences(parts.sujeto);
-  putoTextoVospen->setText(sujeto);
+  // The label as the item showed it; the accepted forms below keep their real subject.
+  putoTextoVospen->setText(ItemSubject(*pregunta));
 
   const std::vector<std::string> forms = VerbForms(parts.verbo);
   std::string lines;
