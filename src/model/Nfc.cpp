@@ -2,9 +2,15 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 std::string ToNfc(std::string_view text) {
+  // Every code point below U+0300 (lead bytes below 0xCC) is composed already and composes with
+  // nothing before it: most bank texts and typed answers need no work at all.
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0xCC; }))
+    return std::string(text);
   utf8proc_uint8_t* composed = nullptr;
   // The length is passed, so a NUL inside the text is composed like any other character.
   const utf8proc_ssize_t length =
