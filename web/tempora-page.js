@@ -142,6 +142,13 @@
     });
   }
 
+  function readOnly(folder) {
+    for (const name of FS.readdir(folder)) {
+      if (name !== '.' && name !== '..') FS.chmod(folder + '/' + name, 0o444);
+    }
+    FS.chmod(folder, 0o555);
+  }
+
   function loadStore() {
     ENV.SDL_EMSCRIPTEN_KEYBOARD_ELEMENT = '#canvas';  // the page passes keys in itself
     FS.mkdir('/store');
@@ -152,6 +159,9 @@
       if (!owner) showNotice('Tempora est déjà ouvert dans un autre onglet');
       FS.syncfs(true, (error) => {
         if (error) tempora.log('error', 'the store could not be read from IndexedDB: ' + error);
+        // Another tab writes the store: this one opens it for reading only, and the app says
+        // that its new results cannot be kept.
+        if (!owner) readOnly('/store');
         removeRunDependency('store');
       });
     });

@@ -231,13 +231,18 @@ Runtime::TapResult Runtime::tapAt(Vec2 at, const Object* aim) {
     return result;
   }
   auto* button = receiver->get<Button>();
-  if (!(button && button->keepsFocus())) focus(nullptr);
+  const bool keepsFocus = button && button->keepsFocus();
+  const std::uint64_t focusAsked = focusAsked_;
   dispatch([&] {
     if (button)
       button->tap();
     else if (auto* toggle = receiver->get<Toggle>())
       toggle->tap();
   });
+  // A control takes the focus away from a field unless it keeps it, or its handler gave the
+  // focus itself (to the field of the next item, say): the soft keyboard then stays up instead
+  // of dropping and rising again.
+  if (!keepsFocus && focusAsked_ == focusAsked) focus(nullptr);
   return result;
 }
 
@@ -302,6 +307,7 @@ void Runtime::wheel(Vec2 at, float notches) {
 }
 
 void Runtime::focus(InputField* field) {
+  ++focusAsked_;
   if (field == focused_) return;
   focused_ = field;
   markUiChanged();
@@ -347,7 +353,7 @@ bool Runtime::key(Key key) {
     case Key::Escape:
       break;
     case Key::Enter:
-      focus(nullptr);
+      if (!fire(focused_->onSubmit())) focus(nullptr);
       break;
     case Key::Left: {
       std::size_t c = focused_->caret();
@@ -369,8 +375,19 @@ bool Runtime::key(Key key) {
       focused_->setCaret(focused_->text().size());
       break;
     case Key::Tab:
+      fire(focused_->onTab());
+      break;
     case Key::BackTab:
+      fire(focused_->onBackTab());
       break;
   }
+  return true;
+}
+
+bool Runtime::fire(const HandlerBinding& binding) {
+  if (!binding.bound()) return false;
+  // Copied: the handler may open another screen and free the field that holds the binding.
+  HandlerBinding call = binding;
+  dispatch([&] { call.fire(); });
   return true;
 }

@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 
 class Component;
+struct HandlerBinding;
 class InputField;
 class Log;
 class Object;
@@ -148,6 +149,8 @@ class Runtime {
     std::function<void()> resume;
   };
   void startComponents();
+  // Runs a bound handler as a control would; false when nothing is bound.
+  bool fire(const HandlerBinding& binding);
 
   RuntimeServices services_;
   ScreenLibrary& screens_;
@@ -160,6 +163,7 @@ class Runtime {
   int width_ = 1080, height_ = 1920;
   std::uint64_t laidOutRevision_ = 0;
   InputField* focused_ = nullptr;
+  std::uint64_t focusAsked_ = 0;  // counts focus() calls, to tell whether a handler made one
   // Pointer tracking for drags and flicks.
   struct Press {
     Vec2 start, last;

@@ -56,6 +56,9 @@ test('a second tab neither writes the store nor hides it, and says why', async (
   await tap(second, '@goHome');
   await handIn(second);
   assert.strictEqual(await second.evaluate(() => Module.tempora.flushes), 0);
+  // The store was opened for reading only: the app refused the write and knows why.
+  const refusals = await second.evaluate(() => window.temporaLog.filter((l) => l[0] === 'error' && l[1].startsWith('PreferenceStore:')).length);
+  assert.ok(refusals > 0, 'the second tab refused its writes');
   await second.close();
   await first.bringToFront();  // a hidden tab gets no frames
   await tap(first, '@goResultados');
