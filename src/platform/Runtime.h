@@ -35,6 +35,7 @@ struct RuntimeServices {
   Device* device = nullptr;
   Display* display = nullptr;
   PreferenceStore* prefs = nullptr;
+  Speech* speech = nullptr;  // none: the runtime is silent (NoSpeech)
 };
 
 enum class Key { Backspace, Enter, Tab, Escape, Left, Right, Home, End };
@@ -58,6 +59,7 @@ class Runtime {
   Browser& browser() { return *services_.browser; }
   PreferenceStore& prefs() { return *services_.prefs; }
   void play(const Sound& clip);
+  Speech& speech();
 
   // --- screens -----------------------------------------------------------------------------
   // Asks for the screen; it replaces the current one once the running handler has returned.

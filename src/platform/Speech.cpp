@@ -1,0 +1,22 @@
+#include "platform/Speech.h"
+
+#include "platform/SpeechEngine.h"
+
+RecordingSpeech::RecordingSpeech(SpeechEngine* engine, std::vector<std::string>* journal)
+    : engine_(engine), journal_(journal) {
+  if (engine_) transcriber_ = std::make_unique<IpaTranscriber>(*engine_);
+}
+
+void RecordingSpeech::speak(const std::string& text, float speed, Order order) {
+  spoken.push_back({text, speed, order});
+  if (journal_) journal_->push_back("speak:" + text);
+  if (engine_ && engine_->synthesize(text, speed)) ++synthesized;
+}
+
+std::string RecordingSpeech::transcribe(const std::string& text) {
+  return transcriber_ ? transcriber_->transcribe(text) : std::string();
+}
+
+bool RecordingSpeech::canTranscribe() const {
+  return engine_ && engine_->mayTranscribe();
+}
