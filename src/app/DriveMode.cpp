@@ -41,16 +41,6 @@ std::string colorJson(const Color& c) {
          json::number(c.a) + "]";
 }
 
-bool isAncestorOrSelf(const Object* a, const Object* b) {
-  for (; b; b = b->parent())
-    if (a == b) return true;
-  return false;
-}
-
-std::string afterWord(const std::string& line, std::size_t wordLength) {
-  return line.size() > wordLength + 1 ? line.substr(wordLength + 1) : std::string();
-}
-
 }  // namespace
 
 DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot screenshot)
@@ -109,153 +99,217 @@ int DriveMode::run(std::istream& in, std::ostream& out) {
   return 0;
 }
 
-bool DriveMode::execute(const std::string& line, std::ostream& out) {
-  std::istringstream words(line);
-  std::string cmd;
-  words >> cmd;
-  auto ok = [&](const std::string& value = "") {
-    out << (value.empty() ? "ok" : "ok " + value) << '\n' << std::flush;
+// Every command the mode knows, in the order its usage list gives them. A handler gets the
+// rest of the line after the command's name and one space.
+const std::vector<DriveMode::Command>& DriveMode::commands() {
+  static const std::vector<Command> table = {
+      {"scene", "scene", &DriveMode::scene},
+      {"tap", "tap TARGET", &DriveMode::tap},
+      {"tapxy", "tapxy X Y", &DriveMode::tapxy},
+      {"type", "type TEXT", &DriveMode::type},
+      {"key", "key backspace|enter|tab|escape|left|right|home|end", &DriveMode::key},
+      {"frame", "frame [S]", &DriveMode::frame},
+      {"frames", "frames N [S]", &DriveMode::frames},
+      {"get", "get TARGET PROP", &DriveMode::getCommand},
+      {"state", "state", &DriveMode::stateCommand},
+      {"prefs", "prefs", &DriveMode::prefsCommand},
+      {"log", "log", &DriveMode::logCommand},
+      {"sounds", "sounds", &DriveMode::sounds},
+      {"urls", "urls", &DriveMode::urls},
+      {"display", "display", &DriveMode::displayCommand},
+      {"resize", "resize W H [MODEL]", &DriveMode::resize},
+      {"screenshot", "screenshot FILE", &DriveMode::screenshot},
+      {"quit", "quit", &DriveMode::quit},
   };
-  auto fail = [&](const std::string& message) { out << "error " << message << '\n' << std::flush; };
-  Runtime& rt = *runtime_;
+  return table;
+}
 
-  if (cmd == "quit") {
-    ok();
-    return false;
-  }
-  if (cmd == "scene") return ok(json::quote(rt.screenName())), true;
-  if (cmd == "tap") {
-    std::string targetText = afterWord(line, 3), error;
-    Object* target = resolveDriveTarget(rt, targetText, error);
-    if (!target) return fail(error), true;
-    if (!target->shownInHierarchy()) return fail("not shown"), true;
-    rt.layout();
-    Rect visible = target->screenRect().intersect(target->clipRect());
-    Vec2 at = (visible.w > 0 && visible.h > 0 ? visible : target->screenRect()).centre();
-    // Paths are read before the tap: a tap may replace the whole screen.
-    // The control above the topmost object there takes the tap; without one, that object
-    // (a panel's dim, a card) swallows it, and it may be TARGET itself or one of its own.
-    Object* receiver = rt.controlAt(at);
-    if (!receiver) receiver = rt.hitTest(at);
-    bool received =
-        receiver && (isAncestorOrSelf(receiver, target) || isAncestorOrSelf(target, receiver));
-    std::string hitPath = receiver ? receiver->path() : "";
-    rt.tap(at);
-    if (received) return ok(), true;
-    return fail(hitPath.empty() ? "not shown" : "covered by " + hitPath), true;
-  }
-  if (cmd == "tapxy") {
-    float x = 0, y = 0;
-    if (!(words >> x >> y)) return fail("tapxy takes X Y"), true;
-    Object* control = rt.controlAt({x, y});
-    std::string path = control ? control->path() : "";
-    rt.tap({x, y});
-    return ok(path.empty() ? "null" : json::quote(path)), true;
-  }
-  if (cmd == "type") {
-    std::string text = line.size() > 5 ? line.substr(5) : "";
-    if (!rt.typeText(text)) return fail("no input field has focus"), true;
-    return ok(), true;
-  }
-  if (cmd == "key") {
-    std::string name;
-    words >> name;
-    static const std::pair<const char*, Key> keys[] = {
-        {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
-        {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
-        {"home", Key::Home},           {"end", Key::End}};
-    for (auto& [n, k] : keys)
-      if (name == n) {
-        rt.key(k);
-        rt.applyPendingScreen();
-        return ok(), true;
-      }
-    return fail("unknown key " + name), true;
-  }
-  if (cmd == "frame" || cmd == "frames") {
-    long n = 1;
-    float seconds = 1.0f / 60.0f;
-    if (cmd == "frames" && !(words >> n)) return fail("frames takes N [S]"), true;
-    std::string s;
-    if (words >> s) {
-      // Time only moves forwards: a negative or non-finite frame would leave every delayed
-      // step waiting for ever.
-      std::size_t used = 0;
-      try {
-        seconds = std::stof(s, &used);
-      } catch (...) {
-        used = 0;
-      }
-      if (used != s.size() || !std::isfinite(seconds) || seconds < 0)
-        return fail("bad seconds: " + s), true;
+std::string DriveMode::usage() {
+  std::string all;
+  for (const Command& c : commands()) all += (all.empty() ? "" : ", ") + std::string(c.usage);
+  return all;
+}
+
+bool DriveMode::execute(const std::string& line, std::ostream& out) {
+  std::size_t nameEnd = line.find(' ');
+  std::string name = line.substr(0, nameEnd);
+  std::string args = nameEnd == std::string::npos ? std::string() : line.substr(nameEnd + 1);
+  Answer answer =
+      Answer::error(name.empty() ? "empty command; commands: " + usage()
+                                 : "unknown command " + name + "; commands: " + usage());
+  for (const Command& c : commands())
+    if (c.name == name) {
+      answer = (this->*c.run)(args);
+      if (answer.kind == Answer::Kind::Misused)
+        answer = Answer::error("usage: " + std::string(c.usage));
+      break;
     }
-    if (n < 0 || n > 1000000) return fail("bad frame count"), true;
-    for (long i = 0; i < n; ++i) rt.frame(seconds);
-    return ok(), true;
+  if (answer.kind == Answer::Kind::Error)
+    out << "error " << answer.text << '\n';
+  else
+    out << (answer.text.empty() ? "ok" : "ok " + answer.text) << '\n';
+  out << std::flush;
+  return answer.kind != Answer::Kind::Quit;
+}
+
+DriveMode::Answer DriveMode::quit(const std::string&) {
+  return {Answer::Kind::Quit, ""};
+}
+
+DriveMode::Answer DriveMode::scene(const std::string&) {
+  return Answer::ok(json::quote(runtime_->screenName()));
+}
+
+DriveMode::Answer DriveMode::tap(const std::string& targetText) {
+  std::string error;
+  Object* target = resolveDriveTarget(*runtime_, targetText, error);
+  if (!target) return Answer::error(error);
+  if (!target->shownInHierarchy()) return Answer::error("not shown");
+  auto result = runtime_->tapOn(*target);
+  if (result.reached) return Answer::ok();
+  // The control there took the tap; without one, the object that swallowed it (a dim).
+  const std::string& taker = result.receiver.empty() ? result.hit : result.receiver;
+  return Answer::error(taker.empty() ? "not shown" : "covered by " + taker);
+}
+
+DriveMode::Answer DriveMode::tapxy(const std::string& args) {
+  std::istringstream words(args);
+  float x = 0, y = 0;
+  if (!(words >> x >> y)) return Answer::misused();
+  std::string path = runtime_->tap({x, y}).receiver;
+  return Answer::ok(path.empty() ? "null" : json::quote(path));
+}
+
+DriveMode::Answer DriveMode::type(const std::string& text) {
+  if (!runtime_->typeText(text)) return Answer::error("no input field has focus");
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::key(const std::string& name) {
+  static const std::pair<const char*, Key> keys[] = {
+      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
+      {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
+      {"home", Key::Home},           {"end", Key::End}};
+  for (auto& [n, k] : keys)
+    if (name == n) {
+      runtime_->key(k);
+      runtime_->applyPendingScreen();
+      return Answer::ok();
+    }
+  return Answer::error("unknown key " + name);
+}
+
+DriveMode::Answer DriveMode::frame(const std::string& args) {
+  return runFrames(1, args);
+}
+
+DriveMode::Answer DriveMode::frames(const std::string& args) {
+  std::istringstream words(args);
+  long n = 1;
+  if (!(words >> n)) return Answer::misused();
+  std::string rest;
+  std::getline(words, rest);
+  if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+  return runFrames(n, rest);
+}
+
+DriveMode::Answer DriveMode::runFrames(long n, const std::string& secondsText) {
+  float seconds = 1.0f / 60.0f;
+  std::istringstream words(secondsText);
+  std::string s;
+  if (words >> s) {
+    // Time only moves forwards: a negative or non-finite frame would leave every delayed
+    // step waiting for ever.
+    std::size_t used = 0;
+    try {
+      seconds = std::stof(s, &used);
+    } catch (...) {
+      used = 0;
+    }
+    if (used != s.size() || !std::isfinite(seconds) || seconds < 0)
+      return Answer::error("bad seconds: " + s);
   }
-  if (cmd == "get") {
-    std::string rest = afterWord(line, 3);
-    auto space = rest.find_last_of(' ');
-    if (space == std::string::npos) return fail("get takes TARGET PROP"), true;
-    std::string targetText = rest.substr(0, space), prop = rest.substr(space + 1), error;
-    Object* target = resolveDriveTarget(rt, targetText, error);
-    if (!target) return fail(error), true;
-    bool good = true;
-    std::string value = get(*target, prop, good);
-    if (!good) return fail(value), true;
-    return ok(value), true;
-  }
-  if (cmd == "state") return ok(state()), true;
-  if (cmd == "prefs") return ok(prefs()), true;
-  if (cmd == "log") {
-    std::string v = "[";
-    for (std::size_t i = logRead_; i < log_.lines.size(); ++i)
-      v += (i > logRead_ ? "," : "") + std::string("[") + json::quote(log_.lines[i].first) + "," +
-           json::quote(log_.lines[i].second) + "]";
-    logRead_ = log_.lines.size();
-    return ok(v + "]"), true;
-  }
-  if (cmd == "sounds" || cmd == "urls") {
-    auto& list = cmd == "sounds" ? sound_.played : opened_.opened;
-    auto& read = cmd == "sounds" ? soundsRead_ : urlsRead_;
-    std::string v = "[";
-    for (std::size_t i = read; i < list.size(); ++i)
-      v += (i > read ? "," : "") + json::quote(list[i]);
-    read = list.size();
-    return ok(v + "]"), true;
-  }
-  if (cmd == "display") {
-    const DisplaySettings& d = display_.applied();
-    return ok("{\"fullScreen\":" + json::boolean(d.fullScreen) +
-              ",\"targetFrameRate\":" + json::number(static_cast<long long>(d.targetFrameRate)) +
-              ",\"statusBarOverContent\":" + json::boolean(d.statusBarOverContent) +
-              ",\"navigationBarColor\":" +
-              json::number(static_cast<long long>(d.navigationBarColor)) + "}"),
-           true;
-  }
-  if (cmd == "resize") {
-    int w = 0, h = 0;
-    if (!(words >> w >> h) || w <= 0 || h <= 0) return fail("resize takes W H [MODEL]"), true;
-    std::string model;
-    std::getline(words, model);
-    if (!model.empty() && model.front() == ' ') model.erase(0, 1);
-    device_.width = w;
-    device_.height = h;
-    if (!model.empty()) device_.modelName = model;
-    rt.setScreenSize(w, h);
-    return ok(), true;
-  }
-  if (cmd == "screenshot") {
-    std::string file = afterWord(line, 10);
-    if (file.empty()) return fail("screenshot takes FILE"), true;
-    if (!screenshot_) return fail("screenshots are not available"), true;
-    rt.layout();
-    if (!screenshot_(rt, context_.assets, rt.screenWidth(), rt.screenHeight(), file))
-      return fail("cannot write " + file), true;
-    return ok(), true;
-  }
-  if (cmd.empty()) return fail("empty command"), true;
-  return fail("unknown command " + cmd), true;
+  if (n < 0 || n > 1000000) return Answer::error("bad frame count");
+  for (long i = 0; i < n; ++i) runtime_->frame(seconds);
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::getCommand(const std::string& args) {
+  auto space = args.find_last_of(' ');
+  if (space == std::string::npos) return Answer::misused();
+  std::string targetText = args.substr(0, space), prop = args.substr(space + 1), error;
+  Object* target = resolveDriveTarget(*runtime_, targetText, error);
+  if (!target) return Answer::error(error);
+  bool good = true;
+  std::string value = get(*target, prop, good);
+  return good ? Answer::ok(value) : Answer::error(value);
+}
+
+DriveMode::Answer DriveMode::stateCommand(const std::string&) {
+  return Answer::ok(state());
+}
+
+DriveMode::Answer DriveMode::prefsCommand(const std::string&) {
+  return Answer::ok(prefs());
+}
+
+DriveMode::Answer DriveMode::logCommand(const std::string&) {
+  std::string v = "[";
+  for (std::size_t i = logRead_; i < log_.lines.size(); ++i)
+    v += (i > logRead_ ? "," : "") + std::string("[") + json::quote(log_.lines[i].first) + "," +
+         json::quote(log_.lines[i].second) + "]";
+  logRead_ = log_.lines.size();
+  return Answer::ok(v + "]");
+}
+
+DriveMode::Answer DriveMode::sounds(const std::string&) {
+  return Answer::ok(unreadNames(sound_.played, soundsRead_));
+}
+
+DriveMode::Answer DriveMode::urls(const std::string&) {
+  return Answer::ok(unreadNames(opened_.opened, urlsRead_));
+}
+
+std::string DriveMode::unreadNames(const std::vector<std::string>& list, std::size_t& read) {
+  std::string v = "[";
+  for (std::size_t i = read; i < list.size(); ++i)
+    v += (i > read ? "," : "") + json::quote(list[i]);
+  read = list.size();
+  return v + "]";
+}
+
+DriveMode::Answer DriveMode::displayCommand(const std::string&) {
+  const DisplaySettings& d = display_.applied();
+  return Answer::ok(
+      "{\"fullScreen\":" + json::boolean(d.fullScreen) +
+      ",\"targetFrameRate\":" + json::number(static_cast<long long>(d.targetFrameRate)) +
+      ",\"statusBarOverContent\":" + json::boolean(d.statusBarOverContent) +
+      ",\"navigationBarColor\":" + json::number(static_cast<long long>(d.navigationBarColor)) +
+      "}");
+}
+
+DriveMode::Answer DriveMode::resize(const std::string& args) {
+  std::istringstream words(args);
+  int w = 0, h = 0;
+  if (!(words >> w >> h) || w <= 0 || h <= 0) return Answer::misused();
+  std::string model;
+  std::getline(words, model);
+  if (!model.empty() && model.front() == ' ') model.erase(0, 1);
+  device_.width = w;
+  device_.height = h;
+  if (!model.empty()) device_.modelName = model;
+  runtime_->setScreenSize(w, h);
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::screenshot(const std::string& file) {
+  if (file.empty()) return Answer::misused();
+  if (!screenshot_) return Answer::error("screenshots are not available");
+  Runtime& rt = *runtime_;
+  rt.layout();
+  if (!screenshot_(rt, context_.assets, rt.screenWidth(), rt.screenHeight(), file))
+    return Answer::error("cannot write " + file);
+  return Answer::ok();
 }
 
 std::string DriveMode::get(Object& target, const std::string& prop, bool& good) {

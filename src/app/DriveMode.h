@@ -6,6 +6,8 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
@@ -32,6 +34,47 @@ class DriveMode {
   Runtime& runtime() { return *runtime_; }
 
  private:
+  // What a command answers: "ok [value]", "error message", the command's usage when it was
+  // called wrongly, or the end of the session.
+  struct Answer {
+    enum class Kind { Ok, Error, Misused, Quit } kind;
+    std::string text;
+    static Answer ok(std::string value = "") { return {Kind::Ok, std::move(value)}; }
+    static Answer error(std::string message) { return {Kind::Error, std::move(message)}; }
+    static Answer misused() { return {Kind::Misused, ""}; }
+  };
+  // One command: its name, how it is called (the answer to a malformed call and a line of the
+  // unknown command's answer) and what it does with the rest of the line.
+  struct Command {
+    std::string_view name;
+    std::string_view usage;
+    Answer (DriveMode::*run)(const std::string& args);
+  };
+  static const std::vector<Command>& commands();
+  // Every command's usage, comma-separated.
+  static std::string usage();
+
+  Answer scene(const std::string&);
+  Answer tap(const std::string& target);
+  Answer tapxy(const std::string& args);
+  Answer type(const std::string& text);
+  Answer key(const std::string& name);
+  Answer frame(const std::string& args);
+  Answer frames(const std::string& args);
+  Answer runFrames(long n, const std::string& secondsText);
+  Answer getCommand(const std::string& args);
+  Answer stateCommand(const std::string&);
+  Answer prefsCommand(const std::string&);
+  Answer logCommand(const std::string&);
+  Answer sounds(const std::string&);
+  Answer urls(const std::string&);
+  Answer displayCommand(const std::string&);
+  Answer resize(const std::string& args);
+  Answer screenshot(const std::string& file);
+  Answer quit(const std::string&);
+  // The names added to `list` since `read`, as a JSON list; `read` moves to the end.
+  static std::string unreadNames(const std::vector<std::string>& list, std::size_t& read);
+
   std::string get(Object& target, const std::string& prop, bool& ok);
   std::string state() const;
   std::string prefs() const;

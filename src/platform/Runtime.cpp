@@ -41,6 +41,12 @@ Object* controlAbove(Object* o) {
   return nullptr;
 }
 
+bool isAncestorOrSelf(const Object* a, const Object* b) {
+  for (; b; b = b->parent())
+    if (a == b) return true;
+  return false;
+}
+
 ScrollView* scrollAbove(Object* o) {
   for (; o; o = o->parent())
     if (auto* s = o->get<ScrollView>()) return s;
@@ -200,10 +206,27 @@ void Runtime::dispatch(const std::function<void()>& handler) {
 }
 
 Runtime::TapResult Runtime::tap(Vec2 at) {
+  return tapAt(at, nullptr);
+}
+
+Runtime::TapResult Runtime::tapOn(const Object& target) {
+  layout();
+  Rect visible = target.screenRect().intersect(target.clipRect());
+  Vec2 at = (visible.w > 0 && visible.h > 0 ? visible : target.screenRect()).centre();
+  return tapAt(at, &target);
+}
+
+Runtime::TapResult Runtime::tapAt(Vec2 at, const Object* aim) {
   TapResult result;
-  result.hit = hitTest(at);
-  result.receiver = controlAbove(result.hit);
-  Object* receiver = result.receiver;
+  Object* hit = hitTest(at);
+  Object* receiver = controlAbove(hit);
+  if (hit) result.hit = hit->path();
+  if (receiver) result.receiver = receiver->path();
+  if (aim) {
+    const Object* taker = receiver ? receiver : hit;
+    result.reached = taker && (isAncestorOrSelf(taker, aim) || isAncestorOrSelf(aim, taker));
+  }
+  // From here on a handler may free the tree: only `result` is read after it.
   if (!receiver) {
     focus(nullptr);
     return result;

@@ -90,12 +90,19 @@ class Runtime {
   void layout();
 
   // --- input (pixels) ----------------------------------------------------------------------
+  // What a tap reached, decided before any handler ran: a handler may open another screen and
+  // free the tree, so the answer holds paths and flags, never pointers into it.
   struct TapResult {
-    Object* hit = nullptr;       // the topmost object there that takes taps
-    Object* receiver = nullptr;  // the control that received the tap (hit or an ancestor)
+    std::string hit;       // path of the topmost object there that takes taps ("" for none)
+    std::string receiver;  // path of the control that received it: hit or an ancestor ("" for none)
+    bool reached = false;  // tapOn: the tap landed on the aimed object, inside it or around it
   };
   // A whole tap: what a finger down and up at one place does.
   TapResult tap(Vec2 at);
+  // A tap at the centre of the visible part of `target`, as a finger aiming at it would. It
+  // reached the target when the control that took it (or, without a control, the object that
+  // swallowed it, such as a panel's dim) is the target, one of its own or one of its ancestors.
+  TapResult tapOn(const Object& target);
   // Finger or mouse: a press, moves, and a release; a release that did not drag is a tap.
   void pointerDown(Vec2 at);
   void pointerMove(Vec2 at);
@@ -119,6 +126,7 @@ class Runtime {
   void dispatch(const std::function<void()>& handler);
 
  private:
+  TapResult tapAt(Vec2 at, const Object* aim);
   struct DelayedStep {
     Component* owner;
     float remaining;

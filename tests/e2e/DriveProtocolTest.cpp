@@ -42,6 +42,29 @@ TEST(DriveProtocol, AnswersEveryCommand) {
   EXPECT_EQ(app.quit(), 0);
 }
 
+TEST(DriveProtocol, AMisusedCommandAnswersWithItsUsageAndAnUnknownOneListsThemAll) {
+  DriveClient app;
+  struct Case {
+    const char* command;
+    const char* answer;
+  } cases[] = {
+      {"tapxy 10", "error usage: tapxy X Y"},
+      {"frames", "error usage: frames N [S]"},
+      {"get creditos", "error usage: get TARGET PROP"},
+      {"resize 0 10", "error usage: resize W H [MODEL]"},
+      {"screenshot", "error usage: screenshot FILE"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app.send(c.command), c.answer) << c.command;
+  for (const char* unknown : {"bogus", ""}) {
+    std::string answer = app.send(unknown);
+    EXPECT_EQ(answer.rfind("error ", 0), 0u) << answer;
+    for (const char* usage : {"scene", "tap TARGET", "frames N [S]", "screenshot FILE", "quit"})
+      EXPECT_NE(answer.find(usage), std::string::npos) << usage << " in " << answer;
+  }
+  EXPECT_EQ(app.send("scene"), "ok \"MainScene\"");  // the session goes on
+  EXPECT_EQ(app.quit(), 0);
+}
+
 TEST(DriveProtocol, ATapIsOkWhenWhatTakesItIsTheTargetOrOneOfItsOwn) {
   DriveClient app({"--seed", "3"});
   struct Case {

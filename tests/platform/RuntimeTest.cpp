@@ -137,6 +137,11 @@ const char* kMain = R"(objects:
         components:
           - type: Button
             onTap: openOther
+        children:
+          - name: Icon
+            rect: {anchor: top-left, size: [50, 50]}
+            components:
+              - type: Image
       - name: CountButton
         rect: {anchor: top-left, pos: [200, 0], size: [100, 100]}
         components:
@@ -181,6 +186,41 @@ TEST_F(FixtureScreens, AHandlerThatOpensAScreenKeepsRunningAndTheChangeFollows) 
   EXPECT_EQ(rt.screenName(), "Other");
 }
 
+// The handler replaces the screen, freeing the icon and its button: what the tap reached was
+// settled before it ran.
+TEST_F(FixtureScreens, ATapThatOpensAScreenAnswersWithWhatItReachedBeforeTheChange) {
+  write("Main", kMain);
+  write("Other", "objects:\n  - name: Canvas\n");
+  Running app(registry_, root_, {"Main", "Other"});
+  Runtime& rt = *app.runtime;
+
+  auto onIcon = rt.tapOn(*rt.root("Canvas")->findChild("OpenButton")->findChild("Icon"));
+  EXPECT_EQ(rt.screenName(), "Other");
+  EXPECT_EQ(onIcon.hit, "Canvas/OpenButton/Icon");
+  EXPECT_EQ(onIcon.receiver, "Canvas/OpenButton");
+  EXPECT_TRUE(onIcon.reached);
+
+  rt.openScreen("Main");
+  rt.applyPendingScreen();
+  Object& canvas = *rt.root("Canvas");
+  struct Case {
+    const char* aim;
+    bool reached;
+    const char* taker;  // the receiver, or the hit when no control took it
+  } cases[] = {
+      {"CountButton", false, "Canvas/Cover"},  // covered at its centre by the image
+      {"Cover", true, "Canvas/Cover"},         // an image swallows the tap aimed at it
+      {"Far", false, ""},                      // nothing there takes taps
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.aim);
+    auto r = rt.tapOn(*canvas.findChild(c.aim));
+    EXPECT_EQ(r.reached, c.reached);
+    EXPECT_EQ(r.receiver.empty() ? r.hit : r.receiver, c.taker);
+  }
+  EXPECT_EQ(app.probe().total, 0);
+}
+
 TEST_F(FixtureScreens, DelayedStepsResumeNextFrameAndDieWithTheirScreen) {
   write("Main", kMain);
   write("Other", "objects:\n  - name: Canvas\n");
@@ -221,8 +261,8 @@ TEST_F(FixtureScreens, TapsGoToTheTopmostControlAndPassTheirArgument) {
   Runtime& rt = *app.runtime;
 
   auto covered = rt.tap({220, 50});  // the image lies over the count button here
-  EXPECT_EQ(covered.receiver, nullptr);
-  EXPECT_EQ(covered.hit->name(), "Cover");
+  EXPECT_EQ(covered.receiver, "");
+  EXPECT_EQ(covered.hit, "Canvas/Cover");
   EXPECT_EQ(app.probe().total, 0);
   rt.root("Canvas")->findChild("Cover")->setActive(false);
   rt.tap({220, 50});

@@ -55,6 +55,26 @@ TEST_F(Home, EachRouteOpensItsScreenAndWritesOnlyItsGameState) {
   }
 }
 
+// A tile's caption and icon do not take taps themselves: the tile around them does, and the
+// route it opens frees the whole home screen before the tap's answer is read.
+TEST_F(Home, ATapOnATilesCaptionOrIconOpensItsRoute) {
+  struct Case {
+    const char* caption;
+    const char* screen;
+  } cases[] = {
+      {"Canvas/Scroll/Column/TileVerbs/Title", "SelectorVerbosCnsultaScene"},
+      {"Canvas/Scroll/Column/TileTraining/Line", "SelectorUnoEntretaimentScene"},
+      {"Canvas/Scroll/Column/TileTest/IconBox/Icon", "SelectorVerbosScene"},
+      {"Canvas/Scroll/Column/TileResults/Title", "ResultadosScene"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    app.open("MainScene");
+    EXPECT_TRUE(app.tap(app.find(c.caption)));
+    EXPECT_EQ(app.runtime.screenName(), c.screen);
+  }
+}
+
 TEST_F(Home, TheSumAndItsWrongAnswersFollowTheDraws) {
   struct Case {
     int sum, first, position, high, low;

@@ -68,13 +68,7 @@ class TestApp {
   // around it) received it.
   bool tap(Object* o) {
     if (!o || !o->shownInHierarchy()) return false;
-    runtime.layout();
-    auto result = runtime.tap(o->screenRect().intersect(o->clipRect()).centre());
-    for (Object* r = result.receiver; r; r = r->parent())
-      if (r == o) return true;
-    for (Object* r = o; r; r = r->parent())
-      if (r == result.receiver) return true;
-    return false;
+    return runtime.tapOn(*o).reached;
   }
 
   static void resetGameState() {
