@@ -74,8 +74,8 @@ std::string IpaTranscriber::transcribe(const std::string& text) {
       part += c;
       continue;
     }
-    if (part.find_first_not_of(' ') != std::string::npos) {
-      std::string ipa = clause(part);
+    if (std::size_t first = part.find_first_not_of(' '); first != std::string::npos) {
+      std::string ipa = clause(part.substr(first, part.find_last_not_of(' ') + 1 - first));
       if (ipa.empty()) return {};
       clauses.push_back(ipa);
     }
@@ -88,6 +88,7 @@ std::string IpaTranscriber::clause(const std::string& text) {
   std::vector<std::string> said = words(plainIpa(engine_.phonemes(text)));
   std::vector<std::string> written = words(text);
   // Only when the engine kept one word for each written word can the words be paired.
+  std::vector<std::string> carried(said.size());
   if (said.size() == written.size()) {
     for (std::size_t i = 0; i + 1 < said.size(); ++i) {
       std::string lone = alone(written[i]);
@@ -97,10 +98,11 @@ std::string IpaTranscriber::clause(const std::string& text) {
       bool liaison = false;
       for (std::string_view c : kLiaisonConsonants) liaison = liaison || extra == c;
       if (!liaison || !startsWithAny(said[i + 1], kVowelStarts)) continue;
-      said[i + 1] = std::string(extra) + std::string(kTie) + said[i + 1];
+      carried[i + 1] = std::string(extra) + std::string(kTie);
       said[i] = lone;
     }
   }
+  for (std::size_t i = 0; i < said.size(); ++i) said[i] = carried[i] + said[i];
   return joined(said, " ");
 }
 

@@ -2,15 +2,16 @@
 
 #include "platform/SpeechEngine.h"
 
-RecordingSpeech::RecordingSpeech(SpeechEngine* engine, std::vector<std::string>* journal)
-    : engine_(engine), journal_(journal) {
+RecordingSpeech::RecordingSpeech(SpeechEngine* engine, bool synthesize,
+                                 std::vector<std::string>* journal)
+    : engine_(engine), synthesize_(synthesize), journal_(journal) {
   if (engine_) transcriber_ = std::make_unique<IpaTranscriber>(*engine_);
 }
 
 void RecordingSpeech::speak(const std::string& text, float speed, Order order) {
   spoken.push_back({text, speed, order});
   if (journal_) journal_->push_back("speak:" + text);
-  if (engine_ && engine_->synthesize(text, speed)) ++synthesized;
+  if (engine_ && synthesize_ && engine_->synthesize(text, speed)) ++synthesized;
 }
 
 std::string RecordingSpeech::transcribe(const std::string& text) {

@@ -40,9 +40,9 @@ class NoSpeech : public Speech {
 };
 
 // The silent stand-in for drive mode and tests: keeps every utterance in order. Given an engine,
-// it also synthesizes each utterance for real (so the engine path runs) and transcribes with it,
-// still playing nothing. Given a journal, it adds "speak:<text>" to it, so utterances show in
-// order among the sound clips played.
+// it transcribes with it, and with `synthesize` it also turns each utterance into audio for
+// real (so the engine path runs), still playing nothing. Given a journal, it adds
+// "speak:<text>" to it, so utterances show in order among the sound clips played.
 class RecordingSpeech : public Speech {
  public:
   struct Utterance {
@@ -51,7 +51,7 @@ class RecordingSpeech : public Speech {
     Order order = Order::Interrupt;
   };
 
-  explicit RecordingSpeech(SpeechEngine* engine = nullptr,
+  explicit RecordingSpeech(SpeechEngine* engine = nullptr, bool synthesize = false,
                            std::vector<std::string>* journal = nullptr);
   void speak(const std::string& text, float speed, Order order = Order::Interrupt) override;
   std::string transcribe(const std::string& text) override;
@@ -63,6 +63,7 @@ class RecordingSpeech : public Speech {
 
  private:
   SpeechEngine* engine_;
+  bool synthesize_;
   std::vector<std::string>* journal_;
   std::unique_ptr<IpaTranscriber> transcriber_;
 };

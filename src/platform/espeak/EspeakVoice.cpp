@@ -28,33 +28,41 @@ std::string statusText(espeak_ng_STATUS status) {
   return message;
 }
 
+// eSpeak NG is one engine per process, and stopping it and starting it again can hang in its
+// own threads: it is started once, on the first request of any voice, and left running until
+// the process ends. Its status is kept for the voices that come after.
+espeak_ng_STATUS startEngineOnce() {
+  static const espeak_ng_STATUS status = [] {
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    espeak_ng_STATUS s = espeak_ng_Initialize(&context);
+    if (context) espeak_ng_ClearErrorContext(&context);
+    if (s == ENS_OK) s = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+    if (s == ENS_OK) espeak_SetSynthCallback(collect);
+    return s;
+  }();
+  return status;
+}
+
 }  // namespace
 
 EspeakVoice::EspeakVoice(Log& log, std::string voice) : log_(log), voice_(std::move(voice)) {}
 
-EspeakVoice::~EspeakVoice() {
-  if (state_ == State::Ready) espeak_ng_Terminate();
-}
+EspeakVoice::~EspeakVoice() = default;
 
 bool EspeakVoice::start() {
   if (state_ != State::NotStarted) return state_ == State::Ready;
   state_ = State::Off;
-  espeak_ng_InitializePath(nullptr);
-  espeak_ng_ERROR_CONTEXT context = nullptr;
-  espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-  if (context) espeak_ng_ClearErrorContext(&context);
+  espeak_ng_STATUS status = startEngineOnce();
   if (status != ENS_OK) {
     log_.info("speech is off: the speech engine cannot start: " + statusText(status));
     return false;
   }
-  status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-  if (status == ENS_OK) status = espeak_ng_SetVoiceByName(voice_.c_str());
+  status = espeak_ng_SetVoiceByName(voice_.c_str());
   if (status != ENS_OK) {
     log_.info("speech is off: no voice '" + voice_ + "': " + statusText(status));
-    espeak_ng_Terminate();
     return false;
   }
-  espeak_SetSynthCallback(collect);
   sampleRate_ = espeak_ng_GetSampleRate();
   rate_ = espeak_GetParameter(espeakRATE, 1);
   state_ = State::Ready;

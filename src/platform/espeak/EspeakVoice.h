@@ -3,7 +3,7 @@
 // into memory (it plays nothing itself). The engine starts on the first request, never before,
 // so the app's first frame does not wait for it. A missing engine data folder or voice turns
 // speech off for the rest of the run, with one log line. eSpeak NG holds one engine per
-// process: create one EspeakVoice at a time.
+// process, which every EspeakVoice shares: create one at a time.
 
 #include <map>
 #include <string>
