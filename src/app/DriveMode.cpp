@@ -22,6 +22,7 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
+#include "shell/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +75,7 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
   runtime_->setScreenSize(options.width, options.height);
   GameState::Instance();
-  runtime_->openScreen("MainScene");
+  runtime_->openScreen(screen::kMainScene);
   runtime_->applyPendingScreen();
 }
 
@@ -111,7 +112,7 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"tap", "tap TARGET", &DriveMode::tap},
       {"tapxy", "tapxy X Y", &DriveMode::tapxy},
       {"type", "type TEXT", &DriveMode::type},
-      {"key", "key backspace|enter|tab|escape|left|right|home|end", &DriveMode::key},
+      {"key", "key backspace|enter|tab|shift+tab|escape|left|right|home|end", &DriveMode::key},
       {"frame", "frame [S]", &DriveMode::frame},
       {"frames", "frames N [S]", &DriveMode::frames},
       {"get", "get TARGET PROP", &DriveMode::getCommand},
@@ -191,9 +192,9 @@ DriveMode::Answer DriveMode::type(const std::string& text) {
 
 DriveMode::Answer DriveMode::key(const std::string& name) {
   static const std::pair<const char*, Key> keys[] = {
-      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
-      {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
-      {"home", Key::Home},           {"end", Key::End}};
+      {"backspace", Key::Backspace}, {"enter", Key::Enter},   {"tab", Key::Tab},
+      {"shift+tab", Key::BackTab},   {"escape", Key::Escape}, {"left", Key::Left},
+      {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
   for (auto& [n, k] : keys)
     if (name == n) {
       runtime_->key(k);
@@ -294,15 +295,17 @@ DriveMode::Answer DriveMode::displayCommand(const std::string&) {
 
 DriveMode::Answer DriveMode::resize(const std::string& args) {
   std::istringstream words(args);
-  int w = 0, h = 0;
+  long long w = 0, h = 0;
   if (!(words >> w >> h) || w <= 0 || h <= 0) return Answer::misused();
+  // The renderer draws a whole screen at a time: what --screen refuses is refused here too.
+  if (auto problem = screenSizeProblem(w, h)) return Answer::error("resize: " + *problem);
   std::string model;
   std::getline(words, model);
   if (!model.empty() && model.front() == ' ') model.erase(0, 1);
-  device_.width = w;
-  device_.height = h;
+  device_.width = static_cast<int>(w);
+  device_.height = static_cast<int>(h);
   if (!model.empty()) device_.modelName = model;
-  runtime_->setScreenSize(w, h);
+  runtime_->setScreenSize(device_.width, device_.height);
   return Answer::ok();
 }
 

@@ -3,17 +3,19 @@
 
 #include <string_view>
 
+#include "shell/ScreenNames.h"
+
 inline constexpr std::string_view kScreenNames[] = {
-    "MainScene",
-    "SelectorVerbosCnsultaScene",
-    "VerbSelectorConsultaScene",
-    "VisorVerboConsultaScene",
-    "SelectorUnoEntretaimentScene",
-    "SelectorNumVerbsEntretaimentScene",
-    "SelectorVerbosScene",
-    "SelectorTiempoTestScene",
-    "EtapePlatScene",
-    "EtapeMontagneScene",
-    "TestScene",
-    "ResultadosScene",
+    screen::kMainScene,
+    screen::kSelectorVerbosCnsultaScene,
+    screen::kVerbSelectorConsultaScene,
+    screen::kVisorVerboConsultaScene,
+    screen::kSelectorUnoEntretaimentScene,
+    screen::kSelectorNumVerbsEntretaimentScene,
+    screen::kSelectorVerbosScene,
+    screen::kSelectorTiempoTestScene,
+    screen::kEtapePlatScene,
+    screen::kEtapeMontagneScene,
+    screen::kTestScene,
+    screen::kResultadosScene,
 };

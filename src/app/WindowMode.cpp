@@ -21,6 +21,7 @@
 #include "platform/sdl/SdlSpeech.h"
 #include "platform/SpeechEngine.h"
 #include "platform/sdl/SdlWindowApp.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
     window.height = options.height;
   }
   runtime.setScreenSize(device.screenWidth(), device.screenHeight());
-  runtime.openScreen("MainScene");
+  runtime.openScreen(screen::kMainScene);
   runtime.applyPendingScreen();
   if (runtime.screenName().empty()) {
     // The runtime has logged why; a window with nothing in it would only puzzle the learner.

@@ -1,5 +1,8 @@
 #include "model/ConjugationLine.h"
 
+#include <utf8proc.h>
+
+#include "model/Nfc.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -18,6 +21,27 @@ std::vector<std::string_view> cutAt(std::string_view text, char mark) {
     }
   }
   return pieces;
+}
+
+// The byte length of the white space character at text[i], or 0 when there is none: ASCII
+// blanks and line breaks and every Unicode space separator (the no-break spaces U+00A0 and
+// U+202F that phone keyboards and French typography put in, the em and thin spaces, ...).
+std::size_t whiteSpaceLength(std::string_view text, std::size_t i) {
+  utf8proc_int32_t codePoint = -1;
+  const utf8proc_ssize_t read =
+      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
+                       static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
+  if (read <= 0 || codePoint < 0) return 0;
+  const bool control = (codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == 0x85;
+  if (control) return static_cast<std::size_t>(read);
+  switch (utf8proc_category(codePoint)) {
+    case UTF8PROC_CATEGORY_ZS:
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+      return static_cast<std::size_t>(read);
+    default:
+      return 0;
+  }
 }
 
 }  // namespace
@@ -78,15 +102,28 @@ std::string CapitalizeSentences(std::string_view text) {
 }
 
 std::string NormalizeAnswer(std::string_view text) {
-  std::string lowered = toLowerCase(text);
+  // Lower case first, then composition, so that a capital typed with a combining accent ends as
+  // the same precomposed small letter as the bank's.
+  const std::string composed = ToNfc(toLowerCase(text));
+  const std::string_view in(composed);
   std::string out;
-  out.reserve(lowered.size());
-  for (std::size_t i = 0; i < lowered.size();) {
-    if (std::string_view(lowered).substr(i, kRightQuote.size()) == kRightQuote) {
+  out.reserve(in.size());
+  bool spacePending = false;
+  for (std::size_t i = 0; i < in.size();) {
+    const std::size_t length = whiteSpaceLength(in, i);
+    if (length > 0) {
+      // Any run of white space reads as one space, and none at either end.
+      spacePending = !out.empty();
+      i += length;
+      continue;
+    }
+    if (spacePending) out.push_back(' ');
+    spacePending = false;
+    if (in.substr(i, kRightQuote.size()) == kRightQuote) {
       out.push_back('\'');
       i += kRightQuote.size();
     } else {
-      out.push_back(lowered[i]);
+      out.push_back(in[i]);
       ++i;
     }
   }

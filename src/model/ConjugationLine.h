@@ -20,5 +20,7 @@ std::string DisplayForm(std::string_view verbPart);  // the first form
 std::string WithoutBrackets(std::string_view text);
 std::string TenseTitle(FormaVerbal forma);
 std::string CapitalizeSentences(std::string_view text);
+// A typed answer or a bank form as marking compares it: lower case, composed (NFC), "’" read as
+// "'", white space (tabs, no-break and thin spaces included) collapsed to one space and trimmed.
 std::string NormalizeAnswer(std::string_view text);
 std::string ReviewLine(std::string_view subjectPart, std::string_view form);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/HandlerBinding.h"
 
 class Text;
 
@@ -19,9 +20,18 @@ class InputField : public ComponentOf<InputField> {
   // Byte offset of the caret, always at a character boundary.
   std::size_t caret() const { return caret_; }
   void setCaret(std::size_t caret);
+  // Inserts at the caret, composed with the text around it, keeping what fits in maxLength
+  // characters (code points); the caret goes after what was typed.
   void insertAtCaret(std::string_view typed);
   void backspace();
   int maxLength() const { return maxLength_; }
+
+  // What the keyboard's Enter, Tab and Shift+Tab do while the field has focus, when the layout
+  // binds them: a form steps through its items without leaving the keyboard. Without a
+  // binding, Enter ends the typing and the tabs do nothing.
+  const HandlerBinding& onSubmit() const { return onSubmit_; }
+  const HandlerBinding& onTab() const { return onTab_; }
+  const HandlerBinding& onBackTab() const { return onBackTab_; }
 
   Text* label() const { return label_; }
   Object* placeholder() const { return placeholder_; }
@@ -29,9 +39,13 @@ class InputField : public ComponentOf<InputField> {
 
  private:
   void showText();
+  static std::size_t codePoints(std::string_view text);
   std::string text_;
   std::size_t caret_ = 0;
   int maxLength_ = 60;
   Text* label_ = nullptr;          // shows the text
   Object* placeholder_ = nullptr;  // shown while the text is empty
+  HandlerBinding onSubmit_;
+  HandlerBinding onTab_;
+  HandlerBinding onBackTab_;
 };

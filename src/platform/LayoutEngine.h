@@ -11,6 +11,9 @@ class LayoutEngine {
   static void layout(const ObjectForest& roots, int screenWidth, int screenHeight);
   // Height in layout units that the object asks for when a list arranges it.
   static float preferredHeight(const Object& o, float widthUnits);
+  // Height in layout units that the object's list arrangement needs for its shown children,
+  // even where the list is capped by its own size; its own height when it arranges nothing.
+  static float contentHeight(const Object& o, float widthUnits);
 
  private:
   static void place(Object& o, const Rect& parent, float ppu, const Rect& clip);

@@ -5,10 +5,11 @@
 #include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "shell/ScreenNames.h"
 
 void BotonSelectorVerboConsultaScript::goToVerb() {
   GameState::Instance().VerbSelected = verbo;
-  runtime().openScreen("VisorVerboConsultaScene");
+  runtime().openScreen(screen::kVisorVerboConsultaScene);
 }
 
 void BotonSelectorVerboConsultaScript::describe(Binder<BotonSelectorVerboConsultaScript>& b) {

@@ -3,14 +3,15 @@
 #include "model/GameState.h"
 #include "platform/Binder.h"
 #include "platform/Runtime.h"
+#include "shell/ScreenNames.h"
 
 void SelectorVerboConsultaScript::goToVerbs(std::int32_t option) {
   GameState::Instance().ActiveUserVerb = option;
-  runtime().openScreen("VerbSelectorConsultaScene");
+  runtime().openScreen(screen::kVerbSelectorConsultaScene);
 }
 
 void SelectorVerboConsultaScript::goBack() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorVerboConsultaScript::describe(Binder<SelectorVerboConsultaScript>& b) {

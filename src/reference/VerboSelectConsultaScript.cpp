@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/ReferenceGroupStyle.h"
+#include "shell/ScreenNames.h"
 
 void VerboSelectConsultaScript::screenOpened() {
   const std::int32_t group = GameState::Instance().ActiveUserVerb;
@@ -33,11 +34,11 @@ void VerboSelectConsultaScript::screenOpened() {
 }
 
 void VerboSelectConsultaScript::goBack() {
-  runtime().openScreen("SelectorVerbosCnsultaScene");
+  runtime().openScreen(screen::kSelectorVerbosCnsultaScene);
 }
 
 void VerboSelectConsultaScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void VerboSelectConsultaScript::describe(Binder<VerboSelectConsultaScript>& b) {

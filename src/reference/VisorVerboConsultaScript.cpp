@@ -12,6 +12,7 @@
 #include "platform/Text.h"
 #include "reference/CeldaConsultaVerboScript.h"
 #include "reference/ReferenceGroupStyle.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -63,11 +64,11 @@ void VisorVerboConsultaScript::screenOpened() {
 }
 
 void VisorVerboConsultaScript::goBack() {
-  runtime().openScreen("VerbSelectorConsultaScene");
+  runtime().openScreen(screen::kVerbSelectorConsultaScene);
 }
 
 void VisorVerboConsultaScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void VisorVerboConsultaScript::describe(Binder<VisorVerboConsultaScript>& b) {

@@ -4,6 +4,7 @@
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 constexpr Color kFlatStage{0.30980393f, 0.6313726f, 0.7058824f, 1};
@@ -18,21 +19,20 @@ void SelectorNumVerbsEntretaimentScript::screenOpened() {
   } else if (style == 0) {
     color = kFlatStage;
   }
-  for (Image* boton : botones)
-    if (boton) boton->setColor(color);
+  for (Image* boton : botones) boton->setColor(color);
 }
 
 void SelectorNumVerbsEntretaimentScript::goToNum(std::int32_t option) {
   GameState::Instance().NumVerbos = option;
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void SelectorNumVerbsEntretaimentScript::goBack() {
-  runtime().openScreen("SelectorUnoEntretaimentScene");
+  runtime().openScreen(screen::kSelectorUnoEntretaimentScene);
 }
 
 void SelectorNumVerbsEntretaimentScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorNumVerbsEntretaimentScript::describe(Binder<SelectorNumVerbsEntretaimentScript>& b) {

@@ -4,26 +4,27 @@
 #include "platform/Binder.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
+#include "shell/ScreenNames.h"
 
 void SelectorTimeScript::goToTest(std::int32_t time) {
   GameState::Instance().TiempoSeleccionado = time * 60;
-  if (aviso) aviso->setActive(true);
+  aviso->setActive(true);
 }
 
 void SelectorTimeScript::closeAviso() {
-  if (aviso) aviso->setActive(false);
+  aviso->setActive(false);
 }
 
 void SelectorTimeScript::startTest() {
-  runtime().openScreen("TestScene");
+  runtime().openScreen(screen::kTestScene);
 }
 
 void SelectorTimeScript::goBack() {
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void SelectorTimeScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorTimeScript::describe(Binder<SelectorTimeScript>& b) {

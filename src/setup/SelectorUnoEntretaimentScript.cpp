@@ -3,14 +3,15 @@
 #include "model/GameState.h"
 #include "platform/Binder.h"
 #include "platform/Runtime.h"
+#include "shell/ScreenNames.h"
 
 void SelectorUnoEntretaimentScript::goToMode(std::int32_t option) {
   GameState::Instance().TypeEntrenamiento = option;
-  runtime().openScreen("SelectorNumVerbsEntretaimentScene");
+  runtime().openScreen(screen::kSelectorNumVerbsEntretaimentScene);
 }
 
 void SelectorUnoEntretaimentScript::goBack() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void SelectorUnoEntretaimentScript::describe(Binder<SelectorUnoEntretaimentScript>& b) {

@@ -7,6 +7,7 @@
 #include "platform/Decimal.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "shell/ScreenNames.h"
 
 namespace {
 // The caption's number; anything that is not one never equals a sum.
@@ -25,22 +26,22 @@ void MainSceneScript::screenOpened() {
 }
 
 void MainSceneScript::goToVerbos() {
-  runtime().openScreen("SelectorVerbosCnsultaScene");
+  runtime().openScreen(screen::kSelectorVerbosCnsultaScene);
 }
 
 void MainSceneScript::goToEntrenamiento() {
   GameState::Instance().TypeExamen = false;
-  runtime().openScreen("SelectorUnoEntretaimentScene");
+  runtime().openScreen(screen::kSelectorUnoEntretaimentScene);
 }
 
 void MainSceneScript::goToTest() {
   GameState::Instance().TypeExamen = true;
   GameState::Instance().NumVerbos = 20;
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void MainSceneScript::goTOResultados() {
-  runtime().openScreen("ResultadosScene");
+  runtime().openScreen(screen::kResultadosScene);
 }
 
 void MainSceneScript::toggleInfo() {
@@ -74,8 +75,8 @@ void MainSceneScript::toggleInfo() {
 }
 
 void MainSceneScript::corregir(Text* solucion) {
-  if (solucion && parseInt(solucion->text()) == option) {
-    runtime().browser().open(publisher ? publisher->url : std::string());
+  if (parseInt(solucion->text()) == option) {
+    runtime().browser().open(publisher->url);
   } else {
     runtime().play(fallo);
   }

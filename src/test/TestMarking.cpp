@@ -1,12 +1,14 @@
 #include "test/TestMarking.h"
 
+#include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 
 bool TestMarking::isRight(std::string_view answer, std::string_view line) {
-  const std::string typed = NormalizeAnswer(answer);
-  for (const std::string& form : VerbForms(SplitConjugationLine(line).verbo))
-    if (NormalizeAnswer(form) == typed) return true;
-  return false;
+  return IsRightAnswer(answer, line);
+}
+
+bool TestMarking::isBlank(std::string_view answer) {
+  return NormalizeAnswer(answer).empty();
 }
 
 std::string TestMarking::gradeLabel(int score) {

@@ -1,5 +1,6 @@
 #include "test/TestSceneScript.h"
 
+#include <optional>
 #include <utility>
 
 #include "model/ConjugationLine.h"
@@ -15,6 +16,9 @@
 #include "platform/TextCase.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
+#include "results/StoreNotice.h"
+#include "shell/ScreenNames.h"
+#include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
@@ -61,6 +65,7 @@ void TestSceneScript::screenOpened() {
   respuestas.assign(TestMarking::kItems, std::string());
   timeLeft = static_cast<float>(game.TiempoSeleccionado);
   ShowPregunta();
+  runtime().focus(campoInput);
 }
 
 void TestSceneScript::everyFrame(float seconds) {
@@ -94,7 +99,7 @@ void TestSceneScript::ShowPregunta() {
   }
   verboTxt->setText(toUpperCase(pregunta->verbo));
   tiempoVerval->setText(TenseTitle(pregunta->forma));
-  pronombreTxt->setText(CapitalizeSentences(SplitConjugationLine(pregunta->info).sujeto));
+  pronombreTxt->setText(ItemSubject(*pregunta));
   runtime().log().info("Respuesta: " + WithoutBrackets(pregunta->info));
 }
 
@@ -103,30 +108,52 @@ void TestSceneScript::storeAnswer() {
 }
 
 void TestSceneScript::nextPregunta() {
-  storeAnswer();
-  prevBtn->setActive(true);
-  ++index;
-  ShowPregunta();
-  if (index >= 19) nextBtn->setActive(false);
+  goToPregunta(index + 1);
 }
 
 void TestSceneScript::nprevPregunta() {
-  storeAnswer();
-  nextBtn->setActive(true);
-  --index;
-  ShowPregunta();
-  if (index <= 0) prevBtn->setActive(false);
+  goToPregunta(index - 1);
 }
 
 void TestSceneScript::goToPregunta(int pregnta) {
+  // The buttons at the ends hide and the squares are the items, so only a miswired control asks
+  // for a step outside them: it is refused, never read past the answers.
+  if (pregnta < 0 || pregnta >= TestMarking::kItems) return;
   storeAnswer();
   index = pregnta;
-  prevBtn->setActive(true);
   ShowPregunta();
-  nextBtn->setActive(true);
-  prevBtn->setActive(true);
-  if (index >= 19) nextBtn->setActive(false);
-  if (index <= 0) prevBtn->setActive(false);
+  nextBtn->setActive(index < TestMarking::kItems - 1);
+  prevBtn->setActive(index > 0);
+  focusAnswerUnlessCovered();
+}
+
+void TestSceneScript::confirmarRespuesta() {
+  if (index < TestMarking::kItems - 1) {
+    nextPregunta();
+    return;
+  }
+  if (!avisoCorregir->activeSelf()) CorregirPulsado();
+}
+
+void TestSceneScript::focusAnswerUnlessCovered() {
+  for (Object* panel :
+       {avisoSalir, avisoCorregir, avisoTimeOut, pantallaCalificacion, acabosePantalla})
+    if (panel->activeSelf()) {
+      runtime().focus(nullptr);
+      return;
+    }
+  runtime().focus(campoInput);
+}
+
+int TestSceneScript::emptyAnswers() const {
+  int empty = 0;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    // The answer on screen counts as typed, though it is stored only by a move or the hand-in.
+    const std::string& answer =
+        i == index ? campoInput->text() : respuestas[static_cast<std::size_t>(i)];
+    empty += TestMarking::isBlank(answer) ? 1 : 0;
+  }
+  return empty;
 }
 
 void TestSceneScript::BtnHomePulsado() {
@@ -136,15 +163,24 @@ void TestSceneScript::BtnHomePulsado() {
   }
   avisoSalir->setActive(!avisoSalir->activeSelf());
   pause = avisoSalir->activeSelf();
+  focusAnswerUnlessCovered();
 }
 
 void TestSceneScript::goHome() {
-  runtime().openScreen("MainScene");
+  runtime().openScreen(screen::kMainScene);
 }
 
 void TestSceneScript::CorregirPulsado() {
+  if (!avisoCorregir->activeSelf()) {
+    const int empty = emptyAnswers();
+    avisoVacias->setText(empty == 0   ? std::string("Toutes tes réponses sont remplies.")
+                         : empty == 1 ? std::string("Attention\u00A0: il te reste 1 réponse vide.")
+                                      : "Attention\u00A0: il te reste " + std::to_string(empty) +
+                                            " réponses vides.");
+  }
   avisoCorregir->setActive(!avisoCorregir->activeSelf());
   pause = avisoCorregir->activeSelf();
+  focusAnswerUnlessCovered();
 }
 
 void TestSceneScript::timeOut() {
@@ -154,7 +190,6 @@ void TestSceneScript::timeOut() {
 }
 
 void TestSceneScript::insertarLetra(Text* letra) {
-  if (!letra) return;
   campoInput->insertAtCaret(letra->text());
   runtime().focus(campoInput);
 }
@@ -166,7 +201,7 @@ void TestSceneScript::corregirConfirmado() {
   avisoTimeOut->setActive(false);
   pause = true;
   temporizador->setActive(false);
-  if (corregirBtn) corregirBtn->setActive(false);
+  corregirBtn->setActive(false);
   pantallaCalificacion->setActive(true);
 
   int score = 0;
@@ -188,9 +223,16 @@ void TestSceneScript::corregirConfirmado() {
   ResultsStore store(runtime().prefs());
   const ResultRecord record{score, GameState::Instance().TiempoSeleccionado,
                             formatLocalTime(runtime().clock().now(), "dd/MM/yyyy HH:mm")};
-  const std::int32_t k = store.append(record.text());
+  const std::optional<std::int32_t> kept = store.append(record.text());
+  const std::int32_t k = kept.value_or(store.lastIndex(0));
   runtime().log().info("lastIndex guardado: " + std::to_string(store.lastIndex(-1)) +
                        ", info: " + store.slot(k, ResultsStore::kEmptySlot));
+  // A result the store refused is not the learner's history: the panel says so.
+  if (avisoNoGuardado) {
+    avisoNoGuardado->setText(
+        kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    avisoNoGuardado->object().setActive(!kept);
+  }
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -224,8 +266,8 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   const LineParts parts = SplitConjugationLine(pregunta->info);
   tituloRespuestasCorrectas->setActive(false);
   respuestasCorrectas->setText("");
-  const std::string sujeto = CapitalizeSentences(parts.sujeto);
-  putoTextoVospen->setText(sujeto);
+  // The label as the item showed it; the accepted forms below keep their real subject.
+  putoTextoVospen->setText(ItemSubject(*pregunta));
 
   const std::vector<std::string> forms = VerbForms(parts.verbo);
   std::string lines;
@@ -251,11 +293,11 @@ void TestSceneScript::hidePregunta() {
 }
 
 void TestSceneScript::rehacerGo() {
-  runtime().openScreen("SelectorVerbosScene");
+  runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
 void TestSceneScript::goResultados() {
-  runtime().openScreen("ResultadosScene");
+  runtime().openScreen(screen::kResultadosScene);
 }
 
 void TestSceneScript::describe(Binder<TestSceneScript>& b) {
@@ -299,6 +341,8 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("aciertoSprBlanco", &TestSceneScript::aciertoSprBlanco)
       .field("falloSprBlanco", &TestSceneScript::falloSprBlanco)
       .field("corregirBtn", &TestSceneScript::corregirBtn)
+      .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
+      .field("avisoVacias", &TestSceneScript::avisoVacias)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)
@@ -307,6 +351,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("BtnHomePulsado", &TestSceneScript::BtnHomePulsado)
       .handler("goHome", &TestSceneScript::goHome)
       .handler("CorregirPulsado", &TestSceneScript::CorregirPulsado)
+      .handler("confirmarRespuesta", &TestSceneScript::confirmarRespuesta)
       .handler("timeOut", &TestSceneScript::timeOut)
       .handler("insertarLetra", &TestSceneScript::insertarLetra)
       .handler("corregirConfirmado", &TestSceneScript::corregirConfirmado)

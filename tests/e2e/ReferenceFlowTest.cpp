@@ -74,7 +74,9 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
       EXPECT_EQ(app.value("get " + button + ".imgVerb picture"), json::quote(verbs[i]->mini.name));
     }
     std::string log = app.value("log");
-    EXPECT_EQ(count(log, "verbos.verbos.Count: 51\""), 1u);
+    const std::string countLine =
+        "verbos.verbos.Count: " + std::to_string(bundledBank().verbos.size()) + "\"";
+    EXPECT_EQ(count(log, countLine), 1u);
 
     // The verb's viewer, cell by cell; the strips take their colour on the first frame.
     const Verbo& verb = *verbs[g.verb];
@@ -115,7 +117,7 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
     EXPECT_EQ(app.value("get parentPrefab children"), std::to_string(verbs.size()));
     EXPECT_EQ(app.value("get parentPrefab/" + std::to_string(g.verb) + " text"),
               json::quote(verb.verbo));
-    EXPECT_EQ(count(app.value("log"), "verbos.verbos.Count: 51\""), 1u);
+    EXPECT_EQ(count(app.value("log"), countLine), 1u);
     ASSERT_EQ(app.send("tap @goHome"), "ok");
   }
   EXPECT_EQ(app.quit(), 0);

@@ -5,9 +5,18 @@
 
 #include <string>
 
+#include "model/BankLoader.h"
 #include "support/DriveClient.h"
 
 namespace {
+
+// The bundled bank's verbs in -er.
+std::size_t erVerbs() {
+  std::size_t n = 0;
+  for (const Verbo& v : loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml").verbos)
+    n += v.tipo == TipoVerbo::acabaEr ? 1 : 0;
+  return n;
+}
 
 std::size_t count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
@@ -50,9 +59,9 @@ TEST(SetupFlow, TrainingRunOnTheMountainStageWithTenQuestions) {
   EXPECT_NE(state.find("\"TypeEntrenamiento\":1"), std::string::npos) << state.substr(0, 200);
   EXPECT_NE(state.find("\"NumVerbos\":10"), std::string::npos);
   EXPECT_NE(state.find("\"TypeExamen\":false"), std::string::npos);
-  // Two auxiliaries and 24 verbs in -er, each with 42 lines in seven tenses and three in the
+  // Two auxiliaries and the verbs in -er, each with 42 lines in seven tenses and three in the
   // imperative.
-  EXPECT_EQ(count(state, "\"forma\":"), 26u * 45u);
+  EXPECT_EQ(count(state, "\"forma\":"), (2 + erVerbs()) * 45u);
   EXPECT_EQ(count(state, "\"verbo\":\"être\""), 45u);
   EXPECT_EQ(count(state, "\"verbo\":\"aller\""), 0u);
   EXPECT_TRUE(wentTo(app, "EtapeMontagneScene"));
@@ -86,15 +95,15 @@ TEST(SetupFlow, TestWithTooFewQuestionsThenEnoughAndFifteenMinutes) {
   EXPECT_NE(app.value("get avisoCuenta text").find("que 12."), std::string::npos);
   ASSERT_EQ(app.send("tap @toogleAviso"), "ok");
 
-  // With the verbs in -er too: 156 questions, and on to the duration picker.
+  // With the verbs in -er too: six questions each, and on to the duration picker.
   ASSERT_EQ(app.send("tap @selectAllVerbsNoButton(1)"), "ok");
   ASSERT_EQ(app.send("tap @createExamen"), "ok");
   EXPECT_EQ(app.value("scene"), "\"SelectorTiempoTestScene\"");
   std::string state = app.value("state");
   EXPECT_NE(state.find("\"TypeExamen\":true"), std::string::npos);
   EXPECT_NE(state.find("\"NumVerbos\":20"), std::string::npos);
-  EXPECT_EQ(count(state, "\"forma\":"), 26u * 6u);
-  EXPECT_EQ(count(state, "\"forma\":0"), 26u * 6u);
+  EXPECT_EQ(count(state, "\"forma\":"), (2 + erVerbs()) * 6u);
+  EXPECT_EQ(count(state, "\"forma\":0"), (2 + erVerbs()) * 6u);
   // Unshuffled: the first auxiliary's first person comes first.
   EXPECT_NE(
       state.find("\"PreguntasExamen\":[{\"forma\":0,\"verbo\":\"être\",\"info\":\"[je] [suis]\"}"),

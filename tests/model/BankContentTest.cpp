@@ -72,6 +72,77 @@ TEST_F(BankContentTest, HoldsTheVerbsALearnerMeetsFirstInTheirGroups) {
   }
 }
 
+// The most frequent verbs, the everyday verbs built with être and the false friends of a
+// Spanish speaker (entendre is not entender, quitter is not quitar, ...).
+TEST_F(BankContentTest, HoldsTheFrequentVerbsTheEtreVerbsAndTheFalseFriends) {
+  EXPECT_GE(bank_.verbos.size(), 160u);
+  const std::vector<std::string> frequent = {
+      "trouver",   "passer",    "demander",   "tenir",     "sembler",    "laisser",
+      "entendre",  "répondre",  "rendre",     "paraître",  "sentir",     "chercher",
+      "comprendre", "porter",   "devenir",    "revenir",   "reprendre",  "suivre",
+      "montrer",   "perdre",    "mourir",     "servir",    "changer",    "apprendre",
+      "permettre", "tourner",   "monter",     "oublier",   "lever",      "arrêter",
+      "retrouver", "continuer", "garder",     "courir",    "marcher",    "jeter",
+      "tirer",     "vendre",    "quitter",    "rentrer",   "retourner",  "descendre",
+      "expliquer", "aider",     "plaire",     "rire",      "conduire",   "offrir",
+      "naître",    "valoir",    "rencontrer", "espérer",   "réussir"};
+  const std::vector<std::string> falseFriends = {"entendre", "quitter",   "demander", "tirer",
+                                                 "jeter",    "rendre",    "salir",    "embrasser",
+                                                 "rester",   "attendre",  "tomber",   "regarder"};
+  for (const auto* names : {&frequent, &falseFriends})
+    for (const std::string& name : *names) EXPECT_NE(find(name), nullptr) << name;
+  // Everyday verbs whose compound tenses take être: "je suis …", feminine as second form.
+  const std::vector<std::pair<std::string, std::string>> withEtre = {
+      {"aller", "allé"},       {"venir", "venu"},         {"partir", "parti"},
+      {"sortir", "sorti"},     {"arriver", "arrivé"},     {"entrer", "entré"},
+      {"rester", "resté"},     {"tomber", "tombé"},       {"passer", "passé"},
+      {"devenir", "devenu"},   {"revenir", "revenu"},     {"mourir", "mort"},
+      {"monter", "monté"},     {"rentrer", "rentré"},     {"naître", "né"},
+      {"descendre", "descendu"}, {"retourner", "retourné"}};
+  for (const auto& [name, participle] : withEtre) {
+    const Verbo* v = find(name);
+    ASSERT_NE(v, nullptr) << name;
+    EXPECT_EQ(v->tenses()[2].tiempos[0],
+              "[je] [suis " + participle + "/suis " + participle + "e]")
+        << name;
+  }
+}
+
+// Pronominal verbs carry their pronoun in the verb part, elided before a vowel, a mute h or
+// "en"; être and agreement in the compound tenses; the imperative's pronoun after a hyphen.
+TEST_F(BankContentTest, WritesPronominalVerbsWithThePronounInTheVerbPart) {
+  struct Case {
+    std::string verb;
+    int tense;
+    int person;
+    std::string line;
+  };
+  const std::vector<Case> cases = {
+      {"se lever", 0, 0, "[je] [me lève]"},
+      {"se lever", 1, 1, "[(tu)] [lève-toi]"},
+      {"se lever", 1, 3, "[(nous)] [levons-nous]"},
+      {"se lever", 2, 0, "[je] [me suis levé/me suis levée]"},
+      {"se lever", 2, 1, "[tu] [t'es levé/t'es levée]"},
+      {"se lever", 4, 3, "[nous] [nous étions levés/nous étions levées]"},
+      {"se lever", 7, 0, "[que je] [me lève]"},
+      {"s'habiller", 0, 0, "[je] [m'habille]"},
+      {"s'habiller", 7, 2, "[qu'il/elle/on] [s'habille]"},
+      {"s'appeler", 0, 0, "[je] [m'appelle]"},
+      {"s'asseoir", 1, 1, "[(tu)] [assieds-toi/assois-toi]"},
+      {"se taire", 2, 5, "[ils/elles] [se sont tus/se sont tues]"},
+      {"s'en aller", 0, 0, "[je] [m'en vais]"},
+      {"s'en aller", 0, 3, "[nous] [nous en allons]"},
+      {"s'en aller", 1, 1, "[(tu)] [va-t'en]"},
+      {"s'en aller", 1, 4, "[(vous)] [allez-vous-en]"},
+      {"s'en aller", 2, 0, "[je] [m'en suis allé/m'en suis allée]"},
+  };
+  for (const Case& c : cases) {
+    const Verbo* v = find(c.verb);
+    ASSERT_NE(v, nullptr) << c.verb;
+    EXPECT_EQ(v->tenses()[c.tense].tiempos[c.person], c.line) << c.verb;
+  }
+}
+
 TEST_F(BankContentTest, GivesEveryVerbTheEightTensesInOneOrderWithSixPersons) {
   for (const Verbo& v : bank_.verbos) {
     ASSERT_EQ(v.tenses().size(), static_cast<std::size_t>(kFormaVerbalCount)) << v.verbo;

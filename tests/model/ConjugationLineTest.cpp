@@ -96,8 +96,11 @@ TEST(ConjugationLine, NormalizesTypedAnswers) {
       {"j\xE2\x80\x99"
        "ai",
        "j'ai"},              // U+2019 becomes the apostrophe
-      {" mange", " mange"},  // spaces are kept, so an extra one stays wrong
-      {"mange ", "mange "},
+      {" mange", "mange"},  // a space at either end is dropped (phone keyboards add one)
+      {"mange ", "mange"},
+      {"ai \t\u00A0 \u202F eu", "ai eu"},  // any run of white space is one space
+      {"\u00A0\u2009", ""},
+      {"E\u0301TAIS", "\u00E9tais"},  // composed (NFC) after lower-casing
       {"à", "à"},  // accents are not folded
       {"a", "a"},
       {"", ""},
@@ -108,7 +111,7 @@ TEST(ConjugationLine, NormalizesTypedAnswers) {
   EXPECT_EQ(NormalizeAnswer("Suis Allée"), NormalizeAnswer("suis allée"));
 }
 
-// How the test marks a typed answer: right when it matches any form under NormalizeAnswer.
+// A typed answer matches a form when both read the same under NormalizeAnswer.
 TEST(ConjugationLine, MarksATypedAnswerAgainstEveryForm) {
   auto right = [](std::string_view verbPart, std::string_view typed) {
     for (const std::string& form : VerbForms(verbPart)) {
@@ -128,8 +131,10 @@ TEST(ConjugationLine, MarksATypedAnswerAgainstEveryForm) {
       {"suis allé/suis allée", "Suis Allée", true},
       {"suis allé/suis allée", "suis allee", false},  // accents count
       {"aujourd'hui", "aujourd\xE2\x80\x99hui", true},
-      {"mange", " mange", false},
-      {"mange", "mange ", false},
+      {"mange", " mange", true},
+      {"mange", "mange\u00A0", true},
+      {"ai eu", "ai  eu", true},
+      {"ai eu", "aieu", false},
       {"mange", "", false},
   };
   for (const MarkCase& c : cases) EXPECT_EQ(right(c.verbPart, c.typed), c.right) << c.typed;

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -13,13 +11,11 @@
 
 #include "model/BankLoader.h"
 #include "model/ConjugationLine.h"
+#include "support/Verbiste.h"
 
 namespace {
 
 const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml";
-
-// Section name -> one entry per printed line, each the forms verbiste accepts for that person.
-using Conjugation = std::map<std::string, std::vector<std::vector<std::string>>>;
 
 // Where the bank deliberately departs from verbiste: a real alternative spelling it does not
 // list. Each entry names the verb, the tense, the 0-based person, the form and the reason.
@@ -34,9 +30,15 @@ const std::vector<Excuse> kExcuses = {
     // None today: every form of the bank is verbiste's. Add an entry only with its reason.
 };
 
-// The bank's verbs that build their compound tenses with être (the others take avoir).
-const std::set<std::string> kWithEtre = {"aller",   "venir",  "partir", "sortir",
-                                         "arriver", "entrer", "rester", "tomber"};
+using verbiste::Conjugation;
+
+// The bank's verbs that build their compound tenses with être (the others take avoir). Those
+// that also take avoir with an object (passer, monter, rentrer, retourner, descendre, sortir)
+// are taught in their everyday use without one.
+const std::set<std::string> kWithEtre = {
+    "aller",  "venir",   "partir",  "sortir", "arriver", "entrer",    "rester",   "tomber",
+    "passer", "devenir", "revenir", "mourir", "monter",  "rentrer",   "naître",   "descendre",
+    "retourner"};
 
 const std::map<FormaVerbal, std::string> kSimpleSections = {
     {FormaVerbal::PRÉSENT, "indicative present"},
@@ -45,55 +47,6 @@ const std::map<FormaVerbal, std::string> kSimpleSections = {
     {FormaVerbal::CONDITIONNEL, "conditional present"},
     {FormaVerbal::SUBJONCTIF_PRÉSENT, "subjunctive present"},
 };
-
-std::vector<std::string> splitForms(const std::string& line) {
-  std::vector<std::string> forms;
-  std::size_t start = 0;
-  while (start <= line.size()) {
-    std::size_t comma = line.find(',', start);
-    std::string form =
-        line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    std::size_t first = form.find_first_not_of(' ');
-    std::size_t last = form.find_last_not_of(' ');
-    if (first != std::string::npos) forms.push_back(form.substr(first, last - first + 1));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return forms;
-}
-
-// Runs french-conjugator once for all the verbs; its output is one block per verb, each
-// starting with "- infinitive present:" and the infinitive.
-std::map<std::string, Conjugation> conjugateAll(const std::vector<std::string>& verbs) {
-  std::string command = "french-conjugator";
-  for (const std::string& verb : verbs) command += " '" + verb + "'";
-  std::map<std::string, Conjugation> all;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return all;
-  Conjugation* current = nullptr;
-  std::vector<std::vector<std::string>>* section = nullptr;
-  bool expectInfinitive = false;
-  std::array<char, 512> buffer;
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) {
-    std::string line(buffer.data());
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    if (line.rfind("- ", 0) == 0 && line.back() == ':') {
-      std::string name = line.substr(2, line.size() - 3);
-      expectInfinitive = name == "infinitive present";
-      if (!expectInfinitive && current) section = &(*current)[name];
-      continue;
-    }
-    if (expectInfinitive) {
-      current = &all[line];
-      section = nullptr;
-      expectInfinitive = false;
-      continue;
-    }
-    if (section) section->push_back(splitForms(line));
-  }
-  pclose(pipe);
-  return all;
-}
 
 bool excused(const std::string& verb, FormaVerbal tense, int person, const std::string& form) {
   for (const Excuse& e : kExcuses) {
@@ -116,7 +69,7 @@ class VerbisteTest : public ::testing::Test {
     for (const Verbo& v : bank_.verbos) names.push_back(v.verbo);
     names.push_back("avoir");
     names.push_back("être");
-    verbiste_ = conjugateAll(names);
+    verbiste_ = verbiste::conjugateAll(names);
     ASSERT_TRUE(verbiste_.count("avoir") && verbiste_.count("être"))
         << "french-conjugator (Debian package verbiste) must be installed";
   }
@@ -200,8 +153,10 @@ class VerbisteTest : public ::testing::Test {
   std::map<std::string, Conjugation> verbiste_;
 };
 
+// Pronominal verbs are not in verbiste: PronominalVerbTest derives theirs from the base verb.
 TEST_F(VerbisteTest, EveryFormOfTheBankIsVerbistes) {
   for (const Verbo& verbo : bank_.verbos) {
+    if (verbiste::pronominalOf(verbo.verbo).pronominal) continue;
     ASSERT_TRUE(verbiste_.count(verbo.verbo)) << "verbiste does not know " << verbo.verbo;
     for (const Conjugacion& tense : verbo.tenses()) {
       switch (tense.forma) {

@@ -10,6 +10,9 @@ set(fuzz_sources
   ${fuzz_dir}/ConjugationLineFuzzer.cpp
   ${fuzz_root}/src/model/ConjugationLine.cpp
   ${fuzz_root}/src/model/FormaVerbal.cpp
+  ${fuzz_root}/src/model/Nfc.cpp
+  ${fuzz_root}/src/model/AnswerMarking.cpp
+  ${fuzz_root}/src/platform/Composition.cpp
   ${fuzz_root}/src/platform/TextCase.cpp)
 set(fuzz_binary ${CMAKE_CURRENT_BINARY_DIR}/conjugation_line_fuzzer)
 add_custom_command(
@@ -19,6 +22,9 @@ add_custom_command(
           ${FUZZ_UTF8PROC_LDFLAGS} -o ${fuzz_binary}
   DEPENDS ${fuzz_sources}
           ${fuzz_root}/src/model/ConjugationLine.h
+          ${fuzz_root}/src/model/AnswerMarking.h
+          ${fuzz_root}/src/model/Nfc.h
+          ${fuzz_root}/src/platform/Composition.h
           ${fuzz_root}/src/platform/TextCase.h
   COMMENT "Building the conjugation line fuzzer with clang++"
   VERBATIM)

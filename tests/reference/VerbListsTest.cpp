@@ -114,7 +114,7 @@ TEST(VerbListOfTheBundledBank, TheLogLineCountsTheWholeBank) {
       }
     EXPECT_EQ(count, 1u);
   }
-  EXPECT_EQ(list.app.context.bank.verbos.size(), 51u);
+  EXPECT_GE(list.app.context.bank.verbos.size(), 160u);
 }
 
 TEST(VerbListOfTheBundledBank, AGroupNumberOfNoGroupKeepsTheAuthoredBannerAndListsNothing) {
@@ -189,8 +189,8 @@ TEST(VerbListOfTheBundledBank, TheGridScrollsToItsLastVerbByWheelDragAndFlick) {
   rt.pointerMove({middle.x, middle.y - 300});
   rt.pointerUp({middle.x, middle.y - 300});
   EXPECT_FLOAT_EQ(scroll.offset(), 360.f + 300.f / rt.root("Canvas")->pixelsPerUnit());
-  // A flick carries on alone until the end of the list.
-  scroll.release(20000);
+  // A flick carries on alone until the end of the list (it travels a quarter of its speed).
+  scroll.release(4 * (scroll.range() + 1000));
   for (int i = 0; i < 120; ++i) list.app.frame();
   EXPECT_FLOAT_EQ(scroll.offset(), scroll.range());
 

@@ -110,9 +110,9 @@ TEST_F(Generation, EverythingTickedGivesEveryMarkedLineInRowThenToggleOrder) {
     for (FormaVerbal f : order) expected = expected + questions(r->findInTree<Text>()->text(), f);
   EXPECT_EQ(list().size(), expected.size());
   EXPECT_EQ(list(), expected);
-  // 51 verbs, each with six lines in seven tenses and three in the imperative, but pouvoir,
-  // whose imperative holds placeholders only.
-  EXPECT_EQ(list().size(), 51u * (7 * 6 + 3) - 3);
+  // Every verb with six lines in seven tenses and three in the imperative, but pouvoir, whose
+  // imperative holds placeholders only.
+  EXPECT_EQ(list().size(), bank().verbos.size() * (7 * 6 + 3) - 3);
   // Rows come grouped: the auxiliaries first.
   EXPECT_EQ(list().front().verbo, "être");
   EXPECT_EQ(list().back().verbo, picker().verbosResto.back()->object().findInTree<Text>()->text());
@@ -276,7 +276,7 @@ TEST_F(Generation, TwoConfirmationsGiveTheSameListAndTheSecondReplacesTheFirst) 
   std::vector<PreguntaExamen> first = list();
   confirm();
   EXPECT_EQ(list(), first);
-  EXPECT_EQ(list().size(), 2292u);
+  EXPECT_EQ(list().size(), bank().verbos.size() * (7 * 6 + 3) - 3);
 }
 
 TEST(TenseToggleKey, ReadsHyphensAndSpacesAsUnderscores) {

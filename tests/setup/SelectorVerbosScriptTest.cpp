@@ -76,7 +76,12 @@ TEST_F(Picker, OpensFoldedAndTheFoldAlternates) {
     EXPECT_EQ(p.unfolded(), !folded);
     EXPECT_EQ(p.iconodesplegado->picture(), folded ? p.plegada : p.desplegada);
     EXPECT_EQ(p.barraDesplegar->object().activeSelf(), folded);
-    EXPECT_EQ(p.content->rect().size.y, folded ? 0.f : 7000.f);
+    // Unfolded, at least the 7000 units of the authored height; more when the rows need it.
+    if (folded) {
+      EXPECT_EQ(p.content->rect().size.y, 0.f);
+    } else {
+      EXPECT_GE(p.content->rect().size.y, 7000.f);
+    }
     for (Object* row : p.verbos) EXPECT_EQ(row->activeSelf(), !folded) << row->name();
   };
   EXPECT_EQ(p.plegada.name, "chevron-down");
@@ -102,8 +107,11 @@ TEST_F(Picker, FoldedTheListTakesNoRoomAndUnfoldedItHoldsEveryRow) {
   const Rect& box = p.content->screenRect();
   float ppu = p.content->pixelsPerUnit();
   EXPECT_GT(box.h, 0.f);
-  // As tall as its rows, below the 7000 units of the unfolded height: nothing is cut off.
-  EXPECT_LT(box.h / ppu, 7000.f);
+  // The bank's rows need more than the 7000 units of the unfolded height: the list grows to
+  // hold them all, and no more than them: its last child (the fold button) ends it.
+  EXPECT_GT(box.h / ppu, 7000.f);
+  const Rect& last = p.content->children().back()->screenRect();
+  EXPECT_NEAR(last.y + last.h, box.y + box.h, 0.5f);
   for (Object* row : p.verbos) {
     EXPECT_GE(row->screenRect().y, box.y) << row->name();
     EXPECT_LE(row->screenRect().y + row->screenRect().h, box.y + box.h + 0.5f) << row->name();

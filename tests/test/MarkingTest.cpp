@@ -37,9 +37,11 @@ TEST(TestMarking, RightAnswers) {
       {"SUIS", "[je] [suis]", true},                        // letter case
       {"Êtes", "[vous] [êtes]", true},                      // case of an accented letter
       {"etes", "[vous] [êtes]", false},                     // a missing accent
-      {" suis", "[je] [suis]", false},                      // a leading space
-      {"suis ", "[je] [suis]", false},                      // a trailing space
-      {"ai  été", "[j'] [ai été]", false},                  // two spaces inside
+      {" suis", "[je] [suis]", true},                       // a leading space
+      {"suis ", "[je] [suis]", true},                       // a trailing space
+      {"ai  été", "[j'] [ai été]", true},                   // two spaces inside
+      {"j’ai été", "[j'] [ai été]", true},             // the subject typed along
+      {"je ai été", "[j'] [ai été]", false},                // but not unelided
       {"suis allée", "[je] [suis allé/suis allée]", true},  // the second form
       {"suis allé", "[je] [suis allé/suis allée]", true},
       {"aujourd’hui", "[x] [aujourd'hui]", true},  // "’" typed, "'" stored
@@ -228,7 +230,8 @@ TEST_F(TestScreen, ReviewShowsTheItemTheAnswerAndTheAcceptedForms) {
   EXPECT_EQ(test().preguntaTxtNum->text(), "ITEM 1");
   EXPECT_EQ(test().verbTxtResp->text(), "ÊTRE");
   EXPECT_EQ(test().tiempoTxtResp->text(), "PASSÉ COMPOSÉ");
-  EXPECT_EQ(test().putoTextoVospen->text(), "J'");
+  // The passé composé's first person reads "Je" whatever its auxiliary (see ItemSubjectTest).
+  EXPECT_EQ(test().putoTextoVospen->text(), "Je");
   EXPECT_EQ(test().aciertErrorTxt->text(), "Bravo\u00A0!");
   EXPECT_EQ(test().aciertErrorTxt->color(), kPassGreen);
   EXPECT_EQ(test().btnImageRespuesta->get<Image>()->color(), kPassGreen);

@@ -90,6 +90,29 @@ TEST_F(TestScreen, ButtonsHideAtBothEnds) {
   EXPECT_FALSE(test().nextBtn->shownInHierarchy());
 }
 
+// The end buttons are hidden there, but a handler fired anyway (a miswired control) must not
+// step outside the 20 items nor lose the answer being typed.
+TEST_F(TestScreen, AStepPastEitherEndIsRefusedAndKeepsTheItem) {
+  open();
+  struct Case {
+    int from;
+    void (TestSceneScript::*step)();
+  } cases[] = {{0, &TestSceneScript::nprevPregunta}, {19, &TestSceneScript::nextPregunta}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    test().goToPregunta(c.from);
+    (test().*c.step)();
+    EXPECT_EQ(test().index, c.from);
+    EXPECT_EQ(test().prevBtn->activeSelf(), c.from > 0);
+    EXPECT_EQ(test().nextBtn->activeSelf(), c.from < 19);
+  }
+  for (int outside : {-1, 20, 1000}) {
+    test().goToPregunta(outside);
+    EXPECT_EQ(test().index, 19) << outside;
+  }
+  EXPECT_EQ(test().respuestas.size(), 20u);
+}
+
 TEST_F(TestScreen, AnswersAreStoredOnEveryMoveAndShownAgain) {
   open();
   type("suis");

@@ -1,10 +1,12 @@
-// libFuzzer target over the six conjugation line operations: whatever bytes come in (a bank
-// line, a typed answer, invalid UTF-8), none may crash, read out of bounds or loop.
+// libFuzzer target over the six conjugation line operations and answer marking: whatever bytes
+// come in (a bank line, a typed answer, invalid UTF-8), none may crash, read out of bounds or
+// loop.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "platform/TextCase.h"
 
@@ -17,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& form : forms) {
     std::string review = ReviewLine(parts.sujeto, form);
     if (NormalizeAnswer(review) != NormalizeAnswer(NormalizeAnswer(review))) __builtin_trap();
+    // A form typed as it stands is always right, unless nothing visible is left of it.
+    if (!NormalizeAnswer(form).empty() && !IsRightAnswer(form, input)) __builtin_trap();
   }
+  TypedSubjects(parts.sujeto);
+  SameAnswer(parts.verbo, input);
   CapitalizeSentences(input);
   NormalizeAnswer(input);
   ReviewLine(input, input);

@@ -1,0 +1,7 @@
+#include "model/Nfc.h"
+
+#include "platform/Composition.h"
+
+std::string ToNfc(std::string_view text) {
+  return composeNfc(text);
+}

@@ -1,0 +1,128 @@
+// A test typed the way phone keyboards and learners type, in drive mode: trailing and no-break
+// spaces, doubled inner spaces, "’", capitals and the item's own subject typed along are all
+// marked right (20/20), and the review shows every answer exactly as it was typed. The passé
+// composé's first person reads "Je" whatever its auxiliary.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/DriveClient.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+std::vector<std::string> infoLines(const std::string& state) {
+  std::vector<std::string> out;
+  const std::string key = "\"info\":\"";
+  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
+    at += key.size();
+    const std::size_t end = state.find('"', at);
+    out.push_back(state.substr(at, end - at));
+  }
+  return out;
+}
+
+struct Line {
+  std::string subject, form;  // the subject part and the display form
+};
+
+Line split(const std::string& line) {
+  const std::size_t sep = line.find("] [");
+  std::string verb = line.substr(sep + 3, line.size() - 1 - (sep + 3));
+  return {line.substr(1, sep - 1), verb.substr(0, verb.find('/'))};
+}
+
+// One pronoun of a subject part as a learner would type it: "il/elle/on" gives "elle",
+// "qu'il/elle/on" gives "qu’elle" (with the typographic apostrophe), "(tu)" nothing.
+std::string typedSubject(const std::string& subject) {
+  if (subject.empty() || subject.front() == '(') return "";
+  std::string s = subject;
+  if (auto slash = s.find('/'); slash != std::string::npos) {
+    const std::string lead = s.rfind("qu'", 0) == 0 ? "qu\u2019" : "";
+    std::string second = s.substr(slash + 1);
+    second = second.substr(0, second.find('/'));
+    s = lead + second;
+  }
+  if (auto quote = s.find('\''); quote != std::string::npos) s.replace(quote, 1, "\u2019");
+  return s;
+}
+
+std::string withSubject(const std::string& subject, const std::string& form) {
+  if (subject.empty()) return form;
+  const bool elided = subject.size() >= 3 && subject.compare(subject.size() - 3, 3, "\u2019") == 0;
+  return elided ? subject + form : subject + " " + form;
+}
+
+// Doubles every inner space of a form ("ai  été").
+std::string doubledSpaces(std::string form) {
+  for (std::size_t at = form.find(' '); at != std::string::npos; at = form.find(' ', at + 2))
+    form.insert(at, " ");
+  return form;
+}
+
+// The first letter of a plain ASCII form in capitals ("Parle").
+std::string capitalised(std::string form) {
+  if (!form.empty() && form[0] >= 'a' && form[0] <= 'z') form[0] = static_cast<char>(form[0] - 32);
+  return form;
+}
+
+}  // namespace
+
+TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAsTyped) {
+  const ScratchFolder store("typed-answers");
+  DriveClient app({"--seed", "3", "--store", store.path.string(), "--now", "2021-03-05 18:42"});
+  ASSERT_EQ(app.send("tap @goToTest"), "ok");
+  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.send("tap @goToTest(10)"), "ok");
+  ASSERT_EQ(app.send("tap @startTest"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"TestScene\"");
+  const std::vector<std::string> items = infoLines(app.value("state"));
+  ASSERT_GE(items.size(), 20u);
+
+  std::vector<std::string> shownInField(20);
+  int firstPersonPasseCompose = 0;
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(items[i]);
+    const Line line = split(items[i]);
+    const std::string subject = typedSubject(line.subject);
+    std::string typed;
+    switch (i % 5) {
+      case 0: typed = line.form + " "; break;  // the space a suggestion leaves
+      case 1: typed = withSubject(subject, line.form); break;
+      case 2: typed = "\u00A0" + doubledSpaces(line.form) + "\u202F"; break;
+      case 3: typed = capitalised(withSubject(subject, line.form)) + "  "; break;
+      default: typed = "  " + withSubject(subject, doubledSpaces(line.form)); break;
+    }
+    ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+    // The passé composé's first person never tells the auxiliary: "Je", even for "j'ai eu".
+    if (app.value("get tiempoVerval text") == "\"PASSÉ COMPOSÉ\"" &&
+        (line.subject == "j'" || line.subject == "je")) {
+      EXPECT_EQ(app.value("get pronombreTxt text"), "\"Je\"");
+      ++firstPersonPasseCompose;
+    }
+    ASSERT_EQ(app.send("tap campoInput"), "ok");
+    ASSERT_EQ(app.send("type " + typed), "ok");
+    shownInField[i] = app.value("get campoInput text");
+    if (i % 5 == 0) {
+      EXPECT_EQ(shownInField[i], "\"" + typed + "\"");
+    }
+  }
+  EXPECT_GE(firstPersonPasseCompose, 1);
+  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
+  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
+  EXPECT_EQ(app.value("get calificacionTxt1 text"), "\"Parfait !\"");
+
+  ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(items[i]);
+    ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(i)), "ok");
+    EXPECT_EQ(app.value("get aciertErrorTxt text"), "\"Bravo\u00A0!\"");
+    // The learner's text, spaces and all, as it stood in the field.
+    EXPECT_EQ(app.value("get btnImageRespuesta text"), shownInField[i]);
+    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+  }
+  EXPECT_EQ(app.quit(), 0);
+}
