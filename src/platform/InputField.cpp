@@ -73,10 +73,12 @@ void InputField::insertAtCaret(std::string_view typed) {
     if (decode(whole).size() <= limit) break;
     if (keep == 0) return;
   }
+  const std::string previous = text_;
   text_ = whole;
   // The caret stays after what was typed, even when composition merged characters.
   caret_ = std::min(head.size(), text_.size());
   showText();
+  edited(previous);
 }
 
 void InputField::backspace() {
@@ -91,9 +93,15 @@ void InputField::backspace() {
       break;
     start = cps[k - 1].offset;
   }
+  const std::string previous = text_;
   text_.erase(start, caret_ - start);
   caret_ = start;
   showText();
+  edited(previous);
+}
+
+void InputField::edited(const std::string& before) {
+  if (text_ != before) onChange_.fire();
 }
 
 void InputField::showText() {
@@ -103,7 +111,8 @@ void InputField::showText() {
 }
 
 void InputField::describe(Binder<InputField>& b) {
-  b.field("text", &InputField::text_)
+  b.binding("onChange", &InputField::onChange_)
+      .field("text", &InputField::text_)
       .field("label", &InputField::label_)
       .field("placeholder", &InputField::placeholder_)
       .field("maxLength", &InputField::maxLength_);

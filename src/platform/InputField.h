@@ -1,10 +1,13 @@
 #pragma once
 // A one-line text field. Text arrives whole (composed and accented letters as typed), is kept
 // in NFC so it compares with stored forms, and backspace removes one whole character.
+// Each edit that changes the text (typing, a paste, backspace) fires the field's handler, so a
+// screen can follow the text as it is typed; setText() from code fires nothing.
 
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/HandlerBinding.h"
 
 class Text;
 
@@ -22,6 +25,7 @@ class InputField : public ComponentOf<InputField> {
   void insertAtCaret(std::string_view typed);
   void backspace();
   int maxLength() const { return maxLength_; }
+  const HandlerBinding& onChange() const { return onChange_; }
 
   Text* label() const { return label_; }
   Object* placeholder() const { return placeholder_; }
@@ -29,6 +33,8 @@ class InputField : public ComponentOf<InputField> {
 
  private:
   void showText();
+  void edited(const std::string& before);
+  HandlerBinding onChange_;
   std::string text_;
   std::size_t caret_ = 0;
   int maxLength_ = 60;
