@@ -33,7 +33,7 @@ void VerboSelectConsultaScript::screenOpened() {
     button->verbo = verb;
     clone.setScale({1, 1, 1});
     clone.setActive(true);
-    botones_.emplace_back(&clone, VerbSearch::key(verb.verbo));
+    botones_.add(clone, verb.verbo);
   }
   // A field that kept text (a layout that authors some) filters from the start.
   if (buscador && !buscador->text().empty()) filtrarVerbos();
@@ -41,13 +41,8 @@ void VerboSelectConsultaScript::screenOpened() {
 
 void VerboSelectConsultaScript::filtrarVerbos() {
   const VerbSearch search(buscador ? buscador->text() : std::string());
-  bool any = false;
-  for (auto& [button, key] : botones_) {
-    const bool shown = search.matches(key);
-    button->setActive(shown);
-    any = any || shown;
-  }
-  if (sinCoincidencias) sinCoincidencias->setActive(!any && !botones_.empty());
+  const bool any = botones_.show(search, true) > 0;
+  if (sinCoincidencias) sinCoincidencias->setActive(!any && botones_.size() > 0);
   if (borrarBusquedaBtn) borrarBusquedaBtn->setActive(buscador && !buscador->text().empty());
   // The first matches are what the learner looks for: they show from the list's top.
   if (lista) lista->setOffset(0);

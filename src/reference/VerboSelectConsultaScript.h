@@ -4,10 +4,7 @@
 // buttons of the verbs whose name holds the typed text (VerbSearch), as it is typed; clearing it
 // shows them all again.
 
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "model/SearchedRows.h"
 #include "platform/Component.h"
 
 struct FichaFichaSciptableObject;
@@ -42,6 +39,5 @@ class VerboSelectConsultaScript : public ComponentOf<VerboSelectConsultaScript> 
   ScrollView* lista = nullptr;
 
  private:
-  // Each button with its verb's name as VerbSearch folds it, in list order.
-  std::vector<std::pair<Object*, std::string>> botones_;
+  SearchedRows botones_;
 };
