@@ -108,7 +108,7 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"tap", "tap TARGET", &DriveMode::tap},
       {"tapxy", "tapxy X Y", &DriveMode::tapxy},
       {"type", "type TEXT", &DriveMode::type},
-      {"key", "key backspace|enter|tab|escape|left|right|home|end", &DriveMode::key},
+      {"key", "key backspace|enter|tab|shift+tab|escape|left|right|home|end", &DriveMode::key},
       {"frame", "frame [S]", &DriveMode::frame},
       {"frames", "frames N [S]", &DriveMode::frames},
       {"get", "get TARGET PROP", &DriveMode::getCommand},
@@ -188,9 +188,9 @@ DriveMode::Answer DriveMode::type(const std::string& text) {
 
 DriveMode::Answer DriveMode::key(const std::string& name) {
   static const std::pair<const char*, Key> keys[] = {
-      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"tab", Key::Tab},
-      {"escape", Key::Escape},       {"left", Key::Left},   {"right", Key::Right},
-      {"home", Key::Home},           {"end", Key::End}};
+      {"backspace", Key::Backspace}, {"enter", Key::Enter},   {"tab", Key::Tab},
+      {"shift+tab", Key::BackTab},   {"escape", Key::Escape}, {"left", Key::Left},
+      {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
   for (auto& [n, k] : keys)
     if (name == n) {
       runtime_->key(k);

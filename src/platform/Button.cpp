@@ -15,7 +15,8 @@ void Button::tap() {
 void Button::describe(Binder<Button>& b) {
   b.binding("onTap", &Button::onTap_)
       .field("interactable", &Button::interactable_)
-      .field("keepsFocus", &Button::keepsFocus_);
+      .field("keepsFocus", &Button::keepsFocus_)
+      .field("back", &Button::back_);
 }
 
 TEMPORA_COMPONENT(Button)

@@ -16,9 +16,13 @@ class Button : public ComponentOf<Button> {
   const HandlerBinding& onTap() const { return onTap_; }
   // Accent keys and the like: a tap on them leaves the focused input field focused.
   bool keepsFocus() const { return keepsFocus_; }
+  // The screen's back or home button, or a panel's close or cancel button: what the back key
+  // (Escape, a phone's back button) taps.
+  bool isBack() const { return back_; }
 
  private:
   HandlerBinding onTap_;
   bool interactable_ = true;
   bool keepsFocus_ = false;
+  bool back_ = false;
 };

@@ -115,7 +115,10 @@ void InputField::describe(Binder<InputField>& b) {
       .field("text", &InputField::text_)
       .field("label", &InputField::label_)
       .field("placeholder", &InputField::placeholder_)
-      .field("maxLength", &InputField::maxLength_);
+      .field("maxLength", &InputField::maxLength_)
+      .binding("onSubmit", &InputField::onSubmit_)
+      .binding("onTab", &InputField::onTab_)
+      .binding("onBackTab", &InputField::onBackTab_);
 }
 
 TEMPORA_COMPONENT(InputField)

@@ -27,6 +27,13 @@ class InputField : public ComponentOf<InputField> {
   int maxLength() const { return maxLength_; }
   const HandlerBinding& onChange() const { return onChange_; }
 
+  // What the keyboard's Enter, Tab and Shift+Tab do while the field has focus, when the layout
+  // binds them: a form steps through its items without leaving the keyboard. Without a
+  // binding, Enter ends the typing and the tabs do nothing.
+  const HandlerBinding& onSubmit() const { return onSubmit_; }
+  const HandlerBinding& onTab() const { return onTab_; }
+  const HandlerBinding& onBackTab() const { return onBackTab_; }
+
   Text* label() const { return label_; }
   Object* placeholder() const { return placeholder_; }
   void becameActive() override { showText(); }
@@ -40,4 +47,7 @@ class InputField : public ComponentOf<InputField> {
   int maxLength_ = 60;
   Text* label_ = nullptr;          // shows the text
   Object* placeholder_ = nullptr;  // shown while the text is empty
+  HandlerBinding onSubmit_;
+  HandlerBinding onTab_;
+  HandlerBinding onBackTab_;
 };

@@ -23,14 +23,26 @@ float verticalContentHeight(const Object& o, const VerticalLayout& v, float widt
   return h;
 }
 
-float gridContentHeight(const Object& o, const GridLayout& g) {
+// A grid row too wide for the grid's inner width shrinks as a whole, cells, gaps and cell
+// contents alike, so nothing in it is cut or overlaps on a narrow screen.
+float gridShrink(const GridLayout& g, float widthUnits) {
+  int columns = std::max(1, g.columns);
+  float rowWidth =
+      static_cast<float>(columns) * g.cell.x + static_cast<float>(columns - 1) * g.spacing.x;
+  float inner = widthUnits - g.padding.left - g.padding.right;
+  if (rowWidth <= 0 || inner >= rowWidth) return 1;
+  return std::max(0.f, inner / rowWidth);
+}
+
+float gridContentHeight(const Object& o, const GridLayout& g, float widthUnits) {
   int shown = 0;
   for (auto& c : o.children())
     if (c->activeSelf()) ++shown;
   int columns = std::max(1, g.columns);
   int rows = (shown + columns - 1) / columns;
-  float h = g.padding.top + g.padding.bottom + static_cast<float>(rows) * g.cell.y;
-  if (rows > 1) h += g.spacing.y * static_cast<float>(rows - 1);
+  float f = gridShrink(g, widthUnits);
+  float h = g.padding.top + g.padding.bottom + static_cast<float>(rows) * g.cell.y * f;
+  if (rows > 1) h += g.spacing.y * f * static_cast<float>(rows - 1);
   return h;
 }
 
@@ -45,7 +57,7 @@ float LayoutEngine::preferredHeight(const Object& o, float widthUnits) {
 float LayoutEngine::contentHeight(const Object& o, float widthUnits) {
   if (auto* v = o.get<VerticalLayout>(); v && v->fitHeight)
     return verticalContentHeight(o, *v, widthUnits);
-  if (auto* g = o.get<GridLayout>(); g && g->fitHeight) return gridContentHeight(o, *g);
+  if (auto* g = o.get<GridLayout>(); g && g->fitHeight) return gridContentHeight(o, *g, widthUnits);
   return o.rect().size.y;
 }
 
@@ -67,19 +79,34 @@ void LayoutEngine::place(Object& o, const Rect& parent, float ppu, const Rect& c
   float minY = parent.y + r.anchorMin.y * parent.h, maxY = parent.y + r.anchorMax.y * parent.h;
   float w = (maxX - minX) + r.size.x * ppu;
   float h = (maxY - minY) + r.size.y * ppu;
+  if (r.maxWidth > 0) w = std::min(w, r.maxWidth * ppu);
+  // Below its least width the object keeps that width in units and shrinks as a whole.
+  float shrink = 1;
+  if (r.minWidth > 0 && w > 0 && w < r.minWidth * ppu) shrink = w / (r.minWidth * ppu);
+  float innerPpu = ppu * shrink;
   if (r.anchorMin.y == r.anchorMax.y) {
     // A list that fits its content is as tall as its content.
-    float widthUnits = ppu > 0 ? w / ppu : 0;
-    h = preferredHeight(o, widthUnits) * ppu;
+    float widthUnits = innerPpu > 0 ? w / innerPpu : 0;
+    h = preferredHeight(o, widthUnits) * innerPpu;
+  } else {
+    h *= shrink;
+  }
+  w *= r.scale.x;
+  h *= r.scale.y;
+  if (r.fitMargin > 0 && w > 0 && h > 0) {
+    float room = 2 * r.fitMargin * ppu;
+    float fit = std::min({1.f, (parent.w - room) / w, (parent.h - room) / h});
+    fit = std::max(fit, 0.f);
+    w *= fit;
+    h *= fit;
+    innerPpu *= fit;
   }
   float pivotX = minX + (maxX - minX) * r.pivot.x + r.pos.x * ppu;
   float pivotY = minY + (maxY - minY) * r.pivot.y + r.pos.y * ppu;
-  w *= r.scale.x;
-  h *= r.scale.y;
   o.screenRect_ = {pivotX - r.pivot.x * w, pivotY - r.pivot.y * h, std::max(0.f, w),
                    std::max(0.f, h)};
   o.clipRect_ = clip;
-  o.pixelsPerUnit_ = ppu * r.scale.x;
+  o.pixelsPerUnit_ = innerPpu * r.scale.x;
 }
 
 void LayoutEngine::placeChildren(Object& o) {
@@ -107,22 +134,22 @@ void LayoutEngine::placeChildren(Object& o) {
   } else if (auto* g = o.get<GridLayout>()) {
     int columns = std::max(1, g->columns);
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
+    float f = gridShrink(*g, widthUnits);
+    Vec2 cell{g->cell.x * f, g->cell.y * f}, gap{g->spacing.x * f, g->spacing.y * f};
     // The grid is centred in its width.
-    float rowWidth =
-        static_cast<float>(columns) * g->cell.x + static_cast<float>(columns - 1) * g->spacing.x;
+    float rowWidth = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * gap.x;
     float left = g->padding.left +
                  std::max(0.f, (widthUnits - g->padding.left - g->padding.right - rowWidth) / 2);
     int i = 0;
     for (auto& c : o.children_) {
       if (!c->activeSelf()) continue;
       int col = i % columns, row = i / columns;
-      float x = left + static_cast<float>(col) * (g->cell.x + g->spacing.x);
-      float y = g->padding.top + static_cast<float>(row) * (g->cell.y + g->spacing.y);
+      float x = left + static_cast<float>(col) * (cell.x + gap.x);
+      float y = g->padding.top + static_cast<float>(row) * (cell.y + gap.y);
       c->screenRect_ = {box.x + x * childPpu, box.y + y * childPpu,
-                        g->cell.x * childPpu * c->rect_.scale.x,
-                        g->cell.y * childPpu * c->rect_.scale.y};
+                        cell.x * childPpu * c->rect_.scale.x, cell.y * childPpu * c->rect_.scale.y};
       c->clipRect_ = clip;
-      c->pixelsPerUnit_ = childPpu * c->rect_.scale.x;
+      c->pixelsPerUnit_ = childPpu * f * c->rect_.scale.x;
       placeChildren(*c);
       ++i;
     }

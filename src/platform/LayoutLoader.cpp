@@ -246,7 +246,8 @@ class LayoutReader : public LoadContext {
     if (!n) return r;
     if (!n.IsMap()) failAt(n, "'rect' is a map");
     static const std::set<std::string> keys = {"anchor", "anchorMin", "anchorMax", "pivot",
-                                               "pos",    "size",      "margins",   "scale"};
+                                               "pos",    "size",      "margins",   "scale",
+                                               "maxWidth", "minWidth", "fitMargin"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>();
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
@@ -279,6 +280,12 @@ class LayoutReader : public LoadContext {
         r.size.y = -(t + b);
         r.pos.y = t - r.pivot.y * (t + b);
       }
+    }
+    for (auto [key, value] : {std::pair{"maxWidth", &r.maxWidth}, std::pair{"minWidth", &r.minWidth},
+                              std::pair{"fitMargin", &r.fitMargin}}) {
+      if (!n[key]) continue;
+      FieldCodec<float>::load(*value, n[key], *this);
+      if (!(*value >= 0)) failAt(n[key], std::string("'") + key + "' is a number of units, 0 or more");
     }
     if (n["scale"]) {
       auto s = n["scale"];

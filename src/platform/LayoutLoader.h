@@ -10,7 +10,8 @@
 //       id: canvas                 # optional; what references name (unique in the file)
 //       active: true               # optional; the object's own shown flag
 //       rect: {anchor: stretch, anchorMin: [x,y], anchorMax: [x,y], pivot: [x,y],
-//              pos: [x,y], size: [w,h], margins: [l,t,r,b], scale: [x,y,z]}
+//              pos: [x,y], size: [w,h], margins: [l,t,r,b], scale: [x,y,z],
+//              maxWidth: w, minWidth: w, fitMargin: m}   # RectTransform tells their rules
 //                                  # optional; default: stretched over the parent
 //       components:
 //         - type: Text

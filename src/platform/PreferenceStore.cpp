@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -38,28 +41,65 @@ constexpr const char* kUpsert =
 // Files SQLite keeps beside a database; they belong to it and move with it.
 constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
 
-enum class OpenOutcome { ready, damaged, unavailable, busy };
+using WriteBlock = PreferenceStore::WriteBlock;
+
+// ready: the store can be used (for reading only if opened so); empty: there is nothing to read
+// (no file, or a file without the table); damaged: the file must be set aside; blocked: the
+// store cannot take writes now, for `block`.
+enum class OpenOutcome { ready, empty, damaged, blocked };
 
 struct OpenResult {
   OpenOutcome outcome;
   std::string reason;
+  WriteBlock block = WriteBlock::none;
 };
 
-OpenOutcome outcomeOf(int rc) {
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      return OpenOutcome::damaged;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return OpenOutcome::busy;
-    default:
-      return OpenOutcome::unavailable;
-  }
+// Below this much free space a failing write is taken for a full disk: SQLite needs a few pages
+// for the log and its index.
+constexpr std::uintmax_t kLowSpace = 256 * 1024;
+
+bool writable(const std::string& path) {
+  return ::access(path.c_str(), W_OK) == 0;
 }
 
-OpenResult failure(int rc, SqliteDatabase& db, const std::string& what) {
-  return {outcomeOf(rc), what + ": " + sqlite3_errstr(rc) + " (" + db.lastError() + ")"};
+std::string folderOf(const std::string& path) {
+  const fs::path parent = fs::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+// Why a store at `path` that answered `rc` cannot take writes now.
+WriteBlock blockOf(int rc, const std::string& path) {
+  const int primary = rc & 0xff;
+  if (primary == SQLITE_FULL) return WriteBlock::diskFull;
+  std::error_code ec;
+  const bool fileThere = fs::exists(path, ec);
+  if ((fileThere && !writable(path)) || !writable(folderOf(path))) return WriteBlock::readOnly;
+  if (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) {
+    const fs::space_info space = fs::space(folderOf(path), ec);
+    if (!ec && space.available < kLowSpace) return WriteBlock::diskFull;
+  }
+  if (primary == SQLITE_READONLY) return WriteBlock::readOnly;
+  return WriteBlock::unavailable;
+}
+
+const char* describe(WriteBlock block) {
+  switch (block) {
+    case WriteBlock::none:
+      return "none";
+    case WriteBlock::diskFull:
+      return "the disk is full";
+    case WriteBlock::readOnly:
+      return "the store can only be read";
+    case WriteBlock::newerVersion:
+      return "the store was made by a newer version";
+    case WriteBlock::unavailable:
+      return "the store cannot be reached";
+  }
+  return "unknown";
+}
+
+bool isDamage(int rc) {
+  return (rc & 0xff) == SQLITE_NOTADB || (rc & 0xff) == SQLITE_CORRUPT;
 }
 
 bool anythingAt(const std::string& path) {
@@ -68,15 +108,19 @@ bool anythingAt(const std::string& path) {
   return fs::symlink_status(path, ec).type() != fs::file_type::not_found;
 }
 
+std::uintmax_t sizeOf(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  return ec ? 0 : size;
+}
+
 // Why the files at `path` cannot be a store, judged without SQLite: SQLite would delete a
 // write-ahead log that it finds beside a file that is empty or not a database.
 std::optional<std::string> notAStore(const std::string& path) {
   std::error_code ec;
-  const auto size = fs::file_size(path, ec);
-  const bool empty = ec || size == 0;
-  if (empty) {
-    const auto logSize = fs::file_size(path + "-wal", ec);
-    if (!ec && logSize > 0) return "a write-ahead log without its database";
+  if (fs::is_directory(path, ec)) return "a folder, not a file";
+  if (sizeOf(path) == 0) {
+    if (sizeOf(path + "-wal") > 0) return "a write-ahead log without its database";
     return std::nullopt;
   }
   static constexpr char kHeader[] = "SQLite format 3";  // with its NUL: 16 bytes
@@ -88,6 +132,43 @@ std::optional<std::string> notAStore(const std::string& path) {
       !std::equal(header, header + sizeof header, kHeader))
     return "not a database file";
   return std::nullopt;
+}
+
+// A file name as an SQLite URI path: every byte that could end or change the path escaped.
+std::string uriPath(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+  }
+  return out;
+}
+
+// A reading opening in a folder it may write to creates the log's index beside the store with
+// the store file's permissions; if the file could only be read then, the index stays read-only
+// after the file is made writable again and refuses every write. It holds nothing that the log
+// does not, so it takes the store file's permissions back.
+void repairSideFilePermissions(const std::string& path, Log& log) {
+  if (!anythingAt(path) || !writable(path)) return;
+  std::error_code ec;
+  const fs::perms mode = fs::status(path, ec).permissions();
+  if (ec) return;
+  for (const char* side : kSideFiles) {
+    const std::string file = path + side;
+    if (!anythingAt(file) || writable(file)) continue;
+    fs::permissions(file, mode, ec);
+    if (ec)
+      log.error("PreferenceStore: " + file + " can only be read and cannot be changed: " +
+                ec.message());
+    else
+      log.info("PreferenceStore: " + file + " could only be read; given the store's permissions");
+  }
 }
 
 std::string timestamp() {
@@ -103,89 +184,118 @@ std::string timestamp() {
 
 struct PreferenceStore::Db {
   SqliteDatabase sql;
+  std::string path;
   // Transaction nesting: 0 outside any; the outermost owns the SQLite transaction.
   int depth = 0;
   // A write in the running transaction failed, so the whole of it must be rolled back.
   bool transactionFailed = false;
+  // Why every write is refused since opening (the store is open for reading only, or not at
+  // all), and why the last write failed.
+  WriteBlock openBlock = WriteBlock::none;
+  WriteBlock lastFailure = WriteBlock::none;
+
+  OpenResult failure(int rc, const std::string& what) {
+    const std::string reason =
+        what + ": " + sqlite3_errstr(rc) + " (" + sql.lastError() + ")";
+    if (isDamage(rc)) return {OpenOutcome::damaged, reason};
+    return {OpenOutcome::blocked, reason, blockOf(rc, path)};
+  }
 
   // Checks that the open database is a healthy preference store (making it one if it is
-  // brand new) and sets the durability settings.
-  OpenResult prepare(bool inMemoryDb) {
+  // brand new and writable) and, for writing, sets the durability settings.
+  OpenResult prepare(bool forReading) {
     // Another process writing (a second copy of the app) is waited for briefly: the UI thread
     // waits.
     sqlite3_busy_timeout(sql.handle(), 1000);
-    if (!inMemoryDb && sqlite3_db_readonly(sql.handle(), "main") == 1)
-      return {OpenOutcome::unavailable, "the file can only be read"};
+    const bool onlyReads = forReading || sqlite3_db_readonly(sql.handle(), "main") == 1;
     // Only reads until the file is known to be a healthy store, so that a damaged file is set
     // aside exactly as it was found. The first read fails on a file that is not a database.
     {
       auto check = sql.statement("PRAGMA quick_check");
       int rc = check.step();
-      if (rc != SQLITE_ROW) return failure(rc, sql, "quick_check");
+      if (rc != SQLITE_ROW) return failure(rc, "quick_check");
       const std::string first = check.columnText(0);
       if (first != "ok") return {OpenOutcome::damaged, "quick_check: " + first};
-      if ((rc = check.step()) != SQLITE_DONE) return failure(rc, sql, "quick_check");
+      if ((rc = check.step()) != SQLITE_DONE) return failure(rc, "quick_check");
     }
 
     int version = 0;
     int tables = 0;
     {
       auto pragma = sql.statement("PRAGMA user_version");
-      if (const int rc = pragma.step(); rc != SQLITE_ROW) return failure(rc, sql, "user_version");
+      if (const int rc = pragma.step(); rc != SQLITE_ROW) return failure(rc, "user_version");
       version = static_cast<int>(pragma.columnInt(0));
       auto count = sql.statement("SELECT count(*) FROM sqlite_schema");
-      if (const int rc = count.step(); rc != SQLITE_ROW) return failure(rc, sql, "schema");
+      if (const int rc = count.step(); rc != SQLITE_ROW) return failure(rc, "schema");
       tables = static_cast<int>(count.columnInt(0));
     }
     if (version == 0 && tables == 0) {
-      // Brand new: create the table in one transaction, so a stop half-way leaves a file that
-      // is still brand new at the next opening.
-      if (OpenResult settings = useDurableSettings(inMemoryDb);
-          settings.outcome != OpenOutcome::ready)
-        return settings;
-      if (const int rc = sql.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
-        return failure(rc, sql, "create");
-      const std::string create =
-          std::string(kCreateTable) + "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
-      if (const int rc = sql.exec(create.c_str()); rc != SQLITE_OK) {
-        OpenResult result = failure(rc, sql, "create");
-        sql.exec("ROLLBACK");
-        return result;
-      }
-      if (const int rc = sql.exec("COMMIT"); rc != SQLITE_OK) {
-        OpenResult result = failure(rc, sql, "create");
-        sql.exec("ROLLBACK");
-        return result;
-      }
-      return {OpenOutcome::ready, {}};
+      if (forReading) return {OpenOutcome::empty, {}};
+      if (onlyReads)
+        return {OpenOutcome::blocked, "the file can only be read", WriteBlock::readOnly};
+      return create();
+    }
+    if (version > kSchemaVersion) {
+      const std::string reason = "made by a newer version (layout " + std::to_string(version) + ")";
+      if (!forReading) return {OpenOutcome::blocked, reason, WriteBlock::newerVersion};
+      // Read as far as its table is the one this version knows; else there is nothing to show,
+      // and nothing to set aside either: the newer version reads it.
+      return hasExpectedColumns() ? OpenResult{OpenOutcome::ready, {}}
+                                  : OpenResult{OpenOutcome::empty, reason};
     }
     if (version != kSchemaVersion)
       return {OpenOutcome::damaged, "unknown layout version " + std::to_string(version)};
+    if (!hasExpectedColumns())
+      return {OpenOutcome::damaged, "the preferences table is not as expected"};
+    if (forReading) return {OpenOutcome::ready, {}};
+    if (onlyReads) return {OpenOutcome::blocked, "the file can only be read", WriteBlock::readOnly};
+    return useDurableSettings();
+  }
+
+  bool hasExpectedColumns() {
     auto columns = sql.statement("SELECT name FROM pragma_table_info('preferences') ORDER BY cid");
     std::string names;
     int rc;
     while ((rc = columns.step()) == SQLITE_ROW) names += columns.columnText(0) + ",";
-    if (rc != SQLITE_DONE) return failure(rc, sql, "schema");
-    if (names != "key,kind,value,")
-      return {OpenOutcome::damaged, "the preferences table is not as expected"};
-    return useDurableSettings(inMemoryDb);
+    return rc == SQLITE_DONE && names == "key,kind,value,";
   }
 
-  // Each commit reaches the disk before it returns, and a stop mid-write never tears a record.
-  OpenResult useDurableSettings(bool inMemoryDb) {
-    if (!inMemoryDb) {
-      auto mode = sql.statement("PRAGMA journal_mode = WAL");
-      if (const int rc = mode.step(); rc != SQLITE_ROW) return failure(rc, sql, "journal mode");
+  // Brand new: create the table in one transaction, so a stop half-way leaves a file that is
+  // still brand new at the next opening.
+  OpenResult create() {
+    if (OpenResult settings = useDurableSettings(); settings.outcome != OpenOutcome::ready)
+      return settings;
+    if (const int rc = sql.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK) return failure(rc, "create");
+    const std::string statements =
+        std::string(kCreateTable) + "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    int rc = sql.exec(statements.c_str());
+    if (rc == SQLITE_OK) rc = sql.exec("COMMIT");
+    if (rc != SQLITE_OK) {
+      OpenResult result = failure(rc, "create");
+      sql.exec("ROLLBACK");
+      return result;
     }
-    if (const int rc = sql.exec("PRAGMA synchronous = FULL"); rc != SQLITE_OK)
-      return failure(rc, sql, "synchronous mode");
     return {OpenOutcome::ready, {}};
   }
 
-  OpenResult openFile(const std::string& path) {
+  // Each commit reaches the disk before it returns, and a stop mid-write never tears a record.
+  OpenResult useDurableSettings() {
+    auto mode = sql.statement("PRAGMA journal_mode = WAL");
+    if (const int rc = mode.step(); rc != SQLITE_ROW) return failure(rc, "journal mode");
+    if (const int rc = sql.exec("PRAGMA synchronous = FULL"); rc != SQLITE_OK)
+      return failure(rc, "synchronous mode");
+    return {OpenOutcome::ready, {}};
+  }
+
+  OpenResult openForWriting(Log& log) {
     if (std::optional<std::string> reason = notAStore(path)) return {OpenOutcome::damaged, *reason};
+    repairSideFilePermissions(path, log);
     const int rc = sql.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (rc != SQLITE_OK) return {outcomeOf(rc), std::string("open: ") + sqlite3_errstr(rc)};
+    if (rc != SQLITE_OK) {
+      const std::string reason = std::string("open: ") + sqlite3_errstr(rc);
+      if (isDamage(rc)) return {OpenOutcome::damaged, reason};
+      return {OpenOutcome::blocked, reason, blockOf(rc, path)};
+    }
     // Closing checkpoints the write-ahead log into the file and deletes the log: not wanted on
     // a file that may yet prove damaged and be set aside as found.
     sqlite3_db_config(sql.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -198,16 +308,30 @@ struct PreferenceStore::Db {
     return result;
   }
 
-  void openInMemory(Log& log) {
-    if (sql.open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) == SQLITE_OK) {
-      const OpenResult result = prepare(true);
-      if (result.outcome == OpenOutcome::ready) return;
-      log.error("PreferenceStore: cannot prepare an in-memory store: " + result.reason);
-    } else {
-      log.error("PreferenceStore: cannot open an in-memory store");
+  // Opens the store for reading only, creating nothing beside it where that can be helped:
+  // without a log holding writes, the file alone is the whole store and is read as it stands
+  // (SQLite's "immutable"); with one, the log is read too, through SQLite's read-only mode.
+  OpenResult openForReading() {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec) || sizeOf(path) == 0) return {OpenOutcome::empty, {}};
+    const bool logHoldsWrites = sizeOf(path + "-wal") > 0;
+    OpenResult result{OpenOutcome::empty, {}};
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+      if (!logHoldsWrites && std::string_view(mode) == "?mode=ro") continue;
+      const int rc =
+          sql.open(uriPath(path) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      if (rc != SQLITE_OK) {
+        result = {isDamage(rc) ? OpenOutcome::damaged : OpenOutcome::blocked,
+                  std::string("open for reading: ") + sqlite3_errstr(rc), blockOf(rc, path)};
+        continue;
+      }
+      result = prepare(true);
+      if (result.outcome == OpenOutcome::ready) return result;
+      sql.close();
+      // Damage found through the log is damage of the store: the file alone would hide it.
+      if (result.outcome == OpenOutcome::damaged) return result;
     }
-    // Every read gives its default and every write is logged: the app still runs.
-    sql.close();
+    return result;
   }
 
   // Binds `key` and steps to the first row; false when there is none. A failing read gives the
@@ -228,8 +352,10 @@ struct PreferenceStore::Db {
   // True when a write may go ahead; a write inside a transaction that has already failed (or
   // that SQLite ended on an error) must not land on its own.
   bool mayWrite(Log& log, const std::string& key) {
-    if (!sql.isOpen()) {
-      log.error("PreferenceStore: no store, value for \"" + key + "\" not kept");
+    if (openBlock != WriteBlock::none || !sql.isOpen()) {
+      if (depth > 0) transactionFailed = true;
+      log.error(std::string("PreferenceStore: writes are refused (") + describe(openBlock) +
+                "), value for \"" + key + "\" not kept");
       return false;
     }
     if (depth > 0 && (transactionFailed || sqlite3_get_autocommit(sql.handle()))) {
@@ -248,18 +374,29 @@ struct PreferenceStore::Db {
 
   void writeFailed(Log& log, const std::string& what, int rc) {
     if (depth > 0) transactionFailed = true;
+    lastFailure = blockOf(rc, path);
     logFailure(log, what, rc);
   }
 
+  // A write kept on its own (outside a transaction) or a transaction committed.
+  void writeKept() {
+    if (depth == 0) lastFailure = WriteBlock::none;
+  }
+
   template <typename Bind>
-  void write(Log& log, const std::string& key, const char* kind, Bind bindValue) {
-    if (!mayWrite(log, key)) return;
+  bool write(Log& log, const std::string& key, const char* kind, Bind bindValue) {
+    if (!mayWrite(log, key)) return false;
     auto upsert = sql.statement(kUpsert);
     int rc = upsert.bind(1, key);
     if (rc == SQLITE_OK) rc = upsert.bind(2, std::string_view(kind));
     if (rc == SQLITE_OK) rc = bindValue(upsert);
     if (rc == SQLITE_OK) rc = upsert.step();
-    if (rc != SQLITE_DONE) writeFailed(log, "writing \"" + key + "\"", rc);
+    if (rc != SQLITE_DONE) {
+      writeFailed(log, "writing \"" + key + "\"", rc);
+      return false;
+    }
+    writeKept();
+    return true;
   }
 };
 
@@ -310,46 +447,103 @@ SetAsideResult setAside(const std::string& path, Log& log) {
 
 PreferenceStore::PreferenceStore(const std::string& path, Log& log)
     : db_(std::make_unique<Db>()), path_(path), log_(log) {
+  db_->path = path;
   std::error_code ec;
   const fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
   if (ec) log.error("PreferenceStore: cannot create " + parent.string() + ": " + ec.message());
 
-  OpenResult result = db_->openFile(path);
-  if (result.outcome == OpenOutcome::ready) return;
-
-  if (result.outcome == OpenOutcome::busy) {
-    // Another process holds the store: it is not damaged, so it stays where it is.
-    log.error("PreferenceStore: " + path + " is in use (" + result.reason +
-              "); using a store kept in memory only");
-    db_->openInMemory(log);
-    return;
+  const OpenResult result = db_->openForWriting(log_);
+  switch (result.outcome) {
+    case OpenOutcome::ready:
+    case OpenOutcome::empty: {
+      // A store can open on a disk too full for its next write: the learner is told at once,
+      // and every write is still tried (a successful one clears it).
+      const fs::space_info space = fs::space(folderOf(path), ec);
+      if (!ec && space.available < kLowSpace) db_->lastFailure = WriteBlock::diskFull;
+      return;
+    }
+    case OpenOutcome::blocked:
+      openForReading(result.block, result.reason);
+      return;
+    case OpenOutcome::damaged:
+      setAsideAndStartAfresh(result.reason);
+      return;
   }
-  bool present = anythingAt(path);
-  for (const char* side : kSideFiles) present = present || anythingAt(path + side);
-  if (!present) {
-    log.error("PreferenceStore: cannot create " + path + " (" + result.reason +
-              "); using a store kept in memory only");
-    db_->openInMemory(log);
-    return;
-  }
+}
 
-  const SetAsideResult aside = setAside(path, log);
+void PreferenceStore::openForReading(WriteBlock block, const std::string& reason) {
+  db_->openBlock = block;
+  const OpenResult reading = db_->openForReading();
+  switch (reading.outcome) {
+    case OpenOutcome::ready:
+      log_.error("PreferenceStore: " + path_ + " cannot take writes (" + reason +
+                 "); its values are read, every write is refused");
+      return;
+    case OpenOutcome::damaged:
+      db_->openBlock = WriteBlock::none;
+      setAsideAndStartAfresh(reading.reason);
+      return;
+    case OpenOutcome::empty:
+    case OpenOutcome::blocked:
+      log_.error("PreferenceStore: " + path_ + " cannot take writes (" + reason +
+                 ") and holds nothing that can be read" +
+                 (reading.reason.empty() ? std::string() : " (" + reading.reason + ")") +
+                 "; every write is refused");
+      return;
+  }
+}
+
+void PreferenceStore::setAsideAndStartAfresh(const std::string& reason) {
+  const SetAsideResult aside = setAside(path_, log_);
   setAside_ = aside.name;
+  if (setAside_) noteSetAside(*setAside_);
   if (!aside.complete) {
-    log.error("PreferenceStore: " + path + " cannot be used (" + result.reason +
-              ") nor moved aside; using a store kept in memory only");
-    db_->openInMemory(log);
+    // What is left at the path must not be taken for a new store, nor written over.
+    db_->openBlock = blockOf(SQLITE_CANTOPEN, path_);
+    log_.error("PreferenceStore: " + path_ + " cannot be used (" + reason +
+               ") nor moved aside; every write is refused");
     return;
   }
-  log.error("PreferenceStore: " + path + " cannot be used (" + result.reason + "); set aside as " +
-            *setAside_ + ", starting an empty store");
+  log_.error("PreferenceStore: " + path_ + " cannot be used (" + reason + "); set aside as " +
+             *setAside_ + ", starting an empty store");
 
-  result = db_->openFile(path);
-  if (result.outcome == OpenOutcome::ready) return;
-  log.error("PreferenceStore: cannot create " + path + " (" + result.reason +
-            "); using a store kept in memory only");
-  db_->openInMemory(log);
+  const OpenResult fresh = db_->openForWriting(log_);
+  if (fresh.outcome == OpenOutcome::ready) return;
+  db_->openBlock = fresh.outcome == OpenOutcome::blocked ? fresh.block : WriteBlock::unavailable;
+  log_.error("PreferenceStore: cannot create " + path_ + " (" + fresh.reason +
+             "); every write is refused");
+}
+
+void PreferenceStore::noteSetAside(const std::string& where) {
+  std::ofstream note(setAsideNotePath(), std::ios::app);
+  note << where << '\n';
+  note.flush();
+  if (!note)
+    log_.error("PreferenceStore: cannot note " + where + " in " + setAsideNotePath() +
+               "; only this session tells of it");
+}
+
+std::vector<std::string> PreferenceStore::unreportedSetAsides() const {
+  std::vector<std::string> places;
+  if (setAsidesReported_) return places;
+  std::ifstream note(setAsideNotePath());
+  for (std::string line; std::getline(note, line);)
+    if (!line.empty()) places.push_back(line);
+  if (setAside_ && std::find(places.begin(), places.end(), *setAside_) == places.end())
+    places.push_back(*setAside_);
+  return places;
+}
+
+void PreferenceStore::markSetAsidesReported() {
+  setAsidesReported_ = true;
+  std::error_code ec;
+  fs::remove(setAsideNotePath(), ec);
+  if (ec) log_.error("PreferenceStore: cannot remove " + setAsideNotePath() + ": " + ec.message());
+}
+
+PreferenceStore::WriteBlock PreferenceStore::writeBlock() const {
+  return db_->openBlock != WriteBlock::none ? db_->openBlock : db_->lastFailure;
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -378,24 +572,28 @@ bool PreferenceStore::hasKey(const std::string& key) const {
   return db_->readRow(select, key, log_);
 }
 
-void PreferenceStore::setInt(const std::string& key, std::int32_t value) {
-  db_->write(log_, key, "int",
+bool PreferenceStore::setInt(const std::string& key, std::int32_t value) {
+  return db_->write(log_, key, "int",
              [value](SqliteStatement::Use& use) { return use.bind(3, std::int64_t{value}); });
 }
 
-void PreferenceStore::setString(const std::string& key, const std::string& value) {
-  db_->write(log_, key, "text",
+bool PreferenceStore::setString(const std::string& key, const std::string& value) {
+  return db_->write(log_, key, "text",
              [&value](SqliteStatement::Use& use) { return use.bind(3, std::string_view(value)); });
 }
 
-void PreferenceStore::deleteAll() {
-  if (!db_->mayWrite(log_, "(every key)")) return;
+bool PreferenceStore::deleteAll() {
+  if (!db_->mayWrite(log_, "(every key)")) return false;
   auto remove = db_->sql.statement("DELETE FROM preferences");
-  if (const int rc = remove.step(); rc != SQLITE_DONE)
+  if (const int rc = remove.step(); rc != SQLITE_DONE) {
     db_->writeFailed(log_, "deleting every key", rc);
+    return false;
+  }
+  db_->writeKept();
+  return true;
 }
 
-void PreferenceStore::transaction(const std::function<void()>& writes) {
+bool PreferenceStore::transaction(const std::function<void()>& writes) {
   Db& db = *db_;
   if (db.depth > 0) {
     // Folded into the outer transaction, under a savepoint so that a caller who catches this
@@ -417,14 +615,15 @@ void PreferenceStore::transaction(const std::function<void()>& writes) {
     }
     --db.depth;
     if (!db.transactionFailed) db.sql.exec(("RELEASE " + name).c_str());
-    return;
+    return !db.transactionFailed;
   }
 
   db.transactionFailed = false;
   db.depth = 1;
   // Without a transaction the writes could land one by one: if none can begin, they are refused.
-  if (const int rc = db.sql.isOpen() ? db.sql.exec("BEGIN IMMEDIATE") : SQLITE_CANTOPEN;
-      rc != SQLITE_OK)
+  if (db.openBlock != WriteBlock::none || !db.sql.isOpen())
+    db.transactionFailed = true;  // each write says why
+  else if (const int rc = db.sql.exec("BEGIN IMMEDIATE"); rc != SQLITE_OK)
     db.writeFailed(log_, "starting a transaction", rc);
   try {
     writes();
@@ -436,13 +635,16 @@ void PreferenceStore::transaction(const std::function<void()>& writes) {
   if (db.transactionFailed) {
     db.rollBack();
     log_.error("PreferenceStore: a write in a transaction failed; none of its writes is kept");
-    return;
+    return false;
   }
   db.depth = 0;
   if (const int rc = db.sql.exec("COMMIT"); rc != SQLITE_OK) {
     db.writeFailed(log_, "committing a transaction", rc);
     db.rollBack();
+    return false;
   }
+  db.writeKept();
+  return true;
 }
 
 std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {

@@ -2,9 +2,15 @@
 // The preference store: integers and texts by key, kept on the device across restarts.
 //
 // Each write is committed before it returns (SQLite, WAL, synchronous FULL), so a value
-// written before a crash or a power loss is there after it. A store that cannot be opened or
-// is damaged never stops the app: its file is set aside under a new name (never deleted), the
-// fact is logged, and an empty store is used.
+// written before a crash or a power loss is there after it. Nothing ever stops the app:
+// - a store that is really damaged (its integrity check fails, or the file is no store at all)
+//   is set aside under a new name (never deleted), the fact is logged and noted beside the
+//   store until the learner has been told, and an empty store is used;
+// - a healthy store that cannot take writes now (a full disk, a file or folder that can only
+//   be read, a store made by a newer version of the app, another process holding it) is opened
+//   for reading where it is: its values read as usual, every write is refused and logged, and
+//   writeBlock() says why. Nothing moves, so the next opening writes into the same file once the
+//   cause is gone.
 
 #include <cstdint>
 #include <functional>
@@ -13,12 +19,17 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 class Log;
 
 class PreferenceStore {
  public:
   using Value = std::variant<std::int32_t, std::string>;
+
+  // Why writes are not kept: since opening (the store could only be opened for reading), or
+  // else since the last write that failed. `none` while writes are kept.
+  enum class WriteBlock { none, diskFull, readOnly, newerVersion, unavailable };
 
   // Opens (creating if needed) the store file `path`. Never throws: see above.
   PreferenceStore(const std::string& path, Log& log);
@@ -30,12 +41,16 @@ class PreferenceStore {
   std::int32_t getInt(const std::string& key, std::int32_t defaultValue) const;
   std::string getString(const std::string& key, const std::string& defaultValue) const;
   bool hasKey(const std::string& key) const;
-  void setInt(const std::string& key, std::int32_t value);
-  void setString(const std::string& key, const std::string& value);
-  void deleteAll();
+  // Each returns true when the write is kept (inside a transaction: so far).
+  bool setInt(const std::string& key, std::int32_t value);
+  bool setString(const std::string& key, const std::string& value);
+  bool deleteAll();
 
-  // Runs `writes` so that all of its writes land together or none does.
-  void transaction(const std::function<void()>& writes);
+  // Runs `writes` so that all of its writes land together or none does. True when they landed
+  // (for a nested transaction: when none of its writes failed).
+  bool transaction(const std::function<void()>& writes);
+
+  WriteBlock writeBlock() const;
 
   // Every key with its value (drive mode's `prefs`).
   std::map<std::string, Value> all() const;
@@ -44,14 +59,27 @@ class PreferenceStore {
   void forEachText(
       const std::function<void(const std::string& key, std::string&& text)>& visit) const;
 
-  // Where the damaged store was set aside at opening, if it was.
+  // Where the damaged store was set aside at this opening, if it was.
   const std::optional<std::string>& setAsidePath() const { return setAside_; }
   const std::string& path() const { return path_; }
 
+  // Every place a damaged store went to, at this opening or an earlier one, that the learner
+  // has not been told of yet, oldest first. Kept in a note beside the store.
+  std::vector<std::string> unreportedSetAsides() const;
+  // The learner has been told: the note goes.
+  void markSetAsidesReported();
+  // The note's file: "<store>.set-aside", one set-aside path a line.
+  std::string setAsideNotePath() const { return path_ + ".set-aside"; }
+
  private:
+  void setAsideAndStartAfresh(const std::string& reason);
+  void openForReading(WriteBlock block, const std::string& reason);
+  void noteSetAside(const std::string& where);
+
   struct Db;
   std::unique_ptr<Db> db_;
   std::string path_;
   std::optional<std::string> setAside_;
+  bool setAsidesReported_ = false;
   Log& log_;
 };

@@ -6,6 +6,13 @@
 // added to that box's size, so with equal anchors it is the object's size and with stretched
 // anchors it is what is added (negative: margins). `pos` moves the pivot away from the point of
 // the anchor box that the pivot picks.
+//
+// Three rules let one layout serve every screen shape. `maxWidth` caps the width (a column
+// stretched across a tablet or a landscape window stays readable, placed by its pivot).
+// `minWidth` keeps the content laid out at least that wide: on a narrower parent the object
+// and everything in it shrink together instead of squeezing what is inside. `fitMargin`
+// shrinks the object and its contents as a whole until that many units stay free on every
+// side of its parent (a panel's card on a small or short screen). 0 turns a rule off.
 
 #include "platform/Geometry.h"
 
@@ -16,5 +23,8 @@ struct RectTransform {
   Vec2 pos{0, 0};
   Vec2 size{100, 100};
   Vec3 scale{1, 1, 1};
+  float maxWidth = 0;
+  float minWidth = 0;
+  float fitMargin = 0;
   bool operator==(const RectTransform&) const = default;
 };

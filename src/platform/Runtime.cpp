@@ -231,13 +231,18 @@ Runtime::TapResult Runtime::tapAt(Vec2 at, const Object* aim) {
     return result;
   }
   auto* button = receiver->get<Button>();
-  if (!(button && button->keepsFocus())) focus(nullptr);
+  const bool keepsFocus = button && button->keepsFocus();
+  const std::uint64_t focusAsked = focusAsked_;
   dispatch([&] {
     if (button)
       button->tap();
     else if (auto* toggle = receiver->get<Toggle>())
       toggle->tap();
   });
+  // A control takes the focus away from a field unless it keeps it, or its handler gave the
+  // focus itself (to the field of the next item, say): the soft keyboard then stays up instead
+  // of dropping and rising again.
+  if (!keepsFocus && focusAsked_ == focusAsked) focus(nullptr);
   return result;
 }
 
@@ -245,19 +250,29 @@ void Runtime::pointerDown(Vec2 at) {
   Press p;
   p.start = p.last = at;
   p.hit = hitTest(at);
+  p.control = controlAbove(p.hit);
+  p.over = p.control != nullptr;
   p.lastFrame = frameCount_;
   if (auto* s = scrollAbove(p.hit)) s->stop();
   press_ = p;
+  if (p.over) markUiChanged();
 }
 
 void Runtime::pointerMove(Vec2 at) {
   if (!press_) return;
   Press& p = *press_;
+  bool wasPressed = pressed() != nullptr;
   ScrollView* scroll = scrollAbove(p.hit);
-  if (!p.dragging) {
-    if (!scroll || std::hypot(at.x - p.start.x, at.y - p.start.y) < kDragThreshold) return;
+  if (!p.dragging && scroll && std::hypot(at.x - p.start.x, at.y - p.start.y) >= kDragThreshold)
     p.dragging = true;
+  if (!p.dragging) {
+    p.over = p.control && controlAt(at) == p.control;
+    if (wasPressed != (pressed() != nullptr)) markUiChanged();
+    return;
   }
+  // A scrolling finger has let go of the control it began on, for good.
+  p.over = false;
+  if (wasPressed) markUiChanged();
   float ppu = scroll->object().pixelsPerUnit();
   float units = ppu > 0 ? (p.last.y - at.y) / ppu : 0;
   scroll->dragBy(units);
@@ -268,15 +283,23 @@ void Runtime::pointerMove(Vec2 at) {
   p.last = at;
 }
 
-Runtime::TapResult Runtime::pointerUp(Vec2 /*at*/) {
+Runtime::TapResult Runtime::pointerUp(Vec2 at) {
   if (!press_) return {};
   Press p = *press_;
   press_.reset();
+  if (p.control) markUiChanged();
   if (p.dragging) {
     if (auto* scroll = scrollAbove(p.hit)) scroll->release(p.velocity);
     return {};
   }
-  return tap(p.start);
+  if (!p.control) return tap(p.start);
+  // Only a release on the pressed control taps it: sliding off is how a finger changes its mind.
+  if (controlAt(at) != p.control) return {};
+  return tap(at);
+}
+
+Object* Runtime::pressed() const {
+  return press_ && press_->over && !press_->dragging ? press_->control : nullptr;
 }
 
 void Runtime::wheel(Vec2 at, float notches) {
@@ -284,6 +307,7 @@ void Runtime::wheel(Vec2 at, float notches) {
 }
 
 void Runtime::focus(InputField* field) {
+  ++focusAsked_;
   if (field == focused_) return;
   focused_ = field;
   markUiChanged();
@@ -297,15 +321,39 @@ bool Runtime::typeText(std::string_view text) {
   return true;
 }
 
-void Runtime::key(Key key) {
-  if (!focused_) return;
+bool Runtime::back() {
+  layout();
+  std::vector<Object*> marked;
+  for (auto& r : roots_)
+    forEachShown(*r, [&](Object& o) {
+      if (auto* b = o.get<Button>(); b && b->isBack()) marked.push_back(&o);
+    });
+  if (marked.empty()) return false;
+  const Rect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  // Later in tree order is drawn on top: the topmost panel's button comes first.
+  for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
+    Object* o = *it;
+    Rect visible = o->screenRect().intersect(o->clipRect()).intersect(screen);
+    if (visible.w <= 0 || visible.h <= 0) continue;
+    Vec2 at = visible.centre();
+    if (controlAt(at) != o) continue;
+    tap(at);
+    return true;
+  }
+  return true;
+}
+
+bool Runtime::key(Key key) {
+  if (key == Key::Escape) return back();
+  if (!focused_) return false;
   switch (key) {
     case Key::Backspace:
       focused_->backspace();
       break;
     case Key::Escape:
+      break;
     case Key::Enter:
-      focus(nullptr);
+      if (!fire(focused_->onSubmit())) focus(nullptr);
       break;
     case Key::Left: {
       std::size_t c = focused_->caret();
@@ -327,6 +375,19 @@ void Runtime::key(Key key) {
       focused_->setCaret(focused_->text().size());
       break;
     case Key::Tab:
+      fire(focused_->onTab());
+      break;
+    case Key::BackTab:
+      fire(focused_->onBackTab());
       break;
   }
+  return true;
+}
+
+bool Runtime::fire(const HandlerBinding& binding) {
+  if (!binding.bound()) return false;
+  // Copied: the handler may open another screen and free the field that holds the binding.
+  HandlerBinding call = binding;
+  dispatch([&] { call.fire(); });
+  return true;
 }

@@ -20,6 +20,7 @@
 #include "platform/Services.h"
 
 class Component;
+struct HandlerBinding;
 class InputField;
 class Log;
 class Object;
@@ -37,7 +38,9 @@ struct RuntimeServices {
   PreferenceStore* prefs = nullptr;
 };
 
-enum class Key { Backspace, Enter, Tab, Escape, Left, Right, Home, End };
+// Escape is the back key: a desktop's Escape and a phone's back button alike. BackTab is
+// Shift+Tab.
+enum class Key { Backspace, Enter, Tab, BackTab, Escape, Left, Right, Home, End };
 
 class Runtime {
  public:
@@ -101,14 +104,28 @@ class Runtime {
   // reached the target when the control that took it (or, without a control, the object that
   // swallowed it, such as a panel's dim) is the target, one of its own or one of its ancestors.
   TapResult tapOn(const Object& target);
-  // Finger or mouse: a press, moves, and a release; a release that did not drag is a tap.
+  // Finger or mouse: a press, moves, and a release. A release on the control the press began
+  // on taps it; a press that slid off it before the release does nothing, and one that began
+  // scrolling a list never taps. A press on no control taps where it began (which only takes
+  // the focus away from a field).
   void pointerDown(Vec2 at);
   void pointerMove(Vec2 at);
   TapResult pointerUp(Vec2 at);
+  // The control a finger is held on: it is drawn pressed. Null once the finger has slid off
+  // it, started scrolling, or been lifted.
+  Object* pressed() const;
   void wheel(Vec2 at, float notches);
   // Typed text for the focused field; false when no field has focus.
   bool typeText(std::string_view text);
-  void key(Key key);
+  // A key press; false when the app had no use for it (the back key on a screen with nothing to
+  // go back to belongs to the system).
+  bool key(Key key);
+  // The back key: taps the topmost shown control marked `back` that a tap at its centre
+  // reaches, so a panel's cancel button wins over the screen's button under the panel, and the
+  // tap goes through the button's own handler with its own guards. A panel that covers every
+  // marked control and has none of its own keeps the key doing nothing. False when the screen
+  // has no back control at all.
+  bool back();
   InputField* focused() const { return focused_; }
   void focus(InputField* field);
   // Told when text input should start (with the field's rectangle) or stop: the front end shows
@@ -132,6 +149,8 @@ class Runtime {
     std::function<void()> resume;
   };
   void startComponents();
+  // Runs a bound handler as a control would; false when nothing is bound.
+  bool fire(const HandlerBinding& binding);
 
   RuntimeServices services_;
   ScreenLibrary& screens_;
@@ -144,10 +163,13 @@ class Runtime {
   int width_ = 1080, height_ = 1920;
   std::uint64_t laidOutRevision_ = 0;
   InputField* focused_ = nullptr;
+  std::uint64_t focusAsked_ = 0;  // counts focus() calls, to tell whether a handler made one
   // Pointer tracking for drags and flicks.
   struct Press {
     Vec2 start, last;
     Object* hit = nullptr;
+    Object* control = nullptr;  // the control the press began on, if any
+    bool over = false;          // the finger is still on that control
     bool dragging = false;
     float velocity = 0;  // layout units per second, upwards
     std::uint64_t lastFrame = 0;

@@ -5,11 +5,13 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "results/ResultRecord.h"
 #include "results/ResultadosCeldaScript.h"
 #include "results/ResultsStore.h"
+#include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
 
 namespace {
@@ -26,9 +28,8 @@ constexpr Duration kDurations[] = {
     {1200, "20 MINUTES", {0.49019608f, 0.7647059f, 0.36078432f, 1}},
 };
 
-// Rows are added for the visits 0 to 10 from "lastIndex" down: slot "lastIndex" itself never
-// holds a record, so they show at most the ten newest.
-constexpr int kLastListedVisit = 10;
+// The list shows the ten newest records.
+constexpr int kListedRows = 10;
 
 int durationIndex(int seconds) {
   for (int d = 0; d < 3; ++d)
@@ -53,13 +54,15 @@ void ResultadosScript::screenOpened() {
   const std::int32_t last = history.lastIndex;
   log.info("lastIndex: " + std::to_string(last));
   if (avisoVacio) avisoVacio->setActive(history.records.empty());
-  if (last < 0) return;
+  showStoreNotice();
 
   int sums[3] = {0, 0, 0};
   int counts[3] = {0, 0, 0};
+  int listed = 0;
   // Under the app's own appends slot "lastIndex" is the one empty slot visited; gaps below it
-  // only occur in a store damaged outside the app and are not visited one by one.
-  if (history.records.empty() || history.records.front().first != last)
+  // only occur in a store damaged outside the app and are not visited one by one. Whatever
+  // the counter says, every record is shown: a damaged counter must not hide the history.
+  if (last >= 0 && (history.records.empty() || history.records.front().first != last))
     log.info("index: " + std::to_string(last) + ", info: " + ResultsStore::kEmptySlot);
   std::string line;
   for (const auto& [k, text] : history.records) {
@@ -71,7 +74,8 @@ void ResultadosScript::screenOpened() {
       continue;
     }
     const int d = durationIndex(record->duracion);
-    if (last - k <= kLastListedVisit) {
+    if (listed < kListedRows) {
+      ++listed;
       Object& row = Object::instantiate(*prefabCelda, *parentCelda);
       row.setScale({1, 1, 1});
       auto* celda = row.get<ResultadosCeldaScript>();
@@ -101,6 +105,20 @@ void ResultadosScript::screenOpened() {
   }
 }
 
+void ResultadosScript::showStoreNotice() {
+  if (!avisoTienda || !avisoTiendaTxt) return;
+  PreferenceStore& prefs = runtime().prefs();
+  std::string text = StoreNotice::cannotKeep(prefs.writeBlock());
+  // Told once: the next opening of the screen no longer shows it.
+  const std::string aside = StoreNotice::setAside(prefs.unreportedSetAsides());
+  if (!aside.empty()) {
+    text += (text.empty() ? "" : "\n") + aside;
+    prefs.markSetAsidesReported();
+  }
+  avisoTiendaTxt->setText(text);
+  avisoTienda->setActive(!text.empty());
+}
+
 void ResultadosScript::toogleBorrarAviso() {
   avisoBorrar->setActive(!avisoBorrar->activeSelf());
 }
@@ -125,6 +143,8 @@ void ResultadosScript::describe(Binder<ResultadosScript>& b) {
       .field("bar2", &ResultadosScript::bar2)
       .field("bar3", &ResultadosScript::bar3)
       .field("avisoVacio", &ResultadosScript::avisoVacio)
+      .field("avisoTienda", &ResultadosScript::avisoTienda)
+      .field("avisoTiendaTxt", &ResultadosScript::avisoTiendaTxt)
       .handler("toogleBorrarAviso", &ResultadosScript::toogleBorrarAviso)
       .handler("confirmoBorrar", &ResultadosScript::confirmoBorrar)
       .handler("goHome", &ResultadosScript::goHome);

@@ -35,4 +35,11 @@ class ResultadosScript : public ComponentOf<ResultadosScript> {
   Image* bar3 = nullptr;
   // Shown instead of the list while the history is empty.
   Object* avisoVacio = nullptr;
+  // Shown above the list while new results cannot be kept, or once after an older history was
+  // set aside: the card and its text.
+  Object* avisoTienda = nullptr;
+  Text* avisoTiendaTxt = nullptr;
+
+ private:
+  void showStoreNotice();
 };

@@ -20,9 +20,9 @@ std::optional<std::int32_t> slotOf(const std::string& key) {
 
 }  // namespace
 
-std::int32_t ResultsStore::append(const std::string& record) {
+std::optional<std::int32_t> ResultsStore::append(const std::string& record) {
   std::int32_t k = 0;
-  prefs_.transaction([&] {
+  const bool kept = prefs_.transaction([&] {
     k = prefs_.getInt(kLastIndex, 0);
     // A damaged counter (negative, or pointing at a slot that holds a record) would write the
     // record where it is never read or over an older one: go past the highest record instead.
@@ -33,6 +33,7 @@ std::int32_t ResultsStore::append(const std::string& record) {
     prefs_.setString(std::to_string(k), record);
     prefs_.setInt(kLastIndex, k + 1);
   });
+  if (!kept) return std::nullopt;
   return k;
 }
 
@@ -68,21 +69,21 @@ std::int32_t ResultsStore::renumber() {
 ResultsStore::History ResultsStore::readHistory() const {
   History history;
   history.lastIndex = prefs_.getInt(kLastIndex, 0);
-  if (history.lastIndex < 0) return history;
-  const std::int32_t last = history.lastIndex;
-  // A damaged counter may be huge: room for the usual case only, the rest grows as needed.
-  history.records.reserve(static_cast<std::size_t>(std::min(last, std::int32_t{1} << 20)) + 1);
+  // A damaged counter may be huge or negative: room for the usual case only, the rest grows as
+  // needed.
+  history.records.reserve(
+      static_cast<std::size_t>(std::clamp(history.lastIndex, std::int32_t{0}, std::int32_t{1} << 20)));
   prefs_.forEachText([&](const std::string& key, std::string&& text) {
-    const std::optional<std::int32_t> k = slotOf(key);
-    if (k && *k <= last) history.records.emplace_back(*k, std::move(text));
+    if (const std::optional<std::int32_t> k = slotOf(key))
+      history.records.emplace_back(*k, std::move(text));
   });
   std::sort(history.records.begin(), history.records.end(),
             [](const auto& a, const auto& b) { return a.first > b.first; });
   return history;
 }
 
-void ResultsStore::deleteAll() {
-  prefs_.deleteAll();
+bool ResultsStore::deleteAll() {
+  return prefs_.deleteAll();
 }
 
 std::int32_t ResultsStore::lastIndex(std::int32_t fallback) const {

@@ -4,6 +4,7 @@
 // marked. Nothing else of the app lives in the preference store.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,20 +20,23 @@ class ResultsStore {
   explicit ResultsStore(PreferenceStore& prefs) : prefs_(prefs) {}
 
   // Writes `record` to slot "lastIndex" and moves the counter on, both in one transaction: a
-  // stop at any moment leaves either the whole append or none of it. Returns the slot used.
-  std::int32_t append(const std::string& record);
+  // stop at any moment leaves either the whole append or none of it. Returns the slot used, or
+  // nothing when the store did not keep the record (PreferenceStore::writeBlock says why).
+  std::optional<std::int32_t> append(const std::string& record);
 
   struct History {
     std::int32_t lastIndex = 0;
-    // The slots from "lastIndex" down to 0 that hold a text, newest first, with that text.
+    // Every slot that holds a text, newest (highest slot) first, with that text, whatever the
+    // counter says: a damaged counter must not hide a record.
     std::vector<std::pair<std::int32_t, std::string>> records;
   };
   // Every record, read in one pass over the store, so that a long history opens quickly and is
   // seen as of one moment.
   History readHistory() const;
 
-  // Empties the store: "lastIndex" then reads 0 and the next record goes to slot "0".
-  void deleteAll();
+  // Empties the store: "lastIndex" then reads 0 and the next record goes to slot "0". False
+  // when the store refused.
+  bool deleteAll();
 
   std::int32_t lastIndex(std::int32_t fallback) const;
   std::string slot(std::int32_t k, const std::string& fallback) const;

@@ -1,9 +1,14 @@
 #include "test/TestMarking.h"
 
 #include "model/AnswerMarking.h"
+#include "model/ConjugationLine.h"
 
 bool TestMarking::isRight(std::string_view answer, std::string_view line) {
   return IsRightAnswer(answer, line);
+}
+
+bool TestMarking::isBlank(std::string_view answer) {
+  return NormalizeAnswer(answer).empty();
 }
 
 std::string TestMarking::gradeLabel(int score) {

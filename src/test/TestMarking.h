@@ -13,6 +13,8 @@ struct TestMarking {
   // line's own subject (IsRightAnswer): letter case, "’", composition and white space are
   // forgiven; accents, letters and another person's subject are not.
   static bool isRight(std::string_view answer, std::string_view line);
+  // An answer with nothing in it that marking would read: empty, or only white space.
+  static bool isBlank(std::string_view answer);
 
   // "Parfait !" for 20, "Très bien !" for 17 to 19, "Bien !" for 13 to 16, "Passable !" for 10
   // to 12, "Insuffisant !" below.

@@ -1,5 +1,6 @@
 #include "test/TestSceneScript.h"
 
+#include <optional>
 #include <utility>
 
 #include "model/ConjugationLine.h"
@@ -15,6 +16,7 @@
 #include "platform/TextCase.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
+#include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
@@ -62,6 +64,7 @@ void TestSceneScript::screenOpened() {
   respuestas.assign(TestMarking::kItems, std::string());
   timeLeft = static_cast<float>(game.TiempoSeleccionado);
   ShowPregunta();
+  runtime().focus(campoInput);
 }
 
 void TestSceneScript::everyFrame(float seconds) {
@@ -120,6 +123,36 @@ void TestSceneScript::goToPregunta(int pregnta) {
   ShowPregunta();
   nextBtn->setActive(index < TestMarking::kItems - 1);
   prevBtn->setActive(index > 0);
+  focusAnswerUnlessCovered();
+}
+
+void TestSceneScript::confirmarRespuesta() {
+  if (index < TestMarking::kItems - 1) {
+    nextPregunta();
+    return;
+  }
+  if (!avisoCorregir->activeSelf()) CorregirPulsado();
+}
+
+void TestSceneScript::focusAnswerUnlessCovered() {
+  for (Object* panel :
+       {avisoSalir, avisoCorregir, avisoTimeOut, pantallaCalificacion, acabosePantalla})
+    if (panel->activeSelf()) {
+      runtime().focus(nullptr);
+      return;
+    }
+  runtime().focus(campoInput);
+}
+
+int TestSceneScript::emptyAnswers() const {
+  int empty = 0;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    // The answer on screen counts as typed, though it is stored only by a move or the hand-in.
+    const std::string& answer =
+        i == index ? campoInput->text() : respuestas[static_cast<std::size_t>(i)];
+    empty += TestMarking::isBlank(answer) ? 1 : 0;
+  }
+  return empty;
 }
 
 void TestSceneScript::BtnHomePulsado() {
@@ -129,6 +162,7 @@ void TestSceneScript::BtnHomePulsado() {
   }
   avisoSalir->setActive(!avisoSalir->activeSelf());
   pause = avisoSalir->activeSelf();
+  focusAnswerUnlessCovered();
 }
 
 void TestSceneScript::goHome() {
@@ -136,8 +170,16 @@ void TestSceneScript::goHome() {
 }
 
 void TestSceneScript::CorregirPulsado() {
+  if (!avisoCorregir->activeSelf()) {
+    const int empty = emptyAnswers();
+    avisoVacias->setText(empty == 0   ? std::string("Toutes tes réponses sont remplies.")
+                         : empty == 1 ? std::string("Attention\u00A0: il te reste 1 réponse vide.")
+                                      : "Attention\u00A0: il te reste " + std::to_string(empty) +
+                                            " réponses vides.");
+  }
   avisoCorregir->setActive(!avisoCorregir->activeSelf());
   pause = avisoCorregir->activeSelf();
+  focusAnswerUnlessCovered();
 }
 
 void TestSceneScript::timeOut() {
@@ -181,9 +223,16 @@ void TestSceneScript::corregirConfirmado() {
   ResultsStore store(runtime().prefs());
   const ResultRecord record{score, GameState::Instance().TiempoSeleccionado,
                             formatLocalTime(runtime().clock().now(), "dd/MM/yyyy HH:mm")};
-  const std::int32_t k = store.append(record.text());
+  const std::optional<std::int32_t> kept = store.append(record.text());
+  const std::int32_t k = kept.value_or(store.lastIndex(0));
   runtime().log().info("lastIndex guardado: " + std::to_string(store.lastIndex(-1)) +
                        ", info: " + store.slot(k, ResultsStore::kEmptySlot));
+  // A result the store refused is not the learner's history: the panel says so.
+  if (avisoNoGuardado) {
+    avisoNoGuardado->setText(
+        kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    avisoNoGuardado->object().setActive(!kept);
+  }
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -292,6 +341,8 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("aciertoSprBlanco", &TestSceneScript::aciertoSprBlanco)
       .field("falloSprBlanco", &TestSceneScript::falloSprBlanco)
       .field("corregirBtn", &TestSceneScript::corregirBtn)
+      .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
+      .field("avisoVacias", &TestSceneScript::avisoVacias)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)
@@ -300,6 +351,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("BtnHomePulsado", &TestSceneScript::BtnHomePulsado)
       .handler("goHome", &TestSceneScript::goHome)
       .handler("CorregirPulsado", &TestSceneScript::CorregirPulsado)
+      .handler("confirmarRespuesta", &TestSceneScript::confirmarRespuesta)
       .handler("timeOut", &TestSceneScript::timeOut)
       .handler("insertarLetra", &TestSceneScript::insertarLetra)
       .handler("corregirConfirmado", &TestSceneScript::corregirConfirmado)

@@ -36,6 +36,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   void BtnHomePulsado();
   void goHome();
   void CorregirPulsado();
+  // Enter in the answer field: the next item, or on the last one the hand-in panel.
+  void confirmarRespuesta();
   void timeOut();
   // An accent key: inserts the letter its label shows at the input field's caret, and keeps
   // the field focused so that typing goes on.
@@ -96,9 +98,17 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Picture falloSprBlanco;
   // The hand-in button: taken away once the test is marked, so it is marked once.
   Object* corregirBtn = nullptr;
+  // The hand-in panel's line saying how many answers are still empty.
+  Text* avisoVacias = nullptr;
+  // On the grade panel: shown when the store did not keep the result, saying why.
+  Text* avisoNoGuardado = nullptr;
 
  private:
   // Item i of the test, or null when the question list is shorter than the test.
   const PreguntaExamen* item(int i) const;
   void storeAnswer();
+  // The answer field takes the keyboard while the learner answers; a panel over it takes it
+  // away, so nothing typed lands in a field the learner cannot see.
+  void focusAnswerUnlessCovered();
+  int emptyAnswers() const;
 };

@@ -8,4 +8,6 @@
 struct EtapeMontagnePregunta {
   std::vector<std::string> opciones;  // the three options as shown, option 1 first: display forms
   std::int32_t correcta = 0;          // position of the right answer in opciones
+  // Positions of the other options that answer as well, green in the question panel too.
+  std::vector<std::int32_t> tambienCorrectas;
 };

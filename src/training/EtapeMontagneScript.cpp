@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -21,9 +22,12 @@ std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen
   verbo->setText(toUpperCase(q.verbo));
   tiempoVerbal->setText(TenseTitle(q.forma));
   putoTextoNuvoVospen->setText(CapitalizeSentences(asked.sujeto));
+  // Every form of the question is a right answer: none may stand as a wrong choice.
+  setRightAnswer(DisplayForm(asked.verbo), VerbForms(asked.verbo));
 
   // The question's person is its line's position; the same position in every other tense of
-  // the verb is the same person.
+  // the verb is the same person. A tense that shares a form with the question gives nothing,
+  // and a form already taken is not taken twice.
   std::vector<std::string> wrong;
   int person = -1;
   forEachQuestionTense(verbos, q, [&](const Verbo& v, const Conjugacion& tense) {
@@ -35,16 +39,15 @@ std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen
         if (k >= other.tiempos.size()) continue;
         const std::string& line = other.tiempos[k];
         if (line.size() < 3) continue;
-        LineParts parts = SplitConjugationLine(line);
-        if (parts.verbo == asked.verbo) continue;
-        runtime().log().info("Posibles opciones: " + line + ", pregunto òr: " + q.info);
-        wrong.push_back(DisplayForm(parts.verbo));
+        const LineParts parts = SplitConjugationLine(line);
+        if (SameAnswer(parts.verbo, asked.verbo)) continue;
+        if (takeWrongChoice(wrong, DisplayForm(parts.verbo)))
+          runtime().log().info("Posibles opciones: " + line + ", pregunto òr: " + q.info);
       }
     }
   });
   Shuffle(wrong, runtime().random());
   if (wrong.size() > kWrongChoices) wrong.resize(kWrongChoices);
-  correctOne = DisplayForm(asked.verbo);
   if (wrong.size() < kWrongChoices) addReserveChoices(q, person, wrong);
   wrong.push_back(correctOne);
   return wrong;
@@ -55,10 +58,10 @@ void EtapeMontagneScript::addReserveChoices(const PreguntaExamen& q, int person,
   const LineParts asked = SplitConjugationLine(q.info);
   auto offer = [&](const std::string& line) {
     if (wrong.size() >= kWrongChoices || line.size() < 3) return;
-    std::string form = DisplayForm(SplitConjugationLine(line).verbo);
-    if (form == correctOne || std::find(wrong.begin(), wrong.end(), form) != wrong.end()) return;
-    runtime().log().info("Opciones de reserva: " + line + ", pregunto òr: " + q.info);
-    wrong.push_back(std::move(form));
+    const std::string verbPart = SplitConjugationLine(line).verbo;
+    if (SameAnswer(verbPart, asked.verbo)) return;
+    if (takeWrongChoice(wrong, DisplayForm(verbPart)))
+      runtime().log().info("Opciones de reserva: " + line + ", pregunto òr: " + q.info);
   };
   // Where the verb was not found, a line of another verb is the same person when its subject
   // part is the question's.
@@ -96,7 +99,7 @@ std::string EtapeMontagneScript::optionText(const std::string& opcion) const {
 
 bool EtapeMontagneScript::judgeOption(const std::string& caption) {
   runtime().log().info("Btn: " + caption + ", correcto: " + correctOne);
-  return caption == correctOne;
+  return readsRight(caption);
 }
 
 void EtapeMontagneScript::reviewQuestion(const PreguntaExamen& q) {

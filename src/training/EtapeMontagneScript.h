@@ -1,11 +1,12 @@
 #pragma once
 // The mountain stage: a question shows a verb in capitals, a tense and a subject, and the
 // learner picks the form among three. The wrong choices are the forms of the same person in the
-// verb's other tenses, two drawn at random. Content with fewer than two of them (a verb with
-// too few tenses, or one missing from the bank) gets reserve choices instead, so no option is
-// ever empty: other persons of the question's own tense first, then the same person in the same
-// tense of the other verbs, each different from the right answer and from the choices already
-// taken; only if the whole bank has none does the right answer fill the rest.
+// verb's other tenses, two drawn at random among those that read unlike each other and unlike
+// every form of the right answer (a tense sharing a form with the question gives none).
+// Content with fewer than two of them (a verb with too few tenses, or one missing from the bank)
+// gets reserve choices instead, so no option is ever empty: other persons of the question's own
+// tense first, then the same person in the same tense of the other verbs, under the same rule;
+// only if the whole bank has none does the right answer fill the rest.
 
 #include "training/EtapeMontagnePregunta.h"
 #include "training/TrainingStage.h"

@@ -10,4 +10,7 @@ struct EtapePlatPregunta {
   // the imperative's three fixed subjects.
   std::vector<std::string> opciones;
   std::int32_t correcta = 0;  // position of the right answer in opciones
+  // Positions of the other options that answer as well (a person sharing the question's form),
+  // green in the question panel too.
+  std::vector<std::int32_t> tambienCorrectas;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The flat stage: a question shows a conjugated form and the learner picks its subject among
 // three. The wrong choices are the first two other persons of the same tense, in line order,
-// whose verb part differs from the question's; without enough of them (the imperative) the
-// options are the imperative's three subjects.
+// that share no form with the question (a person that does is as right as the question's own);
+// an imperative question offers the imperative's three subjects. Content with too few persons
+// gets reserve choices, so the right subject is always among the options.
 
 #include "training/EtapePlatPregunta.h"
 #include "training/TrainingStage.h"
@@ -17,4 +18,7 @@ class EtapePlatScript : public ComponentOf<EtapePlatScript, TrainingStage<EtapeP
   std::string optionText(const std::string& opcion) const override;
   bool judgeOption(const std::string& caption) override;
   void reviewQuestion(const PreguntaExamen& q) override;
+
+ private:
+  void addReserveChoices(const PreguntaExamen& q, std::vector<std::string>& wrong);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
@@ -41,6 +42,30 @@ Text* firstLabel(Object* o) {
 template <class P>
 std::string TrainingStage<P>::CapitalizeSentences(std::string_view text) const {
   return ::CapitalizeSentences(text);
+}
+
+template <class P>
+void TrainingStage<P>::setRightAnswer(std::string shown, const std::vector<std::string>& asGood) {
+  correctOne = std::move(shown);
+  rightAnswers_ = {NormalizeAnswer(correctOne)};
+  for (const std::string& answer : asGood) rightAnswers_.push_back(NormalizeAnswer(answer));
+}
+
+template <class P>
+bool TrainingStage<P>::readsRight(std::string_view caption) const {
+  const std::string read = NormalizeAnswer(caption);
+  return std::find(rightAnswers_.begin(), rightAnswers_.end(), read) != rightAnswers_.end();
+}
+
+template <class P>
+bool TrainingStage<P>::takeWrongChoice(std::vector<std::string>& wrong,
+                                       const std::string& opcion) const {
+  const std::string read = NormalizeAnswer(optionText(opcion));
+  if (read.empty() || readsRight(read)) return false;
+  for (const std::string& taken : wrong)
+    if (NormalizeAnswer(optionText(taken)) == read) return false;
+  wrong.push_back(opcion);
+  return true;
 }
 
 template <class P>
@@ -111,12 +136,15 @@ void TrainingStage<P>::paintQuestion() {
 
   Text* labels[] = {suj1, suj2, suj3};
   int correcta = 0;
+  std::vector<std::int32_t> tambienCorrectas;
   for (int i = 0; i < 3 && i < static_cast<int>(opciones.size()); ++i) {
     std::string shown = optionText(opciones[i]);
     if (shown == correctOne) correcta = i;
+    if (readsRight(shown)) tambienCorrectas.push_back(i);
     labels[i]->setText(std::move(shown));
   }
-  preguntas.push_back(P{std::move(opciones), correcta});
+  std::erase(tambienCorrectas, correcta);
+  preguntas.push_back(P{std::move(opciones), correcta, std::move(tambienCorrectas)});
   runtime().log().info(correctOne);
 }
 
@@ -157,7 +185,7 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   }
 
   Text* tapped = firstLabel(option);
-  const bool right = tapped && tapped->text() == correctOne;
+  const bool right = tapped && readsRight(tapped->text());
   Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
   mark->setPicture(right ? acierto : fallo);
   showVerdict(textRespuesta, right);
@@ -215,7 +243,9 @@ void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
     Object* box = botonesAviso[i];
     if (Text* label = firstLabel(box); label && i < static_cast<int>(record.opciones.size()))
       label->setText(optionText(record.opciones[i]));
-    const bool right = i == record.correcta;
+    const bool right = i == record.correcta ||
+                       std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
+                                 i) != record.tambienCorrectas.end();
     if (auto* background = box->get<Image>()) background->setColor(right ? kPassGreen : kFailRed);
     if (auto* parts = partsOf(box))
       parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);

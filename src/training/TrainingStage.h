@@ -106,13 +106,24 @@ class TrainingStage : public Component {
   TrainingStage() = default;
   TrainingStage(const TrainingStage&) = default;
 
-  // Paints the card of question `q`, sets correctOne and gives the three options before their
-  // shuffle, as the stage stores them in its record.
+  // Paints the card of question `q`, sets the right answer (setRightAnswer) and gives the three
+  // options before their shuffle, as the stage stores them in its record.
   virtual std::vector<std::string> chooseOptions(const PreguntaExamen& q) = 0;
   // How an option stored in a record reads on its button and in the question panel.
   virtual std::string optionText(const std::string& opcion) const = 0;
   // Whether an option whose caption reads `caption` turns green when the answer is judged.
   virtual bool judgeOption(const std::string& caption) = 0;
+
+  // The right answer of the question being painted: correctOne becomes `shown`, how its option
+  // reads; `asGood` are the other readings that answer the question as well (a person whose
+  // form is the question's, an alternative form). Tapping any of them is right.
+  void setRightAnswer(std::string shown, const std::vector<std::string>& asGood = {});
+  // Appends `opcion` (as the record stores it) to `wrong` when its option would read unlike
+  // every right answer and every choice already in `wrong`, so that no question shows two
+  // options that read alike or a "wrong" option that is right; says whether it did.
+  bool takeWrongChoice(std::vector<std::string>& wrong, const std::string& opcion) const;
+  // Whether an option reading `caption` is a right answer (compared as marking compares).
+  bool readsRight(std::string_view caption) const;
   // The question panel's own labels for question `q`.
   virtual void reviewQuestion(const PreguntaExamen& q) = 0;
 
@@ -124,6 +135,9 @@ class TrainingStage : public Component {
   int runLength() const;
   void setOptionsTappable(bool on);
   void showVerdict(Text* label, bool right);
+
+  // correctOne and every answer as good as it, normalised as marking compares.
+  std::vector<std::string> rightAnswers_;
 };
 
 // The shared steps are compiled once for each stage's record, in TrainingStage.cpp.

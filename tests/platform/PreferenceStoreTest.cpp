@@ -370,20 +370,24 @@ TEST_F(PreferenceStoreTest, MissingFoldersAreCreated) {
   EXPECT_EQ(store.getInt("lastIndex", 0), 1);
 }
 
-TEST_F(PreferenceStoreTest, UncreatableStoreFallsBackToMemory) {
-  // A plain file where the store's folder should be: no one, not even root, can create it.
+TEST_F(PreferenceStoreTest, UncreatableStoreRefusesWritesAndSaysWhy) {
+  // A plain file where the store's folder should be: no one, not even root, can create it. A
+  // store kept only in memory would show results that are gone at the next start: every
+  // write is refused instead, and the store says so.
   writeBytes(dir / "blocker", "keep me");
   const std::string blocked = (dir / "blocker" / "prefs.db").string();
   PreferenceStore store(blocked, log);
   EXPECT_GE(errorCount(log), 1);
   EXPECT_FALSE(store.setAsidePath());
-  store.transaction([&] {
+  EXPECT_EQ(store.writeBlock(), PreferenceStore::WriteBlock::unavailable);
+  EXPECT_FALSE(store.transaction([&] {
     store.setInt("lastIndex", 1);
     store.setString("0", "17,900,05/03/2021 18:42");
-  });
-  EXPECT_EQ(store.getInt("lastIndex", 0), 1);
-  EXPECT_EQ(store.getString("0", "vacio"), "17,900,05/03/2021 18:42");
-  store.deleteAll();
+  }));
+  EXPECT_FALSE(store.setInt("lastIndex", 1));
+  EXPECT_EQ(store.getInt("lastIndex", 0), 0);
+  EXPECT_EQ(store.getString("0", "vacio"), "vacio");
+  EXPECT_FALSE(store.deleteAll());
   EXPECT_TRUE(store.all().empty());
   EXPECT_EQ(readBytes(dir / "blocker"), "keep me");
 }

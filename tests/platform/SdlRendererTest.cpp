@@ -140,4 +140,36 @@ TEST_F(SdlRendererTest, MissingPictureIsLoggedAndNotDrawn) {
   EXPECT_EQ(errors, 1);
 }
 
+TEST_F(SdlRendererTest, PressedControlIsShadedInItsOwnShape) {
+  // A white round button with a white label box inside it, and a plain square one beside it.
+  Object& round = box(*canvas_, "Round", 100, 100, 300, 300);
+  image(round, Color::white()).setPicture({"circle"});
+  image(box(round, "Inside", 100, 100, 100, 100), Color::white());
+  Object& square = box(*canvas_, "Square", 500, 100, 300, 300);
+  image(square, Color::white());
+
+  struct Case {
+    const char* what;
+    const Object* pressed;
+    bool roundShaded, squareShaded;
+  } cases[] = {{"nothing pressed", nullptr, false, false},
+               {"the round button", &round, true, false},
+               {"the square button", &square, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LayoutEngine::layout(roots_, kW, kH);
+    SDL_Surface* s = shot_.capture(roots_, nullptr, kW, kH, c.pressed);
+    ASSERT_TRUE(s);
+    auto shaded = [&](int x, int y) {
+      Rgb p = pixel(s, x, y);
+      return p.r < 235 && p.b > p.r;  // white darkened towards ink
+    };
+    EXPECT_EQ(shaded(125, 125), c.roundShaded) << "the round button's own child too";
+    EXPECT_EQ(shaded(125, 80), c.roundShaded);
+    EXPECT_EQ(shaded(325, 125), c.squareShaded);
+    // The round button's corners lie outside its shape: never shaded.
+    EXPECT_TRUE(near(pixel(s, 54, 54), kBackground));
+  }
+}
+
 }  // namespace

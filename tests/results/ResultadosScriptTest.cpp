@@ -1,12 +1,16 @@
 // The results screen on its real layout: rows, averages, bars, deletion and the log lines.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <optional>
 
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "results/ResultadosCeldaScript.h"
 #include "results/ResultadosScript.h"
 #include "results/ResultsStore.h"
+#include "results/StoreNotice.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -132,9 +136,11 @@ TEST_F(Results, DamagedRecordsAreLeftOutNotShown) {
   open();
   ASSERT_EQ(rows(), 1u);
   EXPECT_EQ(screen().text1->text(), "12,0/20");
+  // A damaged counter hides nothing either.
   app.store.setInt("lastIndex", -3);
   open();
-  EXPECT_EQ(rows(), 0u);
+  EXPECT_EQ(rows(), 1u);
+  EXPECT_EQ(screen().text1->text(), "12,0/20");
 }
 
 TEST_F(Results, DeletingAfterConfirmationEmptiesTheHistory) {
@@ -156,4 +162,86 @@ TEST_F(Results, DeletingAfterConfirmationEmptiesTheHistory) {
   EXPECT_TRUE(app.store.all().empty());
   ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/Header/HomeButton")));
   EXPECT_EQ(app.runtime.screenName(), "MainScene");
+}
+
+TEST_F(Results, EveryRecordIsShownWhateverTheCounterSaysAndTheNextAppendRepairsIt) {
+  // Twelve records in slots 0 to 11 (scores 0 to 11, ten minutes each) under a counter that
+  // is absent, negative, below the highest slot, right, or the largest integer.
+  struct Case {
+    const char* what;
+    std::optional<std::int32_t> counter;
+  } cases[] = {{"absent", std::nullopt}, {"negative", -5},     {"zero", 0},
+               {"below the highest", 3}, {"right", 12},        {"largest", 2147483647}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app.store.deleteAll();
+    for (int i = 0; i < 12; ++i) app.store.setString(std::to_string(i), std::to_string(i) + ",600,d");
+    if (c.counter) app.store.setInt("lastIndex", *c.counter);
+    open();
+    ASSERT_EQ(rows(), 10u);
+    for (int r = 0; r < 10; ++r) EXPECT_EQ(row(r).aciertos->text(), std::to_string(11 - r) + "/20");
+    EXPECT_EQ(screen().text1->text(), "5,5/20");  // 66 over 12
+    EXPECT_FALSE(screen().avisoVacio->activeSelf());
+
+    EXPECT_EQ(ResultsStore(app.store).append("20,600,d"), 12);
+    EXPECT_EQ(app.store.getInt("lastIndex", 0), 13);
+    open();
+    EXPECT_EQ(row(0).aciertos->text(), "20/20");
+    EXPECT_EQ(row(9).aciertos->text(), "3/20");
+  }
+}
+
+TEST_F(Results, AStoreThatCannotKeepResultsSaysSoAboveTheHistory) {
+  add(17, 600);
+  open();
+  EXPECT_FALSE(screen().avisoTienda->activeSelf());
+  // Another process holds the write lock, so the next record is refused.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(app.store.path().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(ResultsStore(app.store).append("12,900,d"), std::nullopt);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  open();
+  EXPECT_EQ(rows(), 1u);  // only what is on disk
+  EXPECT_TRUE(screen().avisoTienda->activeSelf());
+  EXPECT_EQ(screen().avisoTiendaTxt->text(),
+            "Le fichier de tes résultats est inaccessible pour l’instant : tes nouveaux "
+            "résultats ne peuvent pas être enregistrés.");
+  // The next result kept clears it.
+  ASSERT_TRUE(ResultsStore(app.store).append("12,900,d"));
+  open();
+  EXPECT_EQ(rows(), 2u);
+  EXPECT_FALSE(screen().avisoTienda->activeSelf());
+}
+
+TEST(StoreNotice, SentencesForEveryCause) {
+  using WriteBlock = PreferenceStore::WriteBlock;
+  struct Case {
+    WriteBlock block;
+    const char* screen;
+    const char* panel;
+  } cases[] = {
+      {WriteBlock::none, "", "Ce résultat n’a pas pu être enregistré."},
+      {WriteBlock::diskFull,
+       "Plus d’espace libre : tes nouveaux résultats ne peuvent pas être enregistrés.",
+       "Ce résultat n’a pas pu être enregistré : plus d’espace libre."},
+      {WriteBlock::readOnly,
+       "Le fichier de tes résultats est en lecture seule : tes nouveaux résultats ne peuvent "
+       "pas être enregistrés.",
+       "Ce résultat n’a pas pu être enregistré : le fichier de tes résultats est en lecture "
+       "seule."},
+      {WriteBlock::newerVersion,
+       "Tes résultats ont été enregistrés par une version plus récente de Tempora : tes "
+       "nouveaux résultats ne peuvent pas être enregistrés.",
+       "Ce résultat n’a pas pu être enregistré : tes résultats ont été enregistrés par une "
+       "version plus récente de Tempora."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StoreNotice::cannotKeep(c.block), c.screen);
+    EXPECT_EQ(StoreNotice::notSaved(c.block), c.panel);
+  }
+  EXPECT_EQ(StoreNotice::setAside({}), "");
+  EXPECT_EQ(StoreNotice::setAside({"/d/prefs.db.damaged-1"}),
+            "Un ancien historique illisible a été mis de côté :\n/d/prefs.db.damaged-1");
 }

@@ -52,11 +52,12 @@ TEST(ResultsStore, AppendsReadsBackAndDeletes) {
   EXPECT_EQ(store.slot(0, "vacio"), "5,900,06/03/2021 10:00");
 }
 
-TEST(ResultsStore, ReadsSlotsInNumberOrderAndOnlyUpToTheCounter) {
+TEST(ResultsStore, ReadsEverySlotInNumberOrderWhateverTheCounter) {
   TestApp app;
   ResultsStore store(app.store);
   for (int i = 0; i < 12; ++i) store.append(std::to_string(i) + ",600,d");
-  // Keys that are no slot of the history ("07", "-1", a slot above the counter, an integer).
+  // Keys that are no slot of the history ("07", "-1", an integer) and a slot above the counter,
+  // which is a record all the same.
   app.store.setString("07", "1,600,d");
   app.store.setString("-1", "1,600,d");
   app.store.setString("13", "1,600,d");
@@ -65,7 +66,7 @@ TEST(ResultsStore, ReadsSlotsInNumberOrderAndOnlyUpToTheCounter) {
   EXPECT_EQ(history.lastIndex, 12);
   std::vector<int> slots;
   for (auto& [k, text] : history.records) slots.push_back(k);
-  EXPECT_EQ(slots, (std::vector<int>{11, 10, 9, 8, 7, 6, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(slots, (std::vector<int>{13, 11, 10, 9, 8, 7, 6, 4, 3, 2, 1, 0}));
 }
 
 TEST(ResultsStore, ADamagedCounterNeverHidesOrOverwritesARecord) {

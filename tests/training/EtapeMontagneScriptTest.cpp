@@ -149,14 +149,38 @@ TEST_F(Mountain, ARunEndsWithTheEndPanelAndReviewsItsQuestions) {
   EXPECT_EQ(app.runtime.screenName(), "MainScene");
 }
 
-TEST_F(MountainFewTenses, AFormEqualToTheRightOneReadsRightTwiceAndCorrectaIsTheLater) {
+TEST_F(MountainFewTenses, ATenseSharingAnyFormWithTheQuestionIsNeverOffered) {
   start({q("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0)}, 1);  // [je] [suis allé]
-  // The plus-que-parfait's "suis allé/suis allée" is another verb part with the same display form.
-  EXPECT_EQ(captions(), (std::vector<std::string>{"vais", "suis allé", "suis allé"}));
+  // The plus-que-parfait's "suis allé/suis allée" shares the right form: it would read as the
+  // right answer a second time, so the reserve gives the second wrong choice instead.
+  EXPECT_EQ(captions(), (std::vector<std::string>{"vais", "es allé", "suis allé"}));
+  EXPECT_EQ(linesStartingWith("Posibles opciones: "),
+            (std::vector<std::string>{"Posibles opciones: [je] [vais], pregunto òr: [je] [suis allé]"}));
+  EXPECT_EQ(linesStartingWith("Opciones de reserva: "),
+            (std::vector<std::string>{
+                "Opciones de reserva: [tu] [es allé], pregunto òr: [je] [suis allé]"}));
   EXPECT_EQ(stage().preguntas[0].correcta, 2);
   ASSERT_TRUE(app.tap(stage().botones[1]));
-  EXPECT_EQ(stage().textRespuesta->text(), "Bravo\u00A0!");
-  EXPECT_EQ(greens(), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(stage().textRespuesta->text(), "Dommage\u00A0!");
+  EXPECT_EQ(greens(), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(Mountain, TwoTensesGivingOneFormOfferItOnce) {
+  // FUTUR SIMPLE, nous: the présent and the impératif both give "parlons"; whatever the draws,
+  // the two wrong choices differ.
+  for (int first = 0; first < 6; ++first) {
+    SCOPED_TRACE(first);
+    app.random.push(0);
+    for (int draw : {first, first, first, first, first, first}) app.random.push(draw);
+    start({q("parler", FormaVerbal::FUTUR_SIMPLE, 3)}, 1);  // [nous] [parlerons]
+    const std::vector<std::string> shown = captions();
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_NE(shown[1], shown[2]);
+    EXPECT_NE(shown[0], shown[2]);
+    int parlons = 0;
+    for (const std::string& c : shown) parlons += c == "parlons";
+    EXPECT_LE(parlons, 1);
+  }
 }
 
 TEST_F(MountainFewTenses, MissingWrongChoicesAreFilledFromReserveAndNoOptionIsEverEmpty) {

@@ -50,6 +50,9 @@ struct Flat : StageFixture<EtapePlatScript> {
 struct FlatSameSubject : Flat {
   FlatSameSubject() : Flat(stageFixtureBank("same-subject.yaml")) {}
 };
+struct FlatSharedImperative : Flat {
+  FlatSharedImperative() : Flat(stageFixtureBank("shared-imperative.yaml")) {}
+};
 
 }  // namespace
 
@@ -155,54 +158,72 @@ TEST_F(Flat, TheImperativeOffersItsThreeSubjectsInRandomOrder) {
   EXPECT_EQ(stage().verbo->text(), "soyons");
 }
 
-TEST_F(FlatSameSubject, OptionsTurnGreenInAnyCaseButOnlyTheExactSubjectIsRight) {
+TEST_F(FlatSameSubject, AnOptionReadingLikeTheRightSubjectIsNeverOfferedAndTheRightOneAlwaysIs) {
   struct Case {
     PreguntaExamen question;
-    std::vector<std::string> opciones, captions;
-    int correcta;  // the last option that reads as the right answer, else 0
     int tapped;
-    std::vector<bool> greens;
     std::string verdict;
   } cases[] = {
-      // "JE" lower-cases to the answer: green, yet a wrong answer.
-      {q("doubler", FormaVerbal::PRÉSENT, 0),
-       {"je", "JE", "je"},
-       {"Je", "JE", "Je"},
-       2,
-       1,
-       {true, true, true},
-       kDommage},
-      {q("doubler", FormaVerbal::PRÉSENT, 0),
-       {"je", "JE", "je"},
-       {"Je", "JE", "Je"},
-       2,
-       0,
-       {true, true, true},
-       kBravo},
-      // A verb the bank lacks: the imperative's subjects, none of them right.
-      {{FormaVerbal::PRÉSENT, "Inconnu", "[je] [inconnais]"},
-       {"(tu)", "(nous)", "(vous)"},
-       {"(tu)", "(nous)", "(vous)"},
-       0,
-       0,
-       {false, false, false},
-       kDommage},
+      // "je doublais" and "JE doublerai" would read like the right "Je": the other person and
+      // then the imperative's first subject stand in for them.
+      {q("doubler", FormaVerbal::PRÉSENT, 0), 2, kBravo},
+      {q("doubler", FormaVerbal::PRÉSENT, 0), 0, kDommage},
+      // A verb the bank lacks: the same tense of the other verbs, then the imperative's
+      // subjects, with the right subject among the options.
+      {{FormaVerbal::PRÉSENT, "Inconnu", "[je] [inconnais]"}, 2, kBravo},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question.info + " tapping " + std::to_string(c.tapped));
     start({c.question}, 1);
-    EXPECT_EQ(stage().preguntas[0].opciones, c.opciones);
-    EXPECT_EQ(captions(), c.captions);
+    EXPECT_EQ(stage().preguntas[0].opciones, (std::vector<std::string>{"tu", "(tu)", "je"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Tu", "(tu)", "Je"}));
     EXPECT_EQ(stage().correctOne, "Je");
-    EXPECT_EQ(stage().preguntas[0].correcta, c.correcta);
+    EXPECT_EQ(stage().preguntas[0].correcta, 2);
     ASSERT_TRUE(app.tap(stage().botones[c.tapped]));
     std::vector<bool> greens;
     for (Object* o : stage().botones)
       greens.push_back(o->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen);
-    EXPECT_EQ(greens, c.greens);
+    EXPECT_EQ(greens, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(stage().textRespuesta->text(), c.verdict);
     EXPECT_EQ(stage().vidasNum, c.verdict == kBravo ? 5 : 4);
   }
+}
+
+TEST_F(Flat, APersonSharingTheFormIsNeverOfferedAsWrong) {
+  struct Case {
+    PreguntaExamen question;
+    std::vector<std::string> opciones;  // before the shuffle, which these draws leave alone
+  } cases[] = {
+      // "peux" is je's ("peux/puis") and tu's: neither is offered against the other.
+      {q("pouvoir", FormaVerbal::PRÉSENT, 0), {"il/elle/on", "nous", "je"}},
+      {q("pouvoir", FormaVerbal::PRÉSENT, 1), {"il/elle/on", "nous", "tu"}},
+      {q("parler", FormaVerbal::IMPARFAIT, 1), {"il/elle/on", "nous", "tu"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question.info);
+    start({c.question}, 1);
+    EXPECT_EQ(stage().preguntas[0].opciones, c.opciones);
+  }
+}
+
+TEST_F(FlatSharedImperative, APersonSharingTheFormIsRightWhenTappedAndGreenInThePanel) {
+  start({q("dire", FormaVerbal::IMPÉRATIF, 1)}, 1);  // [(tu)] [dis], and [(vous)] [dites/dis]
+  EXPECT_EQ(captions(), (std::vector<std::string>{"(tu)", "(nous)", "(vous)"}));
+  EXPECT_EQ(stage().correctOne, "(tu)");
+  EXPECT_EQ(stage().preguntas[0].correcta, 0);
+  EXPECT_EQ(stage().preguntas[0].tambienCorrectas, (std::vector<std::int32_t>{2}));
+  ASSERT_TRUE(app.tap(stage().botones[2]));
+  EXPECT_EQ(stage().textRespuesta->text(), kBravo);
+  EXPECT_EQ(stage().vidasNum, 5);
+  std::vector<bool> greens;
+  for (Object* o : stage().botones)
+    greens.push_back(o->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen);
+  EXPECT_EQ(greens, (std::vector<bool>{true, false, true}));
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(0)));
+  std::vector<bool> panel;
+  for (Object* box : stage().botonesAviso) panel.push_back(box->get<Image>()->color() == kGreen);
+  EXPECT_EQ(panel, (std::vector<bool>{true, false, true}));
 }
 
 TEST_F(Flat, ARightAnswerTurnsTheRightOptionGreenAndMarksTheMarker) {

@@ -13,6 +13,9 @@ namespace {
 
 // The app's background, under anything a screen leaves uncovered.
 constexpr SDL_Color kBackground{250, 247, 242, 255};
+// Ink, faint: over a control while a finger is held on it, dark enough to show on white and on
+// the flow colours alike.
+constexpr Color kPressedShade{0.12156863f, 0.16078432f, 0.26666668f, 0.18f};
 
 // Edges rounded one by one, so neighbouring boxes share their edge without a gap.
 SDL_Rect pixels(const Rect& r) {
@@ -59,14 +62,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
-  return drawIfChanged(runtime.roots(), runtime.focused());
+  return drawIfChanged(runtime.roots(), runtime.focused(), runtime.pressed());
 }
 
-bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* focused) {
+bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* focused,
+                                const Object* pressed) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (valid_ && drawnRevision_ == uiRevision() && drawnW_ == w && drawnH_ == h) return false;
-  drawForest(roots, focused);
+  drawForest(roots, focused, pressed);
   valid_ = true;
   drawnRevision_ = uiRevision();
   drawnW_ = w;
@@ -74,8 +78,10 @@ bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* foc
   return true;
 }
 
-void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focused) {
+void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focused,
+                             const Object* pressed) {
   focused_ = focused;
+  pressed_ = pressed;
   ++drawSerial_;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -112,11 +118,27 @@ void SdlRenderer::drawObject(const Object& o, const InputField* focused) {
   if (focused) {
     if (auto* field = o.get<InputField>(); field == focused) drawCaret(*field, clip);
   }
+  if (&o == pressed_ && visible.w > 0 && visible.h > 0) drawPressedShade(o, box, clip);
+}
+
+void SdlRenderer::drawPressedShade(const Object& o, const SDL_Rect& box, const SDL_Rect& clip) {
+  if (auto* image = o.get<Image>(); image && image->color().a > 0) {
+    drawShape(o, *image, kPressedShade, box, clip);
+    return;
+  }
+  setClip(clip);
+  SDL_SetRenderDrawColor(renderer_, channel(kPressedShade.r), channel(kPressedShade.g),
+                         channel(kPressedShade.b), channel(kPressedShade.a));
+  SDL_RenderFillRect(renderer_, &box);
 }
 
 void SdlRenderer::drawImage(const Object& o, const Image& image, const SDL_Rect& box,
                             const SDL_Rect& clip) {
-  const Color& c = image.color();
+  drawShape(o, image, image.color(), box, clip);
+}
+
+void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const SDL_Rect& box,
+                            const SDL_Rect& clip) {
   if (c.a <= 0 || image.fill() <= 0) return;
   SDL_Rect area = clip;
   if (image.fill() < 1) {

@@ -2,7 +2,8 @@
 // Draws a screen's object tree onto an SDL renderer (a window's or a software one over a
 // surface). Depth first, parent before children, earlier siblings below later ones; hidden
 // subtrees are skipped. Per object: its Image, then its Text; the focused input field's caret
-// goes over the field and everything inside it. Drawing never changes the tree.
+// goes over the field and everything inside it; the control a finger is held on gets a shade of
+// ink over it and everything inside it, in its own shape. Drawing never changes the tree.
 //
 // A frame in which nothing was changed (same uiRevision(), same output size) is not drawn
 // again: draw() returns false and the caller presents nothing.
@@ -32,9 +33,12 @@ class SdlRenderer {
   // draw. True when it drew (the caller then presents).
   bool draw(Runtime& runtime);
   // The same for a forest laid out by the caller.
-  bool drawIfChanged(const ObjectForest& roots, const InputField* focused);
-  // Draws an already laid-out forest now, whatever changed; `focused` gets a caret.
-  void drawForest(const ObjectForest& roots, const InputField* focused);
+  bool drawIfChanged(const ObjectForest& roots, const InputField* focused,
+                     const Object* pressed = nullptr);
+  // Draws an already laid-out forest now, whatever changed; `focused` gets a caret and
+  // `pressed` the pressed shade.
+  void drawForest(const ObjectForest& roots, const InputField* focused,
+                  const Object* pressed = nullptr);
   // The next draw() draws even when nothing changed (a window was uncovered, say).
   void invalidate() { valid_ = false; }
 
@@ -45,6 +49,10 @@ class SdlRenderer {
  private:
   void drawObject(const Object& o, const InputField* focused);
   void drawImage(const Object& o, const Image& image, const SDL_Rect& box, const SDL_Rect& clip);
+  // `image`'s shape (picture, slices, corners and fill) painted in `c` instead of its colour.
+  void drawShape(const Object& o, const Image& image, Color c, const SDL_Rect& box,
+                 const SDL_Rect& clip);
+  void drawPressedShade(const Object& o, const SDL_Rect& box, const SDL_Rect& clip);
   void drawText(const Object& o, const Text& text, const SDL_Rect& box);
   void drawCaret(const InputField& field, const SDL_Rect& fieldClip);
   // Where the caret of a field with a label goes, before any sliding of the text.
@@ -63,4 +71,5 @@ class SdlRenderer {
   int drawnW_ = 0, drawnH_ = 0;
   SDL_Rect output_{0, 0, 0, 0};
   const InputField* focused_ = nullptr;  // during a draw
+  const Object* pressed_ = nullptr;      // during a draw
 };

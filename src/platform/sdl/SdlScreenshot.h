@@ -11,6 +11,7 @@
 class AssetCatalog;
 class InputField;
 class Log;
+class Object;
 class Runtime;
 class SdlRenderer;
 
@@ -22,8 +23,10 @@ class SdlScreenshot {
   SdlScreenshot& operator=(const SdlScreenshot&) = delete;
 
   // Lays the forest out at w x h pixels and draws it; the surface stays valid until the next
-  // capture. Null (logged) when no surface or renderer could be made.
-  SDL_Surface* capture(const ObjectForest& roots, const InputField* focused, int w, int h);
+  // capture. Null (logged) when no surface or renderer could be made. `pressed` is drawn as
+  // a control a finger is held on.
+  SDL_Surface* capture(const ObjectForest& roots, const InputField* focused, int w, int h,
+                       const Object* pressed = nullptr);
   // Draws the runtime's current screen at w x h pixels into a PNG file. The runtime's screen
   // size is set to w x h for the drawing and given back afterwards. False (logged) on failure.
   bool save(Runtime& runtime, int w, int h, const std::string& pngPath);

@@ -27,15 +27,15 @@ bool requested(const std::string& driver) {
   return wanted && driver == wanted;
 }
 
-std::optional<Key> keyOf(SDL_Keycode k) {
-  switch (k) {
+std::optional<Key> keyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
     case SDLK_BACKSPACE:
       return Key::Backspace;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
       return Key::Enter;
     case SDLK_TAB:
-      return Key::Tab;
+      return (key.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:  // a phone's back button
       return Key::Escape;
@@ -78,6 +78,8 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
   // Touches arrive as touches; mouse events that SDL makes from them are ignored below.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // A phone's back button arrives as a key, so it closes panels and goes back like Escape.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SdlSubsystem video(SDL_INIT_VIDEO);
   if (!video.ok()) return noDisplay(SDL_GetError());
   // SDL falls back to drawing off screen when it finds no display: a window nobody sees is
@@ -202,7 +204,12 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
           runtime.typeText(e.text.text);
           break;
         case SDL_KEYDOWN:
-          if (auto k = keyOf(e.key.keysym.sym)) runtime.key(*k);
+          if (auto k = keyOf(e.key.keysym); k && !runtime.key(*k) && *k == Key::Escape) {
+#ifdef __ANDROID__
+            // Nothing to go back to: the system's own back, which sends the app away.
+            SDL_AndroidBackButton();
+#endif
+          }
           break;
         default:
           break;

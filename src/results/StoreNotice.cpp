@@ -1,0 +1,45 @@
+#include "results/StoreNotice.h"
+
+namespace {
+
+using WriteBlock = PreferenceStore::WriteBlock;
+
+// Why, as the start of a sentence; the grade panel lowers the first letter.
+std::string cause(WriteBlock block) {
+  switch (block) {
+    case WriteBlock::none:
+      return "";
+    case WriteBlock::diskFull:
+      return "Plus d’espace libre";
+    case WriteBlock::readOnly:
+      return "Le fichier de tes résultats est en lecture seule";
+    case WriteBlock::newerVersion:
+      return "Tes résultats ont été enregistrés par une version plus récente de Tempora";
+    case WriteBlock::unavailable:
+      return "Le fichier de tes résultats est inaccessible pour l’instant";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string StoreNotice::cannotKeep(WriteBlock block) {
+  if (block == WriteBlock::none) return "";
+  return cause(block) + " : tes nouveaux résultats ne peuvent pas être enregistrés.";
+}
+
+std::string StoreNotice::notSaved(WriteBlock block) {
+  std::string why = cause(block);
+  if (why.empty()) return "Ce résultat n’a pas pu être enregistré.";
+  why[0] = static_cast<char>(why[0] - 'A' + 'a');  // every cause starts with a plain capital
+  return "Ce résultat n’a pas pu être enregistré : " + why + ".";
+}
+
+std::string StoreNotice::setAside(const std::vector<std::string>& places) {
+  if (places.empty()) return "";
+  std::string text = places.size() == 1
+                         ? "Un ancien historique illisible a été mis de côté :"
+                         : "D’anciens historiques illisibles ont été mis de côté :";
+  for (const std::string& place : places) text += "\n" + place;
+  return text;
+}

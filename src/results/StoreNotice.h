@@ -1,0 +1,24 @@
+#pragma once
+// What the learner is told, in French, when the history cannot keep a result or an older
+// history was set aside. The store itself only logs; these sentences are the learner's side.
+
+#include <string>
+#include <vector>
+
+#include "platform/PreferenceStore.h"
+
+namespace StoreNotice {
+
+// The results screen's notice while new results cannot be kept ("" while they can):
+// "Plus d’espace libre : tes nouveaux résultats ne peuvent pas être enregistrés."
+std::string cannotKeep(PreferenceStore::WriteBlock block);
+
+// The grade panel's notice for a result that was not kept:
+// "Ce résultat n’a pas pu être enregistré : plus d’espace libre."
+std::string notSaved(PreferenceStore::WriteBlock block);
+
+// The results screen's notice that an older history could not be read and was set aside, with
+// where it went ("" when nothing was).
+std::string setAside(const std::vector<std::string>& places);
+
+}  // namespace StoreNotice

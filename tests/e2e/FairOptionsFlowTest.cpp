@@ -1,0 +1,58 @@
+// Twenty-question runs of both stages played in drive mode at several seeds, always tapping the
+// right answer: every question offers three options that read differently, one of them the
+// right answer, and the run is won with every life.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/DriveClient.h"
+
+namespace {
+
+// The right answer of the question on screen: the stage logs it last when it paints, and
+// drive mode writes it as a JSON string, as it writes the options' texts.
+std::string lastInfoLine(DriveClient& app) {
+  std::string log = app.value("log");
+  std::size_t at = log.rfind("[\"info\",");
+  if (at == std::string::npos) return "";
+  std::size_t start = at + 8, end = start + 1;
+  while (end < log.size() && log[end] != '"') end += log[end] == '\\' ? 2 : 1;
+  return log.substr(start, end + 1 - start);
+}
+
+}  // namespace
+
+TEST(FairOptionsFlow, EveryOptionOfARunReadsDifferentlyAndTheRightOneIsAlwaysThere) {
+  for (int mode : {0, 1})
+    for (const char* seed : {"3", "13", "24"}) {
+      SCOPED_TRACE(std::string(mode == 0 ? "flat" : "mountain") + " seed " + seed);
+      DriveClient app({"--seed", seed});
+      ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
+      ASSERT_EQ(app.send("tap @goToMode(" + std::to_string(mode) + ")"), "ok");
+      ASSERT_EQ(app.send("tap @goToNum(20)"), "ok");
+      ASSERT_EQ(app.send("tap @createExamen"), "ok");
+      ASSERT_EQ(app.send("frame"), "ok");
+      for (int question = 0; question < 20; ++question) {
+        SCOPED_TRACE(question);
+        const std::string correct = lastInfoLine(app);
+        std::set<std::string> captions;
+        int right = 0;
+        for (int i = 1; i <= 3; ++i) {
+          const std::string caption = app.value("get suj" + std::to_string(i) + " text");
+          EXPECT_TRUE(captions.insert(caption).second) << "shown twice: " << caption;
+          if (caption == correct) right = i;
+        }
+        ASSERT_NE(right, 0) << "the right answer " << correct << " is not offered";
+        ASSERT_EQ(app.send("tap suj" + std::to_string(right)), "ok");
+        EXPECT_EQ(app.value("get textRespuesta text"), "\"Bravo\u00A0!\"");
+        ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+        ASSERT_EQ(app.send("frame"), "ok");
+      }
+      EXPECT_EQ(app.value("get exitoScreen shown"), "true");
+      EXPECT_EQ(app.value("get tituloAcierto text"), "\"Bravo\u00A0!\"");
+      EXPECT_EQ(app.value("get vidas[3] picture"), "\"heart-full\"");
+      EXPECT_EQ(app.quit(), 0);
+    }
+}
