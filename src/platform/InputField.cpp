@@ -111,14 +111,14 @@ void InputField::showText() {
 }
 
 void InputField::describe(Binder<InputField>& b) {
-  b.binding("onChange", &InputField::onChange_)
-      .field("text", &InputField::text_)
-      .field("label", &InputField::label_)
-      .field("placeholder", &InputField::placeholder_)
-      .field("maxLength", &InputField::maxLength_)
-      .binding("onSubmit", &InputField::onSubmit_)
-      .binding("onTab", &InputField::onTab_)
-      .binding("onBackTab", &InputField::onBackTab_);
+  b.binding("onChange", &InputField::onChange_, kOptional)
+      .field("text", &InputField::text_, kOptional)
+      .field("label", &InputField::label_, kOptional)
+      .field("placeholder", &InputField::placeholder_, kOptional)
+      .field("maxLength", &InputField::maxLength_, kOptional)
+      .binding("onSubmit", &InputField::onSubmit_, kOptional)
+      .binding("onTab", &InputField::onTab_, kOptional)
+      .binding("onBackTab", &InputField::onBackTab_, kOptional);
 }
 
 TEMPORA_COMPONENT(InputField)
