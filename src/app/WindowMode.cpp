@@ -6,18 +6,21 @@
 #include <memory>
 #include <random>
 
+#include "app/SpeechEngineChoice.h"
 #include "model/GameState.h"
 #include "platform/Log.h"
 #include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/SpeechEngine.h"
 #include "platform/sdl/Host.h"
 #include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlSpeech.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "shell/ScreenNames.h"
 #include "shell/ScreenNames.h"
@@ -32,6 +35,9 @@ struct WindowSession {
         log(host::makeLog()),
         random(options.seed.value_or(std::random_device{}())),
         sound(context->assets, *log),
+        // The engine starts on the first utterance, never on the way to the first frame.
+        speechEngine(makeSpeechEngine(*log)),
+        speech(speechEngine ? std::make_unique<SdlSpeech>(*speechEngine, sound) : nullptr),
         systemBrowser(*log),
         browser(systemBrowser, *log),
         device(options.model, window.width, window.height),
@@ -39,7 +45,7 @@ struct WindowSession {
         store(host::storeFolder(*log) + "prefs.db", *log),
         pictureSizes(context->assets, *log),
         runtime(RuntimeServices{&random, &clock, log.get(), &sound, &browser, &device, &display,
-                                &store},
+                                &store, speech.get()},
                 context->screens),
         app(*log) {
     setPictureSizes(&pictureSizes);
@@ -54,6 +60,8 @@ struct WindowSession {
   SeededRandom random;
   SystemClock clock;
   SdlSoundPlayer sound;
+  std::unique_ptr<SpeechEngine> speechEngine;
+  std::unique_ptr<Speech> speech;
   SdlBrowser systemBrowser;
   HttpsOnlyBrowser browser;
   SdlWindowOptions window;
