@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Log.h"
@@ -24,12 +25,10 @@ class BenchApp {
   BenchApp()
       : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
-        store(folder_.storePath(), log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                context.screens) {
-    GameState::Instance();
-    runtime.setScreenSize(device.width, device.height);
-  }
+        app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr,
+                                 folder_.storePath()}),
+        store(app.store()),
+        runtime(app.runtime()) {}
   BenchApp(const BenchApp&) = delete;
   BenchApp& operator=(const BenchApp&) = delete;
 
@@ -47,6 +46,7 @@ class BenchApp {
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
   AppContext context;
-  PreferenceStore store;
-  Runtime runtime;
+  App app;
+  PreferenceStore& store;
+  Runtime& runtime;
 };

@@ -21,7 +21,6 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
-#include "shell/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -62,23 +61,15 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   }
   std::error_code ec;
   fs::create_directories(storeDir_, ec);
-  store_ = std::make_unique<PreferenceStore>((fs::path(storeDir_) / "prefs.db").string(), log_);
-  browser_ = std::make_unique<HttpsOnlyBrowser>(opened_, log_);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
-  setPictureSizes(pictureSizes_.get());
-  RuntimeServices services{random_.get(),  clock_.get(), &log_,     &sound_,
-                           browser_.get(), &device_,     &display_, store_.get()};
-  runtime_ = std::make_unique<Runtime>(services, context_.screens);
-  runtime_->setScreenSize(options.width, options.height);
-  GameState::Instance();
-  runtime_->openScreen(screen::kMainScene);
-  runtime_->applyPendingScreen();
+  app_ = std::make_unique<App>(
+      context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
+                            pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string()});
+  app_->start();
 }
 
 DriveMode::~DriveMode() {
-  runtime_.reset();
-  setPictureSizes(nullptr);
-  store_.reset();
+  app_.reset();
   if (removeStore_) {
     std::error_code ec;
     fs::remove_all(storeDir_, ec);
@@ -87,7 +78,7 @@ DriveMode::~DriveMode() {
 
 int DriveMode::run(std::istream& in, std::ostream& out) {
   // Without its home screen the app has nothing to play: say why instead of answering.
-  if (runtime_->screenName().empty()) {
+  if (app_->runtime().screenName().empty()) {
     std::cerr << "tempora: cannot open the home screen: "
               << (log_.lines.empty() ? std::string("no layout") : log_.lines.back().second) << "\n";
     return 1;
@@ -158,15 +149,15 @@ DriveMode::Answer DriveMode::quit(const std::string&) {
 }
 
 DriveMode::Answer DriveMode::scene(const std::string&) {
-  return Answer::ok(json::quote(runtime_->screenName()));
+  return Answer::ok(json::quote(app_->runtime().screenName()));
 }
 
 DriveMode::Answer DriveMode::tap(const std::string& targetText) {
   std::string error;
-  Object* target = resolveDriveTarget(*runtime_, targetText, error);
+  Object* target = resolveDriveTarget(app_->runtime(), targetText, error);
   if (!target) return Answer::error(error);
   if (!target->shownInHierarchy()) return Answer::error("not shown");
-  auto result = runtime_->tapOn(*target);
+  auto result = app_->runtime().tapOn(*target);
   if (result.reached) return Answer::ok();
   // The control there took the tap; without one, the object that swallowed it (a dim).
   const std::string& taker = result.receiver.empty() ? result.hit : result.receiver;
@@ -177,12 +168,12 @@ DriveMode::Answer DriveMode::tapxy(const std::string& args) {
   std::istringstream words(args);
   float x = 0, y = 0;
   if (!(words >> x >> y)) return Answer::misused();
-  std::string path = runtime_->tap({x, y}).receiver;
+  std::string path = app_->runtime().tap({x, y}).receiver;
   return Answer::ok(path.empty() ? "null" : json::quote(path));
 }
 
 DriveMode::Answer DriveMode::type(const std::string& text) {
-  if (!runtime_->typeText(text)) return Answer::error("no input field has focus");
+  if (!app_->runtime().typeText(text)) return Answer::error("no input field has focus");
   return Answer::ok();
 }
 
@@ -193,8 +184,8 @@ DriveMode::Answer DriveMode::key(const std::string& name) {
       {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
   for (auto& [n, k] : keys)
     if (name == n) {
-      runtime_->key(k);
-      runtime_->applyPendingScreen();
+      app_->runtime().key(k);
+      app_->runtime().applyPendingScreen();
       return Answer::ok();
     }
   return Answer::error("unknown key " + name);
@@ -231,7 +222,7 @@ DriveMode::Answer DriveMode::runFrames(long n, const std::string& secondsText) {
       return Answer::error("bad seconds: " + s);
   }
   if (n < 0 || n > 1000000) return Answer::error("bad frame count");
-  for (long i = 0; i < n; ++i) runtime_->frame(seconds);
+  for (long i = 0; i < n; ++i) app_->runtime().frame(seconds);
   return Answer::ok();
 }
 
@@ -239,7 +230,7 @@ DriveMode::Answer DriveMode::getCommand(const std::string& args) {
   auto space = args.find_last_of(' ');
   if (space == std::string::npos) return Answer::misused();
   std::string targetText = args.substr(0, space), prop = args.substr(space + 1), error;
-  Object* target = resolveDriveTarget(*runtime_, targetText, error);
+  Object* target = resolveDriveTarget(app_->runtime(), targetText, error);
   if (!target) return Answer::error(error);
   bool good = true;
   std::string value = get(*target, prop, good);
@@ -299,14 +290,14 @@ DriveMode::Answer DriveMode::resize(const std::string& args) {
   device_.width = w;
   device_.height = h;
   if (!model.empty()) device_.modelName = model;
-  runtime_->setScreenSize(w, h);
+  app_->runtime().setScreenSize(w, h);
   return Answer::ok();
 }
 
 DriveMode::Answer DriveMode::screenshot(const std::string& file) {
   if (file.empty()) return Answer::misused();
   if (!screenshot_) return Answer::error("screenshots are not available");
-  Runtime& rt = *runtime_;
+  Runtime& rt = app_->runtime();
   rt.layout();
   if (!screenshot_(rt, context_.assets, rt.screenWidth(), rt.screenHeight(), file))
     return Answer::error("cannot write " + file);
@@ -314,7 +305,7 @@ DriveMode::Answer DriveMode::screenshot(const std::string& file) {
 }
 
 std::string DriveMode::get(Object& target, const std::string& prop, bool& good) {
-  runtime_->layout();
+  app_->runtime().layout();
   auto* text = target.findInTree<Text>();
   if (prop == "text") {
     if (auto* field = target.get<InputField>()) return json::quote(field->text());
@@ -409,7 +400,7 @@ std::string DriveMode::state() const {
 std::string DriveMode::prefs() const {
   std::string v = "{";
   bool first = true;
-  for (auto& [key, value] : store_->all()) {
+  for (auto& [key, value] : app_->store().all()) {
     v += (first ? "" : ",") + json::quote(key) + ":";
     if (auto* i = std::get_if<std::int32_t>(&value))
       v += json::number(static_cast<long long>(*i));

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/Log.h"
@@ -31,7 +32,7 @@ class DriveMode {
   // One command; false once it was `quit`.
   bool execute(const std::string& line, std::ostream& out);
 
-  Runtime& runtime() { return *runtime_; }
+  Runtime& runtime() { return app_->runtime(); }
 
  private:
   // What a command answers: "ok [value]", "error message", the command's usage when it was
@@ -91,10 +92,8 @@ class DriveMode {
   std::size_t soundsRead_ = 0;
   RecordingBrowser opened_;
   std::size_t urlsRead_ = 0;
-  std::unique_ptr<HttpsOnlyBrowser> browser_;
   FixedDevice device_;
   RecordingDisplay display_;
-  std::unique_ptr<PreferenceStore> store_;
-  std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<PictureSizes> pictureSizes_;
+  std::unique_ptr<App> app_;
 };

@@ -6,10 +6,7 @@
 #include <iostream>
 #include <random>
 
-#include "model/GameState.h"
-#include "platform/PictureSizes.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
+#include "app/App.h"
 #include "platform/Services.h"
 #include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlDevice.h"
@@ -18,7 +15,6 @@
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -44,37 +40,25 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   SeededRandom random(options.seed.value_or(std::random_device{}()));
   SystemClock clock;
   SdlSoundPlayer sound(context.assets, log);
-  SdlBrowser systemBrowser(log);
-  HttpsOnlyBrowser browser(systemBrowser, log);
+  SdlBrowser browser(log);
   SdlWindowOptions window;
-  SdlDevice device(options.model, window.width, window.height);
-  SdlDisplay display(options.fullscreen, log);
-  PreferenceStore store(storePath(log), log);
-  SdlPictureSizes pictureSizes(context.assets, log);
-  setPictureSizes(&pictureSizes);
-
-  Runtime runtime(
-      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-      context.screens);
-  GameState::Instance();
-  window.startedAt = options.startedAt;
-  window.device = &device;
-  window.display = &display;
   if (options.sizeGiven) {
     window.width = options.width;
     window.height = options.height;
   }
-  runtime.setScreenSize(device.screenWidth(), device.screenHeight());
-  runtime.openScreen(screen::kMainScene);
-  runtime.applyPendingScreen();
-  if (runtime.screenName().empty()) {
+  SdlDevice device(options.model, window.width, window.height);
+  SdlDisplay display(options.fullscreen, log);
+  SdlPictureSizes pictureSizes(context.assets, log);
+  App app(context, AppServices{random, clock, log, sound, browser, device, display, &pictureSizes,
+                               storePath(log)});
+  window.startedAt = options.startedAt;
+  window.device = &device;
+  window.display = &display;
+  if (!app.start()) {
     // The runtime has logged why; a window with nothing in it would only puzzle the learner.
     std::cerr << "tempora: cannot open the home screen; see the log above\n";
-    setPictureSizes(nullptr);
     return 1;
   }
-  SdlWindowApp app(log);
-  int status = app.run(runtime, context.assets, window);
-  setPictureSizes(nullptr);
-  return status;
+  SdlWindowApp windowApp(log);
+  return windowApp.run(app.runtime(), context.assets, window);
 }

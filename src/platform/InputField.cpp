@@ -56,7 +56,7 @@ void InputField::setCaret(std::size_t caret) {
       break;
     }
   caret_ = caret;
-  markUiChanged();
+  object().markChanged();
 }
 
 void InputField::insertAtCaret(std::string_view typed) {
@@ -99,7 +99,7 @@ void InputField::backspace() {
 void InputField::showText() {
   if (label_) label_->setText(text_);
   if (placeholder_) placeholder_->setActive(text_.empty());
-  markUiChanged();
+  object().markChanged();
 }
 
 void InputField::describe(Binder<InputField>& b) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
@@ -28,11 +29,10 @@ class TestApp {
                                                  "/bank/verbs.yaml")
       : storeDir_("tempora-test"),
         context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
-        store((storeDir_.path / "prefs.db").string(), log),
-        browser(recordedUrls, log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                context.screens) {
-    runtime.setScreenSize(device.width, device.height);
+        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, nullptr,
+                                 (storeDir_.path / "prefs.db").string()}),
+        store(app.store()),
+        runtime(app.runtime()) {
     resetGameState();
   }
 
@@ -103,7 +103,7 @@ class TestApp {
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
   AppContext context;
-  PreferenceStore store;
-  HttpsOnlyBrowser browser;
-  Runtime runtime;
+  App app;
+  PreferenceStore& store;
+  Runtime& runtime;
 };
