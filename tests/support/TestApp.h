@@ -16,6 +16,7 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -23,13 +24,23 @@
 #include "platform/Toggle.h"
 #include "support/ScratchFolder.h"
 
+// The pictures' native sizes: 100 x 100 units, unless a test hands in the real ones.
+class ChosenPictureSizes : public PictureSizes {
+ public:
+  Vec2 nativeSize(const Picture& picture) override {
+    return chosen ? chosen->nativeSize(picture) : fixed.nativeSize(picture);
+  }
+  PictureSizes* chosen = nullptr;
+  FixedPictureSizes fixed;
+};
+
 class TestApp {
  public:
   explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) +
                                                  "/bank/verbs.yaml")
       : storeDir_("tempora-test"),
         context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
-        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, nullptr,
+        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
                                  (storeDir_.path / "prefs.db").string()}),
         store(app.store()),
         runtime(app.runtime()) {
@@ -102,6 +113,7 @@ class TestApp {
   RecordingBrowser recordedUrls;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
+  ChosenPictureSizes pictures;
   AppContext context;
   App app;
   PreferenceStore& store;
