@@ -22,11 +22,12 @@ class BenchApp {
   BenchFolder folder_{"bench-app"};
 
  public:
-  BenchApp()
+  // `speech`: the speech service the screens get (none: the runtime's silent one).
+  explicit BenchApp(Speech* speech = nullptr)
       : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
         app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr,
-                                 folder_.storePath()}),
+                                 folder_.storePath(), speech}),
         store(app.store()),
         runtime(app.runtime()) {}
   BenchApp(const BenchApp&) = delete;

@@ -11,7 +11,7 @@ App::App(AppContext& context, const AppServices& services)
       browser_(services.browser, services.log),
       runtime_(RuntimeServices{&services.random, &services.clock, &services.log, &services.sound,
                                &browser_, &services.device, &services.display, &store_,
-                               services.pictureSizes},
+                               services.speech, services.pictureSizes},
                context.screens) {
   setProcessLog(&services.log);
   runtime_.setScreenSize(services.device.screenWidth(), services.device.screenHeight());

@@ -13,6 +13,7 @@
 
 class Log;
 class PictureSizes;
+class Speech;
 
 // What an app runs on. Each must outlive the app.
 struct AppServices {
@@ -25,6 +26,7 @@ struct AppServices {
   Display& display;
   PictureSizes* pictureSizes = nullptr;  // null: every picture is 100 x 100 units
   std::string storePath;                 // the preference store's file
+  Speech* speech = nullptr;              // null: the runtime is silent
 };
 
 class App {

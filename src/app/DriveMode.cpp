@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/DriveTarget.h"
+#include "app/SpeechEngineChoice.h"
 #include "app/Json.h"
 #include "model/FormaVerbal.h"
 #include "model/GameState.h"
@@ -62,9 +63,13 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   std::error_code ec;
   fs::create_directories(storeDir_, ec);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
+  // The engine starts only when something is said or transcribed.
+  speechEngine_ = makeSpeechEngine(log_);
+  speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), options.speech, &sound_.played);
   app_ = std::make_unique<App>(
       context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
-                            pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string()});
+                            pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string(),
+                            speech_.get()});
   app_->start();
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/App.h"
+#include "app/SpeechEngineChoice.h"
 #include "platform/Services.h"
 #include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlDevice.h"
@@ -14,6 +15,8 @@
 #include "platform/sdl/SdlLog.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlSpeech.h"
+#include "platform/SpeechEngine.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
@@ -40,6 +43,10 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   SeededRandom random(options.seed.value_or(std::random_device{}()));
   SystemClock clock;
   SdlSoundPlayer sound(context.assets, log);
+  // The engine starts on the first utterance, never on the way to the first frame.
+  std::unique_ptr<SpeechEngine> speechEngine = makeSpeechEngine(log);
+  std::unique_ptr<Speech> speech;
+  if (speechEngine) speech = std::make_unique<SdlSpeech>(*speechEngine, sound);
   SdlBrowser browser(log);
   SdlWindowOptions window;
   if (options.sizeGiven) {
@@ -50,7 +57,7 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   SdlDisplay display(options.fullscreen, log);
   SdlPictureSizes pictureSizes(context.assets, log);
   App app(context, AppServices{random, clock, log, sound, browser, device, display, &pictureSizes,
-                               storePath(log)});
+                               storePath(log), speech.get()});
   window.startedAt = options.startedAt;
   window.device = &device;
   window.display = &display;

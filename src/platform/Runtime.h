@@ -37,6 +37,7 @@ struct RuntimeServices {
   Device* device = nullptr;
   Display* display = nullptr;
   PreferenceStore* prefs = nullptr;
+  Speech* speech = nullptr;              // none: the runtime is silent (NoSpeech)
   PictureSizes* pictureSizes = nullptr;  // null: every picture is 100 x 100 units
 };
 
@@ -61,6 +62,7 @@ class Runtime {
   PreferenceStore& prefs() { return *services_.prefs; }
   PictureSizes& pictureSizes();
   void play(const Sound& clip);
+  Speech& speech();
 
   // --- screens -----------------------------------------------------------------------------
   // Asks for the screen; it replaces the current one once the running handler has returned.
