@@ -20,6 +20,8 @@ class InputField : public ComponentOf<InputField> {
   // Byte offset of the caret, always at a character boundary.
   std::size_t caret() const { return caret_; }
   void setCaret(std::size_t caret);
+  // Inserts at the caret, composed with the text around it, keeping what fits in maxLength
+  // characters (code points); the caret goes after what was typed.
   void insertAtCaret(std::string_view typed);
   void backspace();
   int maxLength() const { return maxLength_; }
@@ -37,6 +39,7 @@ class InputField : public ComponentOf<InputField> {
 
  private:
   void showText();
+  static std::size_t codePoints(std::string_view text);
   std::string text_;
   std::size_t caret_ = 0;
   int maxLength_ = 60;

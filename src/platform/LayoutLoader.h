@@ -42,6 +42,10 @@ class LayoutError : public std::runtime_error {
 
 using ObjectForest = std::vector<std::unique_ptr<Object>>;
 
+namespace YAML {
+class Node;
+}
+
 class LayoutLoader {
  public:
   LayoutLoader(const ComponentRegistry& registry, const AssetCatalog& assets);
@@ -54,6 +58,8 @@ class LayoutLoader {
 
   ObjectForest loadFile(const std::string& path) const;
   ObjectForest loadText(const std::string& yaml, const std::string& fileName) const;
+  // A layout already parsed (lines are those the document was parsed with).
+  ObjectForest loadDocument(const YAML::Node& doc, const std::string& fileName) const;
 
   const ComponentRegistry& registry() const { return registry_; }
   const AssetCatalog& assets() const { return assets_; }

@@ -18,6 +18,7 @@
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
+#include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
@@ -98,7 +99,7 @@ void TestSceneScript::ShowPregunta() {
   }
   verboTxt->setText(toUpperCase(pregunta->verbo));
   tiempoVerval->setText(TenseTitle(pregunta->forma));
-  pronombreTxt->setText(CapitalizeSentences(SplitConjugationLine(pregunta->info).sujeto));
+  pronombreTxt->setText(ItemSubject(*pregunta));
   runtime().log().info("Respuesta: " + WithoutBrackets(pregunta->info));
 }
 
@@ -189,7 +190,6 @@ void TestSceneScript::timeOut() {
 }
 
 void TestSceneScript::insertarLetra(Text* letra) {
-  if (!letra) return;
   campoInput->insertAtCaret(letra->text());
   runtime().focus(campoInput);
 }
@@ -201,7 +201,7 @@ void TestSceneScript::corregirConfirmado() {
   avisoTimeOut->setActive(false);
   pause = true;
   temporizador->setActive(false);
-  if (corregirBtn) corregirBtn->setActive(false);
+  corregirBtn->setActive(false);
   pantallaCalificacion->setActive(true);
 
   int score = 0;
@@ -266,8 +266,8 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   const LineParts parts = SplitConjugationLine(pregunta->info);
   tituloRespuestasCorrectas->setActive(false);
   respuestasCorrectas->setText("");
-  const std::string sujeto = CapitalizeSentences(parts.sujeto);
-  putoTextoVospen->setText(sujeto);
+  // The label as the item showed it; the accepted forms below keep their real subject.
+  putoTextoVospen->setText(ItemSubject(*pregunta));
 
   const std::vector<std::string> forms = VerbForms(parts.verbo);
   std::string lines;

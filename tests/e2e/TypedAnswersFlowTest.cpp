@@ -1,6 +1,7 @@
 // A test typed the way phone keyboards and learners type, in drive mode: trailing and no-break
 // spaces, doubled inner spaces, "’", capitals and the item's own subject typed along are all
-// marked right (20/20), and the review shows every answer exactly as it was typed.
+// marked right (20/20), and the review shows every answer exactly as it was typed. The passé
+// composé's first person reads "Je" whatever its auxiliary.
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ std::string capitalised(std::string form) {
 
 TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAsTyped) {
   const ScratchFolder store("typed-answers");
-  DriveClient app({"--seed", "5", "--store", store.path.string(), "--now", "2021-03-05 18:42"});
+  DriveClient app({"--seed", "3", "--store", store.path.string(), "--now", "2021-03-05 18:42"});
   ASSERT_EQ(app.send("tap @goToTest"), "ok");
   ASSERT_EQ(app.send("tap @createExamen"), "ok");
   ASSERT_EQ(app.send("tap @goToTest(10)"), "ok");
@@ -81,6 +82,7 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
   ASSERT_GE(items.size(), 20u);
 
   std::vector<std::string> shownInField(20);
+  int firstPersonPasseCompose = 0;
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(items[i]);
     const Line line = split(items[i]);
@@ -94,6 +96,12 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
       default: typed = "  " + withSubject(subject, doubledSpaces(line.form)); break;
     }
     ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+    // The passé composé's first person never tells the auxiliary: "Je", even for "j'ai eu".
+    if (app.value("get tiempoVerval text") == "\"PASSÉ COMPOSÉ\"" &&
+        (line.subject == "j'" || line.subject == "je")) {
+      EXPECT_EQ(app.value("get pronombreTxt text"), "\"Je\"");
+      ++firstPersonPasseCompose;
+    }
     ASSERT_EQ(app.send("tap campoInput"), "ok");
     ASSERT_EQ(app.send("type " + typed), "ok");
     shownInField[i] = app.value("get campoInput text");
@@ -101,6 +109,7 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
       EXPECT_EQ(shownInField[i], "\"" + typed + "\"");
     }
   }
+  EXPECT_GE(firstPersonPasseCompose, 1);
   ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
   ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
   EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");

@@ -230,7 +230,8 @@ TEST_F(TestScreen, ReviewShowsTheItemTheAnswerAndTheAcceptedForms) {
   EXPECT_EQ(test().preguntaTxtNum->text(), "ITEM 1");
   EXPECT_EQ(test().verbTxtResp->text(), "ÊTRE");
   EXPECT_EQ(test().tiempoTxtResp->text(), "PASSÉ COMPOSÉ");
-  EXPECT_EQ(test().putoTextoVospen->text(), "J'");
+  // The passé composé's first person reads "Je" whatever its auxiliary (see ItemSubjectTest).
+  EXPECT_EQ(test().putoTextoVospen->text(), "Je");
   EXPECT_EQ(test().aciertErrorTxt->text(), "Bravo\u00A0!");
   EXPECT_EQ(test().aciertErrorTxt->color(), kPassGreen);
   EXPECT_EQ(test().btnImageRespuesta->get<Image>()->color(), kPassGreen);
