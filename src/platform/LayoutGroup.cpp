@@ -26,7 +26,9 @@ void VerticalLayout::describe(Binder<VerticalLayout>& b) {
       .field("padding", &VerticalLayout::padding, kOptional)
       .field("controlWidth", &VerticalLayout::controlWidth, kOptional)
       .field("fitHeight", &VerticalLayout::fitHeight, kOptional)
-      .field("capBySize", &VerticalLayout::capBySize, kOptional);
+      .field("capBySize", &VerticalLayout::capBySize, kOptional)
+      .field("columns", &VerticalLayout::columns, kOptional)
+      .field("columnMinWidth", &VerticalLayout::columnMinWidth, kOptional);
 }
 
 void GridLayout::describe(Binder<GridLayout>& b) {

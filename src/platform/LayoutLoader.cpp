@@ -247,9 +247,9 @@ class LayoutReader : public LoadContext {
     r.size = {0, 0};
     if (!n) return r;
     if (!n.IsMap()) failAt(n, "'rect' is a map");
-    static const std::set<std::string> keys = {"anchor",   "anchorMin", "anchorMax", "pivot",
-                                               "pos",      "size",      "margins",   "scale",
-                                               "maxWidth", "minWidth",  "fitMargin"};
+    static const std::set<std::string> keys = {
+        "anchor", "anchorMin", "anchorMax", "pivot",     "pos",      "size",
+        "margins", "scale",    "maxWidth",  "minWidth", "fitMargin", "endsAbove"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>();
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
@@ -291,6 +291,7 @@ class LayoutReader : public LoadContext {
       if (!(*value >= 0))
         failAt(n[key], std::string("'") + key + "' is a number of units, 0 or more");
     }
+    if (n["endsAbove"]) r.endsAbove = scalar(n["endsAbove"]);
     if (n["scale"]) {
       auto s = n["scale"];
       if (!s.IsSequence() || s.size() != 3) failAt(s, "scale is [x, y, z]");
@@ -330,6 +331,11 @@ class LayoutReader : public LoadContext {
         auto child = readObject(c);
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
+      }
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::string& above = object->children_[i]->rect_.endsAbove;
+        if (!above.empty() && !object->findChild(above))
+          failAt(children[i], "'endsAbove' names no sibling '" + above + "'");
       }
     }
     return object;
