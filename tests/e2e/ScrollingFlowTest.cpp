@@ -57,7 +57,7 @@ TEST(ScrollingFlow, WheelDragAndFlickMoveTheVerbListAndNeverOpenAVerb) {
   EXPECT_EQ(app.value("scene"), "\"VerbSelectorConsultaScene\"");
 
   // Back to the top; the last verb is out of sight until a tap scrolls to it and opens it.
-  ASSERT_EQ(app.send("drag 540 400 0 20000 0.5"), "ok");
+  ASSERT_EQ(app.send("drag 540 1000 0 20000 0.5"), "ok");
   ASSERT_EQ(app.send("frames 120"), "ok");
   EXPECT_EQ(app.value("get " + list + " offset"), "0");
   const std::string count = app.value("get parentPrefab children");
