@@ -9,8 +9,9 @@
 #include <sstream>
 
 #include "app/DriveTarget.h"
-#include "app/SpeechEngineChoice.h"
+#include "app/DriveView.h"
 #include "app/Json.h"
+#include "app/SpeechEngineChoice.h"
 #include "model/FormaVerbal.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
@@ -19,6 +20,7 @@
 #include "platform/InputField.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Object.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
@@ -40,6 +42,24 @@ std::string makeTempStoreDir() {
 std::string colorJson(const Color& c) {
   return "[" + json::number(c.r) + "," + json::number(c.g) + "," + json::number(c.b) + "," +
          json::number(c.a) + "]";
+}
+
+// Every word of `args` read whole as a finite number; false on any other word.
+bool finiteNumbers(const std::string& args, std::vector<float>& out) {
+  std::istringstream words(args);
+  std::string word;
+  while (words >> word) {
+    std::size_t used = 0;
+    float v = 0;
+    try {
+      v = std::stof(word, &used);
+    } catch (...) {
+      return false;
+    }
+    if (used != word.size() || !std::isfinite(v)) return false;
+    out.push_back(v);
+  }
+  return true;
 }
 
 }  // namespace
@@ -70,6 +90,8 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
       context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
                             pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string(),
                             speech_.get()});
+  runtime_ = &app_->runtime();
+  store_ = &app_->store();
   app_->start();
 }
 
@@ -83,7 +105,7 @@ DriveMode::~DriveMode() {
 
 int DriveMode::run(std::istream& in, std::ostream& out) {
   // Without its home screen the app has nothing to play: say why instead of answering.
-  if (app_->runtime().screenName().empty()) {
+  if (runtime_->screenName().empty()) {
     std::cerr << "tempora: cannot open the home screen: "
               << (log_.lines.empty() ? std::string("no layout") : log_.lines.back().second) << "\n";
     return 1;
@@ -103,6 +125,8 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"scene", "scene", &DriveMode::scene},
       {"tap", "tap TARGET", &DriveMode::tap},
       {"tapxy", "tapxy X Y", &DriveMode::tapxy},
+      {"drag", "drag X Y DX DY [S]", &DriveMode::drag},
+      {"wheel", "wheel X Y N", &DriveMode::wheel},
       {"type", "type TEXT", &DriveMode::type},
       {"key", "key backspace|enter|tab|shift+tab|escape|left|right|home|end", &DriveMode::key},
       {"frame", "frame [S]", &DriveMode::frame},
@@ -114,6 +138,7 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"sounds", "sounds", &DriveMode::sounds},
       {"urls", "urls", &DriveMode::urls},
       {"display", "display", &DriveMode::displayCommand},
+      {"tree", "tree", &DriveMode::treeCommand},
       {"resize", "resize W H [MODEL]", &DriveMode::resize},
       {"screenshot", "screenshot FILE", &DriveMode::screenshot},
       {"quit", "quit", &DriveMode::quit},
@@ -154,15 +179,17 @@ DriveMode::Answer DriveMode::quit(const std::string&) {
 }
 
 DriveMode::Answer DriveMode::scene(const std::string&) {
-  return Answer::ok(json::quote(app_->runtime().screenName()));
+  return Answer::ok(json::quote(runtime_->screenName()));
 }
 
 DriveMode::Answer DriveMode::tap(const std::string& targetText) {
   std::string error;
-  Object* target = resolveDriveTarget(app_->runtime(), targetText, error);
+  Object* target = resolveDriveTarget(*runtime_, targetText, error);
   if (!target) return Answer::error(error);
   if (!target->shownInHierarchy()) return Answer::error("not shown");
-  auto result = app_->runtime().tapOn(*target);
+  // As a learner would, first scroll it into sight.
+  driveview::scrollIntoView(*runtime_, *target);
+  auto result = runtime_->tapOn(*target);
   if (result.reached) return Answer::ok();
   // The control there took the tap; without one, the object that swallowed it (a dim).
   const std::string& taker = result.receiver.empty() ? result.hit : result.receiver;
@@ -173,12 +200,44 @@ DriveMode::Answer DriveMode::tapxy(const std::string& args) {
   std::istringstream words(args);
   float x = 0, y = 0;
   if (!(words >> x >> y)) return Answer::misused();
-  std::string path = app_->runtime().tap({x, y}).receiver;
+  std::string path = runtime_->tap({x, y}).receiver;
   return Answer::ok(path.empty() ? "null" : json::quote(path));
 }
 
+DriveMode::Answer DriveMode::drag(const std::string& args) {
+  std::vector<float> n;
+  if (!finiteNumbers(args, n) || n.size() < 4 || n.size() > 5) return Answer::misused();
+  const float x = n[0], y = n[1], dx = n[2], dy = n[3], seconds = n.size() == 5 ? n[4] : 0.2f;
+  if (seconds < 0 || seconds > 60) return Answer::misused();
+  // The window's mouse drag: one move per frame of 1/60 s, per-frame handlers included, so a
+  // quick drag leaves a flick behind it as a finger would.
+  const long steps = std::max(1L, std::lround(seconds * 60));
+  runtime_->pointerDown({x, y});
+  for (long i = 1; i <= steps; ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(steps);
+    runtime_->pointerMove({x + dx * share, y + dy * share});
+    runtime_->frame(1.0f / 60.0f);
+  }
+  runtime_->pointerUp({x + dx, y + dy});
+  runtime_->applyPendingScreen();
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::wheel(const std::string& args) {
+  std::vector<float> n;
+  if (!finiteNumbers(args, n) || n.size() != 3) return Answer::misused();
+  // The runtime takes notches as the wheel reports them, positive away from the learner (which
+  // scrolls back towards the top); a notch here is one of wheel-down, as the contract counts.
+  runtime_->wheel({n[0], n[1]}, -n[2]);
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::treeCommand(const std::string&) {
+  return Answer::ok(driveview::tree(*runtime_));
+}
+
 DriveMode::Answer DriveMode::type(const std::string& text) {
-  if (!app_->runtime().typeText(text)) return Answer::error("no input field has focus");
+  if (!runtime_->typeText(text)) return Answer::error("no input field has focus");
   return Answer::ok();
 }
 
@@ -189,8 +248,8 @@ DriveMode::Answer DriveMode::key(const std::string& name) {
       {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End}};
   for (auto& [n, k] : keys)
     if (name == n) {
-      app_->runtime().key(k);
-      app_->runtime().applyPendingScreen();
+      runtime_->key(k);
+      runtime_->applyPendingScreen();
       return Answer::ok();
     }
   return Answer::error("unknown key " + name);
@@ -227,7 +286,7 @@ DriveMode::Answer DriveMode::runFrames(long n, const std::string& secondsText) {
       return Answer::error("bad seconds: " + s);
   }
   if (n < 0 || n > 1000000) return Answer::error("bad frame count");
-  for (long i = 0; i < n; ++i) app_->runtime().frame(seconds);
+  for (long i = 0; i < n; ++i) runtime_->frame(seconds);
   return Answer::ok();
 }
 
@@ -235,7 +294,7 @@ DriveMode::Answer DriveMode::getCommand(const std::string& args) {
   auto space = args.find_last_of(' ');
   if (space == std::string::npos) return Answer::misused();
   std::string targetText = args.substr(0, space), prop = args.substr(space + 1), error;
-  Object* target = resolveDriveTarget(app_->runtime(), targetText, error);
+  Object* target = resolveDriveTarget(*runtime_, targetText, error);
   if (!target) return Answer::error(error);
   bool good = true;
   std::string value = get(*target, prop, good);
@@ -297,14 +356,14 @@ DriveMode::Answer DriveMode::resize(const std::string& args) {
   device_.width = static_cast<int>(w);
   device_.height = static_cast<int>(h);
   if (!model.empty()) device_.modelName = model;
-  app_->runtime().setScreenSize(device_.width, device_.height);
+  runtime_->setScreenSize(device_.width, device_.height);
   return Answer::ok();
 }
 
 DriveMode::Answer DriveMode::screenshot(const std::string& file) {
   if (file.empty()) return Answer::misused();
   if (!screenshot_) return Answer::error("screenshots are not available");
-  Runtime& rt = app_->runtime();
+  Runtime& rt = *runtime_;
   rt.layout();
   if (!screenshot_(rt, context_.assets, rt.screenWidth(), rt.screenHeight(), file))
     return Answer::error("cannot write " + file);
@@ -312,7 +371,7 @@ DriveMode::Answer DriveMode::screenshot(const std::string& file) {
 }
 
 std::string DriveMode::get(Object& target, const std::string& prop, bool& good) {
-  app_->runtime().layout();
+  runtime_->layout();
   auto* text = target.findInTree<Text>();
   if (prop == "text") {
     if (auto* field = target.get<InputField>()) return json::quote(field->text());
@@ -364,6 +423,11 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
     return "[" + json::number(r.x) + "," + json::number(r.y) + "," + json::number(r.w) + "," +
            json::number(r.h) + "]";
   }
+  if (prop == "visible") return json::boolean(driveview::visible(*runtime_, target));
+  if (prop == "offset") {
+    auto* scroll = target.findInTree<ScrollView>();
+    return scroll ? json::number(scroll->offset()) : "null";
+  }
   if (prop == "children") return json::number(static_cast<long long>(target.children().size()));
   if (prop == "match") {
     auto* s = target.get<CanvasScaler>();
@@ -407,7 +471,7 @@ std::string DriveMode::state() const {
 std::string DriveMode::prefs() const {
   std::string v = "{";
   bool first = true;
-  for (auto& [key, value] : app_->store().all()) {
+  for (auto& [key, value] : store_->all()) {
     v += (first ? "" : ",") + json::quote(key) + ":";
     if (auto* i = std::get_if<std::int32_t>(&value))
       v += json::number(static_cast<long long>(*i));

@@ -33,7 +33,7 @@ class DriveMode {
   // One command; false once it was `quit`.
   bool execute(const std::string& line, std::ostream& out);
 
-  Runtime& runtime() { return app_->runtime(); }
+  Runtime& runtime() { return *runtime_; }
 
  private:
   // What a command answers: "ok [value]", "error message", the command's usage when it was
@@ -59,6 +59,9 @@ class DriveMode {
   Answer scene(const std::string&);
   Answer tap(const std::string& target);
   Answer tapxy(const std::string& args);
+  Answer drag(const std::string& args);
+  Answer wheel(const std::string& args);
+  Answer treeCommand(const std::string&);
   Answer type(const std::string& text);
   Answer key(const std::string& name);
   Answer frame(const std::string& args);
@@ -100,4 +103,7 @@ class DriveMode {
   RecordingDisplay display_;
   std::unique_ptr<PictureSizes> pictureSizes_;
   std::unique_ptr<App> app_;
+  // The app's runtime and store, which live as long as it does.
+  Runtime* runtime_ = nullptr;
+  PreferenceStore* store_ = nullptr;
 };
