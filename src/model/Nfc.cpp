@@ -2,9 +2,17 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 std::string ToNfc(std::string_view text) {
+  // Below U+0300 nothing composes or decomposes under NFC, and such text (or broken text made
+  // of the same bytes) comes back unchanged: French letters (é is C3 A9) never pay for the
+  // full pass. A byte from CC up starts U+0300 or later.
+  const bool belowCombiningMarks = std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0xCC;
+  });
+  if (belowCombiningMarks) return std::string(text);
   utf8proc_uint8_t* composed = nullptr;
   // The length is passed, so a NUL inside the text is composed like any other character.
   const utf8proc_ssize_t length =
