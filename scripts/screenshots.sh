@@ -77,7 +77,7 @@ play() { local name="$1" dir="$2"; shift 2; local IFS=$'\036'; read -r -a cmds <
 
 if wanted results; then seed_results; fi
 
-play home "" true
+play home "" echo frame
 play home-credits "" echo "tap @toggleInfo"
 play reference-picker "" echo "tap @goToVerbos"
 play reference-list-auxiliaires "" eval 'echo "tap @goToVerbos"; echo "tap @goToVerbs(0)"'
@@ -90,21 +90,21 @@ play setup-mode "" toTraining
 play setup-count "" toCount 0
 play setup-picker-folded "" toPicker 0
 play setup-picker-unfolded "" eval 'toPicker 0; echo "tap @toogleVerbos"'
-play setup-picker-warning "" eval 'toPicker 0; echo "tap @createExamen"'
+play setup-picker-warning "" eval 'toPicker 0; echo "tap @selectedTiempoVerbal(99)"; echo "tap @createExamen"'
 play setup-picker-test "" toTestPicker
 play setup-duration "" toDuration
 play setup-duration-confirm "" eval 'toDuration; echo "tap @goToTest(15)"'
 play stage-flat "" toStage 0
 play stage-flat-answered "" eval 'toStage 0; echo "tap suj1"'
 play stage-flat-leave "" eval 'toStage 0; echo "tap @showAvisoSalir"'
-play stage-flat-end "" eval 'toStage 0; for i in 1 2 3 4 5 6 7 8 9 10 11 12; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done'
-play stage-flat-question "" eval 'toStage 0; for i in 1 2 3 4 5 6 7 8 9 10 11 12; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done; echo "tap parentPrefabExito/0"'
+play stage-flat-end "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done'
+play stage-flat-question "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done; echo "tap parentPrefabExito/0"'
 play stage-mountain "" toStage 1
 play stage-mountain-answered "" eval 'toStage 1; echo "tap suj1"'
-play stage-mountain-end "" eval 'toStage 1; for i in 1 2 3 4 5 6 7 8 9 10 11 12; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done'
+play stage-mountain-end "" eval 'toStage 1; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done'
 play test-answering "" eval 'toTest; echo "tap campoInput"; echo "type suis"'
-play test-second-item "" eval 'toTest; echo "tap @siguientePregunta"'
-play test-leave "" eval 'toTest; echo "tap @goHome"'
+play test-second-item "" eval 'toTest; echo "tap @nextPregunta"'
+play test-leave "" eval 'toTest; echo "tap @BtnHomePulsado"'
 play test-hand-in "" eval 'toTest; echo "tap @CorregirPulsado"'
 play test-grade "" eval 'playTest 0'
 play test-review "" eval 'playTest 0; echo "tap @verRespuestas"'

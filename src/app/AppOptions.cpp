@@ -10,6 +10,12 @@ const char* const kUsage =
     "                       [--now \"YYYY-MM-DD HH:MM\"] [--bank FILE] [--url URL]\n"
     "       tempora --check-bank [FILE]\n";
 
+std::optional<std::string> screenSizeProblem(long long w, long long h) {
+  if (w >= 1 && h >= 1 && w <= kLargestScreenSide && h <= kLargestScreenSide) return std::nullopt;
+  return "a screen is 1 to " + std::to_string(kLargestScreenSide) + " pixels each way, not " +
+         std::to_string(w) + "x" + std::to_string(h);
+}
+
 bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -46,9 +52,12 @@ bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
       if (!value(v)) return false;
       int w = 0, h = 0;
       char tail = 0;
-      if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w <= 0 || h <= 0 || w > 16384 ||
-          h > 16384) {
+      if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2) {
         error = "--screen takes WIDTHxHEIGHT, like 1080x1920";
+        return false;
+      }
+      if (auto problem = screenSizeProblem(w, h)) {
+        error = "--screen: " + *problem;
         return false;
       }
       out.width = w;

@@ -23,6 +23,12 @@ struct AppOptions {
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
 
+// Why a screen of w x h pixels cannot be drawn (each side 1 to kLargestScreenSide, which the
+// renderer's buffers and textures hold), or nothing when it can. Shared by --screen and drive
+// mode's resize.
+constexpr int kLargestScreenSide = 16384;
+std::optional<std::string> screenSizeProblem(long long w, long long h);
+
 // Reads the arguments (without the program name); false with `error` set for bad ones.
 bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std::string& error);
 

@@ -291,15 +291,17 @@ DriveMode::Answer DriveMode::displayCommand(const std::string&) {
 
 DriveMode::Answer DriveMode::resize(const std::string& args) {
   std::istringstream words(args);
-  int w = 0, h = 0;
+  long long w = 0, h = 0;
   if (!(words >> w >> h) || w <= 0 || h <= 0) return Answer::misused();
+  // The renderer draws a whole screen at a time: what --screen refuses is refused here too.
+  if (auto problem = screenSizeProblem(w, h)) return Answer::error("resize: " + *problem);
   std::string model;
   std::getline(words, model);
   if (!model.empty() && model.front() == ' ') model.erase(0, 1);
-  device_.width = w;
-  device_.height = h;
+  device_.width = static_cast<int>(w);
+  device_.height = static_cast<int>(h);
   if (!model.empty()) device_.modelName = model;
-  runtime_->setScreenSize(w, h);
+  runtime_->setScreenSize(device_.width, device_.height);
   return Answer::ok();
 }
 

@@ -250,6 +250,10 @@ int runBankCheck(const std::string& bankPath, const std::string& assetsDir, std:
   std::vector<BankBreach> breaches =
       checkBank(bank, where, assetsDir.empty() ? std::string() : assetsDir + "/pictures");
   for (const BankBreach& breach : breaches) out << breach.describe(bankPath) << '\n';
+  // Not a breach: the bank is read composed and works; the author may want the file so too.
+  if (where.decomposedTexts > 0)
+    out << bankPath << ":" << where.firstDecomposedLine << ": warning: " << where.decomposedTexts
+        << " text(s) not in composed Unicode (NFC); they are read composed\n";
   if (breaches.empty()) {
     out << bankPath << ": " << bank.verbos.size() << " verbs, no problems\n";
     return 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "model/Nfc.h"
 #include "model/YamlItem.h"
 
 namespace {
@@ -12,13 +13,15 @@ namespace {
 // Builds records from the parsed tree, refusing the first thing that does not fit.
 class BankReader {
  public:
-  explicit BankReader(const std::string& fileName) : fileName_(fileName) {}
+  BankReader(const std::string& fileName, BankLocations& where)
+      : fileName_(fileName), where_(where) {}
 
   [[noreturn]] void fail(int line, const std::string& what) const {
     throw BankLoadError(fileName_ + ":" + std::to_string(line) + ": " + what);
   }
 
-  FichaFichaSciptableObject read(const YamlItem& root, BankLocations& where) const {
+  FichaFichaSciptableObject read(const YamlItem& root) const {
+    BankLocations& where = where_;
     if (!root.isMap()) fail(root.line, "expected a map with the field 'verbs'");
     refuseUnknownKeys(root, {"verbs"}, "the file");
     const YamlItem& verbs = required(root, "verbs", "the file");
@@ -63,7 +66,7 @@ class BankReader {
   }
 
   Conjugacion readTense(const YamlItem& key, const YamlItem& lines, VerbLocation& verbWhere) const {
-    const std::string& name = text(key, "a tense name");
+    const std::string name = text(key, "a tense name");
     auto forma = formaVerbalFromName(name);
     if (!forma) {
       fail(key.line, "unknown tense '" + name +
@@ -80,7 +83,7 @@ class BankReader {
       if (!line.isScalar()) {
         fail(line.line, "a line of " + name + " must be a text (write \"\" for a missing person)");
       }
-      conjugacion.tiempos.push_back(line.text);
+      conjugacion.tiempos.push_back(composed(line));
       tenseWhere.lines.push_back(line.line);
     }
     verbWhere.tenses.push_back(std::move(tenseWhere));
@@ -93,9 +96,19 @@ class BankReader {
     return *value;
   }
 
-  const std::string& text(const YamlItem& item, const std::string& what) const {
+  std::string text(const YamlItem& item, const std::string& what) const {
     if (!item.isScalar()) fail(item.line, what + " must be a text");
-    return item.text;
+    return composed(item);
+  }
+
+  // The scalar's text in NFC: a typed answer is composed, so a form stored decomposed could
+  // never be matched, and "PRÉSENT" written decomposed names the same tense.
+  std::string composed(const YamlItem& item) const {
+    std::string nfc = ToNfc(item.text);
+    if (nfc != item.text) {
+      if (where_.decomposedTexts++ == 0) where_.firstDecomposedLine = item.line;
+    }
+    return nfc;
   }
 
   void refuseUnknownKeys(const YamlItem& map, std::initializer_list<std::string_view> known,
@@ -114,6 +127,7 @@ class BankReader {
   }
 
   const std::string& fileName_;
+  BankLocations& where_;
 };
 
 }  // namespace
@@ -124,6 +138,8 @@ FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fi
   BankLocations& locations = where ? *where : ignored;
   locations.file = fileName;
   locations.verbs.clear();
+  locations.decomposedTexts = 0;
+  locations.firstDecomposedLine = 0;
   YamlItem root;
   try {
     root = YamlItem::parse(text);
@@ -131,7 +147,7 @@ FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fi
     throw BankLoadError(fileName + ":" + std::to_string(error.line) +
                         ": not valid YAML: " + error.what);
   }
-  return BankReader(fileName).read(root, locations);
+  return BankReader(fileName, locations).read(root);
 }
 
 FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where) {

@@ -18,4 +18,8 @@ struct VerbLocation {
 struct BankLocations {
   std::string file;
   std::vector<VerbLocation> verbs;
+  // Texts of the file that were not in composed Unicode (NFC): they are read composed, so that
+  // a typed answer matches them; the file line of the first one.
+  int decomposedTexts = 0;
+  int firstDecomposedLine = 0;
 };

@@ -1,29 +1,7 @@
 #include "model/Nfc.h"
 
-#include <utf8proc.h>
-
-#include <algorithm>
-#include <cstdlib>
+#include "platform/Composition.h"
 
 std::string ToNfc(std::string_view text) {
-  // Below U+0300 nothing composes or decomposes under NFC, and such text (or broken text made
-  // of the same bytes) comes back unchanged: French letters (é is C3 A9) never pay for the
-  // full pass. A byte from CC up starts U+0300 or later.
-  const bool belowCombiningMarks = std::all_of(text.begin(), text.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0xCC;
-  });
-  if (belowCombiningMarks) return std::string(text);
-  utf8proc_uint8_t* composed = nullptr;
-  // The length is passed, so a NUL inside the text is composed like any other character.
-  const utf8proc_ssize_t length =
-      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                   static_cast<utf8proc_ssize_t>(text.size()), &composed,
-                   static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPOSE));
-  if (length < 0 || !composed) {
-    std::free(composed);
-    return std::string(text);
-  }
-  std::string out(reinterpret_cast<const char*>(composed), static_cast<std::size_t>(length));
-  std::free(composed);
-  return out;
+  return composeNfc(text);
 }

@@ -121,9 +121,10 @@ class Binder {
   explicit Binder(ComponentType& type) : type_(type) {}
 
   template <class F>
-  Binder& field(std::string name, F C::*member) {
+  Binder& field(std::string name, F C::*member, Presence presence = Presence::Required) {
     FieldInfo info;
     info.name = std::move(name);
+    info.presence = presence;
     info.load = [member](Component& c, const YAML::Node& n, LoadContext& ctx) {
       FieldCodec<F>::load(static_cast<C&>(c).*member, n, ctx);
     };
@@ -141,9 +142,11 @@ class Binder {
 
   // A field that takes one of a few named values: `align: center`.
   template <class E>
-  Binder& choice(std::string name, E C::*member, std::vector<std::pair<std::string, E>> names) {
+  Binder& choice(std::string name, E C::*member, std::vector<std::pair<std::string, E>> names,
+                 Presence presence = Presence::Required) {
     FieldInfo info;
     info.name = std::move(name);
+    info.presence = presence;
     info.load = [member, names](Component& c, const YAML::Node& n, LoadContext& ctx) {
       std::string v;
       FieldCodec<std::string>::load(v, n, ctx);
@@ -163,9 +166,11 @@ class Binder {
   }
 
   // A control's handler binding, written in the layout as `onTap: name` with `arg:`/`target:`.
-  Binder& binding(std::string name, HandlerBinding C::*member) {
+  Binder& binding(std::string name, HandlerBinding C::*member,
+                  Presence presence = Presence::Required) {
     FieldInfo info;
     info.name = std::move(name);
+    info.presence = presence;
     info.load = [member](Component& c, const YAML::Node& n, LoadContext& ctx) {
       ctx.resolveBinding(n, static_cast<C&>(c).*member);
     };

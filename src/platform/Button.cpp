@@ -13,10 +13,10 @@ void Button::tap() {
 }
 
 void Button::describe(Binder<Button>& b) {
-  b.binding("onTap", &Button::onTap_)
-      .field("interactable", &Button::interactable_)
-      .field("keepsFocus", &Button::keepsFocus_)
-      .field("back", &Button::back_);
+  b.binding("onTap", &Button::onTap_, kOptional)
+      .field("interactable", &Button::interactable_, kOptional)
+      .field("keepsFocus", &Button::keepsFocus_, kOptional)
+      .field("back", &Button::back_, kOptional);
 }
 
 TEMPORA_COMPONENT(Button)

@@ -18,7 +18,8 @@ float CanvasScaler::scaleFor(float screenWidth, float screenHeight) const {
 }
 
 void CanvasScaler::describe(Binder<CanvasScaler>& b) {
-  b.field("referenceResolution", &CanvasScaler::reference_).field("match", &CanvasScaler::match_);
+  b.field("referenceResolution", &CanvasScaler::reference_, kOptional)
+      .field("match", &CanvasScaler::match_, kOptional);
 }
 
 TEMPORA_COMPONENT(CanvasScaler)

@@ -29,8 +29,16 @@ using HandlerArg = std::variant<std::monostate, int, float, Object*, Component*>
 
 struct ComponentType;
 
+// Whether a layout must give a field. A controller's fields are required: its code relies on
+// them. Styling that has a sound default, and references a component can do without, are
+// declared optional in describe().
+enum class Presence { Required, Optional };
+inline constexpr Presence kOptional = Presence::Optional;
+
 struct FieldInfo {
   std::string name;
+  // A required field missing from a layout, or a required reference left null, refuses it.
+  Presence presence = Presence::Required;
   // Reads the field's value from a layout node (references are resolved once the whole layout
   // is built, through the context).
   std::function<void(Component&, const YAML::Node&, LoadContext&)> load;

@@ -27,13 +27,13 @@ void Image::setNativeSize() {
 }
 
 void Image::describe(Binder<Image>& b) {
-  b.field("picture", &Image::picture_)
-      .field("color", &Image::color_)
-      .field("fill", &Image::fill_)
-      .field("slice", &Image::slice_)
-      .field("radius", &Image::radius_)
-      .field("preserveAspect", &Image::preserveAspect_)
-      .field("raycast", &Image::raycast_);
+  b.field("picture", &Image::picture_, kOptional)
+      .field("color", &Image::color_, kOptional)
+      .field("fill", &Image::fill_, kOptional)
+      .field("slice", &Image::slice_, kOptional)
+      .field("radius", &Image::radius_, kOptional)
+      .field("preserveAspect", &Image::preserveAspect_, kOptional)
+      .field("raycast", &Image::raycast_, kOptional);
 }
 
 TEMPORA_COMPONENT(Image)

@@ -3,22 +3,12 @@
 #include <utf8proc.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/Binder.h"
+#include "platform/Composition.h"
 #include "platform/Text.h"
 
 namespace {
-
-// NFC keeps a letter typed as base + combining accent equal to the precomposed letter of the
-// bank. Invalid UTF-8 is kept as it is rather than dropped.
-std::string composed(const std::string& text) {
-  utf8proc_uint8_t* out = utf8proc_NFC(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()));
-  if (!out) return text;
-  std::string result(reinterpret_cast<char*>(out));
-  std::free(out);
-  return result;
-}
 
 // Code points of a UTF-8 text with their byte offsets; an invalid byte counts as one.
 struct CodePoint {
@@ -42,7 +32,7 @@ std::vector<CodePoint> decode(std::string_view text) {
 }  // namespace
 
 void InputField::setText(std::string text) {
-  text_ = std::move(text);
+  text_ = composeNfc(text);
   caret_ = text_.size();
   showText();
 }
@@ -59,24 +49,61 @@ void InputField::setCaret(std::size_t caret) {
   markUiChanged();
 }
 
+std::size_t InputField::codePoints(std::string_view text) {
+  return decode(text).size();
+}
+
 void InputField::insertAtCaret(std::string_view typed) {
-  std::string before = text_.substr(0, caret_);
-  std::string after = text_.substr(caret_);
-  // A paste longer than the room left keeps what fits, whole characters only.
+  // Copies: the text is replaced below, and the field holds at most maxLength characters.
+  const std::string before = text_.substr(0, caret_);
+  const std::string after = text_.substr(caret_);
   const std::size_t limit = static_cast<std::size_t>(std::max(0, maxLength_));
-  auto typedChars = decode(typed);
-  std::string head, whole;
-  for (std::size_t keep = typedChars.size() + 1; keep-- > 0;) {
-    std::size_t bytes = keep < typedChars.size() ? typedChars[keep].offset : typed.size();
-    head = composed(before + std::string(typed.substr(0, bytes)));
-    whole = composed(head + after);
-    if (decode(whole).size() <= limit) break;
-    if (keep == 0) return;
+  const std::vector<CodePoint> typedChars = decode(typed);
+  // The field's text with the first `keep` typed characters in, composed; true when it fits.
+  std::string whole;
+  auto fits = [&](std::size_t keep) {
+    const std::size_t bytes = keep < typedChars.size() ? typedChars[keep].offset : typed.size();
+    std::string joined;
+    joined.reserve(before.size() + bytes + after.size());
+    joined.append(before).append(typed.substr(0, bytes)).append(after);
+    // NFC keeps a letter typed as base + combining accent equal to the bank's precomposed one.
+    whole = composeNfc(joined);
+    return codePoints(whole) <= limit;
+  };
+  // A paste longer than the room left keeps what fits, whole characters only. Adding a
+  // character never shortens the composed text, so the most that fits is searched for in
+  // doubling steps from the front, then halving: the work follows what is kept, never the
+  // length of the paste (a stuck key or a pasted book costs as little as a word).
+  std::size_t kept = typedChars.size();
+  if (!fits(kept)) {
+    std::size_t fitting = 0, failing = 1;
+    while (failing < typedChars.size() && fits(failing)) {
+      fitting = failing;
+      failing *= 2;
+    }
+    failing = std::min(failing, typedChars.size());
+    while (failing - fitting > 1) {
+      const std::size_t middle = fitting + (failing - fitting) / 2;
+      (fits(middle) ? fitting : failing) = middle;
+    }
+    if (fitting == 0) return;  // full: a character that cannot merge is refused
+    kept = fitting;
+    fits(kept);
   }
-  text_ = whole;
-  // The caret stays after what was typed, even when composition merged characters.
-  caret_ = std::min(head.size(), text_.size());
+  const std::string previous = text_;
+  text_ = std::move(whole);
+  // The caret goes after what was typed: before the part of the old text after it that is
+  // still there as it was. Composition may have merged that part's first marks into the typed
+  // letter; the caret then goes after the merged character, never inside one.
+  std::size_t unchanged = 0;
+  while (unchanged < after.size() && unchanged < text_.size() &&
+         after[after.size() - 1 - unchanged] == text_[text_.size() - 1 - unchanged])
+    ++unchanged;
+  std::size_t caret = text_.size() - unchanged;
+  while (caret < text_.size() && (static_cast<unsigned char>(text_[caret]) & 0xC0) == 0x80) ++caret;
+  caret_ = caret;
   showText();
+  edited(previous);
 }
 
 void InputField::backspace() {
@@ -91,9 +118,15 @@ void InputField::backspace() {
       break;
     start = cps[k - 1].offset;
   }
+  const std::string previous = text_;
   text_.erase(start, caret_ - start);
   caret_ = start;
   showText();
+  edited(previous);
+}
+
+void InputField::edited(const std::string& before) {
+  if (text_ != before) onChange_.fire();
 }
 
 void InputField::showText() {
@@ -103,13 +136,14 @@ void InputField::showText() {
 }
 
 void InputField::describe(Binder<InputField>& b) {
-  b.field("text", &InputField::text_)
-      .field("label", &InputField::label_)
-      .field("placeholder", &InputField::placeholder_)
-      .field("maxLength", &InputField::maxLength_)
-      .binding("onSubmit", &InputField::onSubmit_)
-      .binding("onTab", &InputField::onTab_)
-      .binding("onBackTab", &InputField::onBackTab_);
+  b.binding("onChange", &InputField::onChange_, kOptional)
+      .field("text", &InputField::text_, kOptional)
+      .field("label", &InputField::label_, kOptional)
+      .field("placeholder", &InputField::placeholder_, kOptional)
+      .field("maxLength", &InputField::maxLength_, kOptional)
+      .binding("onSubmit", &InputField::onSubmit_, kOptional)
+      .binding("onTab", &InputField::onTab_, kOptional)
+      .binding("onBackTab", &InputField::onBackTab_, kOptional);
 }
 
 TEMPORA_COMPONENT(InputField)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/CanvasScaler.h"
 #include "platform/LayoutGroup.h"
@@ -9,18 +10,45 @@
 
 namespace {
 
-float verticalContentHeight(const Object& o, const VerticalLayout& v, float widthUnits) {
+// Lays a vertical list out in units from its top-left corner and returns its height. A wide
+// list puts its children side by side in as many columns as fit (reading order, row by row,
+// each row as tall as its tallest child). A child's maxWidth caps its width, placed by its
+// pivot inside its column.
+float arrangeVertical(const Object& o, const VerticalLayout& v, float widthUnits,
+                      const std::function<void(Object&, Rect)>& put) {
   float inner = widthUnits - v.padding.left - v.padding.right;
-  float h = v.padding.top + v.padding.bottom;
-  int shown = 0;
+  int columns = 1;
+  if (v.columns > 1 && v.columnMinWidth > 0)
+    columns = std::clamp(static_cast<int>((inner + v.spacing) / (v.columnMinWidth + v.spacing)), 1,
+                         v.columns);
+  float columnWidth =
+      columns > 1 ? (inner - v.spacing * static_cast<float>(columns - 1)) / columns : inner;
+  float y = v.padding.top, rowHeight = 0;
+  int column = 0, shown = 0;
   for (auto& c : o.children()) {
     if (!c->activeSelf()) continue;
-    float w = v.controlWidth ? inner : c->rect().size.x;
-    h += LayoutEngine::preferredHeight(*c, w) * c->rect().scale.y;
+    const RectTransform& r = c->rect();
+    float w = v.controlWidth || columns > 1 ? columnWidth : r.size.x;
+    if (r.maxWidth > 0) w = std::min(w, r.maxWidth);
+    float h = LayoutEngine::preferredHeight(*c, w) * r.scale.y;
+    float x = v.padding.left + static_cast<float>(column) * (columnWidth + v.spacing) +
+              (columnWidth - w) * r.pivot.x;
+    if (put) put(*c, {x, y, w, h});
+    rowHeight = std::max(rowHeight, h);
     ++shown;
+    if (++column == columns) {
+      y += rowHeight + v.spacing;
+      column = 0;
+      rowHeight = 0;
+    }
   }
-  if (shown > 1) h += v.spacing * static_cast<float>(shown - 1);
-  return h;
+  if (column > 0) y += rowHeight + v.spacing;
+  if (shown > 0) y -= v.spacing;
+  return y + v.padding.bottom;
+}
+
+float verticalContentHeight(const Object& o, const VerticalLayout& v, float widthUnits) {
+  return arrangeVertical(o, v, widthUnits, nullptr);
 }
 
 // A grid row too wide for the grid's inner width shrinks as a whole, cells, gaps and cell
@@ -117,20 +145,13 @@ void LayoutEngine::placeChildren(Object& o) {
 
   if (auto* v = o.get<VerticalLayout>()) {
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
-    float inner = widthUnits - v->padding.left - v->padding.right;
-    float y = v->padding.top;
-    for (auto& c : o.children_) {
-      if (!c->activeSelf()) continue;
-      float w = v->controlWidth ? inner : c->rect_.size.x;
-      float h = preferredHeight(*c, w) * c->rect_.scale.y;
-      float x = v->padding.left;
-      if (!v->controlWidth) x += (inner - w) * c->rect_.pivot.x;
-      c->screenRect_ = {box.x + x * childPpu, box.y + y * childPpu, w * childPpu, h * childPpu};
-      c->clipRect_ = clip;
-      c->pixelsPerUnit_ = childPpu * c->rect_.scale.x;
-      placeChildren(*c);
-      y += h + v->spacing;
-    }
+    arrangeVertical(o, *v, widthUnits, [&](Object& c, Rect at) {
+      c.screenRect_ = {box.x + at.x * childPpu, box.y + at.y * childPpu, at.w * childPpu,
+                       at.h * childPpu};
+      c.clipRect_ = clip;
+      c.pixelsPerUnit_ = childPpu * c.rect_.scale.x;
+      placeChildren(c);
+    });
   } else if (auto* g = o.get<GridLayout>()) {
     int columns = std::max(1, g->columns);
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
@@ -154,10 +175,15 @@ void LayoutEngine::placeChildren(Object& o) {
       ++i;
     }
   } else {
+    for (auto& c : o.children_) place(*c, box, childPpu, clip);
     for (auto& c : o.children_) {
-      place(*c, box, childPpu, clip);
-      placeChildren(*c);
+      if (c->rect_.endsAbove.empty()) continue;
+      Object* below = o.findChild(c->rect_.endsAbove);
+      if (!below || !below->activeSelf()) continue;
+      Rect& r = c->screenRect_;
+      r.h = std::clamp(below->screenRect_.y - r.y, 0.f, r.h);
     }
+    for (auto& c : o.children_) placeChildren(*c);
   }
 
   if (auto* scroll = o.get<ScrollView>(); scroll && scroll->content()) {

@@ -22,19 +22,21 @@ struct FieldCodec<Padding> {
 };
 
 void VerticalLayout::describe(Binder<VerticalLayout>& b) {
-  b.field("spacing", &VerticalLayout::spacing)
-      .field("padding", &VerticalLayout::padding)
-      .field("controlWidth", &VerticalLayout::controlWidth)
-      .field("fitHeight", &VerticalLayout::fitHeight)
-      .field("capBySize", &VerticalLayout::capBySize);
+  b.field("spacing", &VerticalLayout::spacing, kOptional)
+      .field("padding", &VerticalLayout::padding, kOptional)
+      .field("controlWidth", &VerticalLayout::controlWidth, kOptional)
+      .field("fitHeight", &VerticalLayout::fitHeight, kOptional)
+      .field("capBySize", &VerticalLayout::capBySize, kOptional)
+      .field("columns", &VerticalLayout::columns, kOptional)
+      .field("columnMinWidth", &VerticalLayout::columnMinWidth, kOptional);
 }
 
 void GridLayout::describe(Binder<GridLayout>& b) {
-  b.field("cell", &GridLayout::cell)
-      .field("spacing", &GridLayout::spacing)
-      .field("padding", &GridLayout::padding)
-      .field("columns", &GridLayout::columns)
-      .field("fitHeight", &GridLayout::fitHeight);
+  b.field("cell", &GridLayout::cell, kOptional)
+      .field("spacing", &GridLayout::spacing, kOptional)
+      .field("padding", &GridLayout::padding, kOptional)
+      .field("columns", &GridLayout::columns, kOptional)
+      .field("fitHeight", &GridLayout::fitHeight, kOptional);
 }
 
 void Mask::describe(Binder<Mask>&) {}

@@ -1,7 +1,8 @@
 #pragma once
 // Arrangements for lists: children placed one under the other, or in a grid. Hidden children
 // take no room. With fitHeight the object's height follows its content; with capBySize it
-// follows its content but never exceeds the height its rect sets (a folding list).
+// follows its content but never exceeds the height its rect sets (a folding list). A vertical
+// list can use several columns when it is wide enough.
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
@@ -19,6 +20,9 @@ class VerticalLayout : public ComponentOf<VerticalLayout> {
   bool controlWidth = true;  // children take the full inner width
   bool fitHeight = false;
   bool capBySize = false;
+  // Up to `columns` columns side by side when each can be at least `columnMinWidth` wide.
+  int columns = 1;
+  float columnMinWidth = 0;
 };
 
 class GridLayout : public ComponentOf<GridLayout> {

@@ -54,6 +54,8 @@ class LayoutReader : public LoadContext {
     ObjectForest forest;
     for (const auto& n : objects) forest.push_back(readObject(n));
     for (auto& fix : fixups_) fix();
+    // Only now are references known: a required one may still have been given as null.
+    for (auto& check : requiredChecks_) check();
     return forest;
   }
 
@@ -245,9 +247,9 @@ class LayoutReader : public LoadContext {
     r.size = {0, 0};
     if (!n) return r;
     if (!n.IsMap()) failAt(n, "'rect' is a map");
-    static const std::set<std::string> keys = {"anchor", "anchorMin", "anchorMax", "pivot",
-                                               "pos",    "size",      "margins",   "scale",
-                                               "maxWidth", "minWidth", "fitMargin"};
+    static const std::set<std::string> keys = {
+        "anchor", "anchorMin", "anchorMax", "pivot",     "pos",      "size",
+        "margins", "scale",    "maxWidth",  "minWidth", "fitMargin", "endsAbove"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = it->first.as<std::string>();
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
@@ -281,12 +283,15 @@ class LayoutReader : public LoadContext {
         r.pos.y = t - r.pivot.y * (t + b);
       }
     }
-    for (auto [key, value] : {std::pair{"maxWidth", &r.maxWidth}, std::pair{"minWidth", &r.minWidth},
-                              std::pair{"fitMargin", &r.fitMargin}}) {
+    for (auto [key, value] :
+         {std::pair{"maxWidth", &r.maxWidth}, std::pair{"minWidth", &r.minWidth},
+          std::pair{"fitMargin", &r.fitMargin}}) {
       if (!n[key]) continue;
       FieldCodec<float>::load(*value, n[key], *this);
-      if (!(*value >= 0)) failAt(n[key], std::string("'") + key + "' is a number of units, 0 or more");
+      if (!(*value >= 0))
+        failAt(n[key], std::string("'") + key + "' is a number of units, 0 or more");
     }
+    if (n["endsAbove"]) r.endsAbove = scalar(n["endsAbove"]);
     if (n["scale"]) {
       auto s = n["scale"];
       if (!s.IsSequence() || s.size() != 3) failAt(s, "scale is [x, y, z]");
@@ -327,6 +332,11 @@ class LayoutReader : public LoadContext {
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
       }
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        const std::string& above = object->children_[i]->rect_.endsAbove;
+        if (!above.empty() && !object->findChild(above))
+          failAt(children[i], "'endsAbove' names no sibling '" + above + "'");
+      }
     }
     return object;
   }
@@ -348,6 +358,26 @@ class LayoutReader : public LoadContext {
       field->load(c, it->second, *this);
     }
     current_ = previous;
+    requireFields(c, n);
+  }
+
+  // The component's code relies on its required fields: each must be given, and a reference
+  // must name an object. Checked once the whole file is read, like every other reference.
+  void requireFields(const Component& c, const YAML::Node& n) {
+    const Component* component = &c;
+    YAML::Node at = n;
+    requiredChecks_.push_back([this, component, at] {
+      const ComponentType& type = component->type();
+      for (const FieldInfo& field : type.fields) {
+        if (field.presence == Presence::Optional) continue;
+        const YAML::Node given = at[field.name];
+        if (!given) failAt(at, "missing field '" + field.name + "' of " + type.name);
+        for (Object* target : field.targets(*component))
+          if (!target)
+            failAt(given,
+                   "the field '" + field.name + "' of " + type.name + " needs an object, not null");
+      }
+    });
   }
 
   friend class LayoutLoader;
@@ -355,6 +385,7 @@ class LayoutReader : public LoadContext {
   std::string file_;
   std::map<std::string, Object*> ids_;
   std::vector<std::function<void()>> fixups_;
+  std::vector<std::function<void()>> requiredChecks_;
   Object* current_ = nullptr;
 };
 
@@ -376,6 +407,10 @@ ObjectForest LayoutLoader::loadText(const std::string& yaml, const std::string& 
   } catch (const YAML::ParserException& e) {
     throw LayoutError(fileName + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
   }
+  return loadDocument(doc, fileName);
+}
+
+ObjectForest LayoutLoader::loadDocument(const YAML::Node& doc, const std::string& fileName) const {
   try {
     LayoutReader reader(*this, fileName);
     return reader.read(doc);

@@ -11,7 +11,8 @@
 //       active: true               # optional; the object's own shown flag
 //       rect: {anchor: stretch, anchorMin: [x,y], anchorMax: [x,y], pivot: [x,y],
 //              pos: [x,y], size: [w,h], margins: [l,t,r,b], scale: [x,y,z],
-//              maxWidth: w, minWidth: w, fitMargin: m}   # RectTransform tells their rules
+//              maxWidth: w, minWidth: w, fitMargin: m, endsAbove: Sibling}
+//                                  # RectTransform tells what the last four do
 //                                  # optional; default: stretched over the parent
 //       components:
 //         - type: Text
@@ -42,6 +43,10 @@ class LayoutError : public std::runtime_error {
 
 using ObjectForest = std::vector<std::unique_ptr<Object>>;
 
+namespace YAML {
+class Node;
+}
+
 class LayoutLoader {
  public:
   LayoutLoader(const ComponentRegistry& registry, const AssetCatalog& assets);
@@ -54,6 +59,8 @@ class LayoutLoader {
 
   ObjectForest loadFile(const std::string& path) const;
   ObjectForest loadText(const std::string& yaml, const std::string& fileName) const;
+  // A layout already parsed (lines are those the document was parsed with).
+  ObjectForest loadDocument(const YAML::Node& doc, const std::string& fileName) const;
 
   const ComponentRegistry& registry() const { return registry_; }
   const AssetCatalog& assets() const { return assets_; }

@@ -13,6 +13,10 @@
 // and everything in it shrink together instead of squeezing what is inside. `fitMargin`
 // shrinks the object and its contents as a whole until that many units stay free on every
 // side of its parent (a panel's card on a small or short screen). 0 turns a rule off.
+// `endsAbove` names a sibling: while that sibling is shown, the object's bottom edge stops at
+// the sibling's top edge (a list that ends where a footer growing upwards begins).
+
+#include <string>
 
 #include "platform/Geometry.h"
 
@@ -26,5 +30,6 @@ struct RectTransform {
   float maxWidth = 0;
   float minWidth = 0;
   float fitMargin = 0;
+  std::string endsAbove;
   bool operator==(const RectTransform&) const = default;
 };

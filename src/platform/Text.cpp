@@ -15,18 +15,20 @@ void Text::setColor(Color color) {
 }
 
 void Text::describe(Binder<Text>& b) {
-  b.field("text", &Text::text_)
-      .field("color", &Text::color_)
-      .field("size", &Text::size_)
-      .field("minSize", &Text::minSize_)
-      .field("bold", &Text::bold_)
-      .field("italic", &Text::italic_)
+  b.field("text", &Text::text_, kOptional)
+      .field("color", &Text::color_, kOptional)
+      .field("size", &Text::size_, kOptional)
+      .field("minSize", &Text::minSize_, kOptional)
+      .field("bold", &Text::bold_, kOptional)
+      .field("italic", &Text::italic_, kOptional)
       .choice("align", &Text::align_,
-              {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}})
+              {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}},
+              kOptional)
       .choice("valign", &Text::valign_,
-              {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}})
-      .field("wrap", &Text::wrap_)
-      .field("raycast", &Text::raycast_);
+              {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
+              kOptional)
+      .field("wrap", &Text::wrap_, kOptional)
+      .field("raycast", &Text::raycast_, kOptional);
 }
 
 TEMPORA_COMPONENT(Text)

@@ -23,9 +23,9 @@ void Toggle::showGraphic() {
 }
 
 void Toggle::describe(Binder<Toggle>& b) {
-  b.binding("onChange", &Toggle::onChange_)
-      .field("on", &Toggle::on_)
-      .field("graphic", &Toggle::graphic_);
+  b.binding("onChange", &Toggle::onChange_, kOptional)
+      .field("on", &Toggle::on_, kOptional)
+      .field("graphic", &Toggle::graphic_, kOptional);
 }
 
 TEMPORA_COMPONENT(Toggle)

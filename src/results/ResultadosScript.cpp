@@ -53,7 +53,7 @@ void ResultadosScript::screenOpened() {
   const ResultsStore::History history = store.readHistory();
   const std::int32_t last = history.lastIndex;
   log.info("lastIndex: " + std::to_string(last));
-  if (avisoVacio) avisoVacio->setActive(history.records.empty());
+  avisoVacio->setActive(history.records.empty());
   showStoreNotice();
 
   int sums[3] = {0, 0, 0};

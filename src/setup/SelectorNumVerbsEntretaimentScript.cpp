@@ -19,8 +19,7 @@ void SelectorNumVerbsEntretaimentScript::screenOpened() {
   } else if (style == 0) {
     color = kFlatStage;
   }
-  for (Image* boton : botones)
-    if (boton) boton->setColor(color);
+  for (Image* boton : botones) boton->setColor(color);
 }
 
 void SelectorNumVerbsEntretaimentScript::goToNum(std::int32_t option) {

@@ -8,11 +8,11 @@
 
 void SelectorTimeScript::goToTest(std::int32_t time) {
   GameState::Instance().TiempoSeleccionado = time * 60;
-  if (aviso) aviso->setActive(true);
+  aviso->setActive(true);
 }
 
 void SelectorTimeScript::closeAviso() {
-  if (aviso) aviso->setActive(false);
+  aviso->setActive(false);
 }
 
 void SelectorTimeScript::startTest() {

@@ -1,13 +1,17 @@
 #include "setup/SelectorVerbosScript.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "model/GameState.h"
+#include "model/VerbSearch.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/LayoutEngine.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
@@ -26,17 +30,10 @@ constexpr std::size_t kFirstVerb = 2;
 // In the tense list, entry 0 is the all-tenses indicator and the tenses follow.
 constexpr std::size_t kFirstTense = 1;
 
-bool isOn(const Toggle* t) {
-  return t && t->isOn();
-}
-void setOn(Toggle* t, bool on) {
-  if (t) t->setOn(on);
-}
-
 // True when every toggle from `first` on is ticked (also when there is none).
 bool allOnFrom(const std::vector<Toggle*>& list, std::size_t first) {
   for (std::size_t i = first; i < list.size(); ++i)
-    if (list[i] && !list[i]->isOn()) return false;
+    if (!list[i]->isOn()) return false;
   return true;
 }
 
@@ -51,39 +48,91 @@ std::string shortfallLine(std::int32_t needed, std::size_t given) {
 }  // namespace
 
 void SelectorVerbosScript::screenOpened() {
+  std::unordered_map<const Object*, int> groupOfRow;
+  for (std::int32_t g = 0; g <= 2; ++g) {
+    const std::vector<Toggle*>& list = *group(g);
+    for (std::size_t k = kFirstVerb; k < list.size(); ++k)
+      if (list[k]) groupOfRow.emplace(&list[k]->object(), g);
+  }
+  for (Object* row : verbos) {
+    if (!row) continue;
+    const Text* label = row->findInTree<Text>();
+    auto g = groupOfRow.find(row);
+    filas_.add(*row, label ? label->text() : std::string(),
+               g == groupOfRow.end() ? -1 : g->second);
+  }
   setFoldLook(false);
   if (GameState::Instance().TypeExamen) {
-    if (titleTxt) titleTxt->setText("Test 20/20");
-    if (num) num->setText("1");
-    if (bar2Sup) bar2Sup->setColor(kTestFlow);
-    if (bar1Sup) bar1Sup->setColor(kTestFlow);
+    titleTxt->setText("Test 20/20");
+    num->setText("1");
+    bar2Sup->setColor(kTestFlow);
+    bar1Sup->setColor(kTestFlow);
   } else {
-    if (titleTxt) titleTxt->setText("Entraînement");
-    if (bar2Sup) bar2Sup->setColor(kTrainingFlow);
-    if (bar1Sup) bar1Sup->setColor(kTrainingFlow);
-    if (num) num->setText("3");
+    titleTxt->setText("Entraînement");
+    bar2Sup->setColor(kTrainingFlow);
+    bar1Sup->setColor(kTrainingFlow);
+    num->setText("3");
   }
 }
 
 void SelectorVerbosScript::setFoldLook(bool unfolded) {
-  if (iconodesplegado) iconodesplegado->setPicture(unfolded ? desplegada : plegada);
-  if (barraDesplegar) barraDesplegar->object().setActive(!unfolded);
-  if (content)
-    content->setSize({content->rect().size.x, unfolded ? kUnfoldedHeight : kFoldedHeight});
+  iconodesplegado->setPicture(unfolded ? desplegada : plegada);
+  barraDesplegar->object().setActive(!unfolded);
+  content->setSize({content->rect().size.x, unfolded ? kUnfoldedHeight : kFoldedHeight});
 }
 
 void SelectorVerbosScript::toogleVerbos() {
   setFoldLook(!desplegado);
   desplegado = !desplegado;
-  for (Object* row : verbos)
-    if (row) row->setActive(desplegado);
+  for (Object* row : verbos) row->setActive(desplegado);
+  showSearchedRows();
+}
+
+void SelectorVerbosScript::filtrarVerbos() {
+  const bool searching = !VerbSearch(buscador ? buscador->text() : std::string()).empty();
+  // The learner looks for a verb to tick: the rows must be there to be seen.
+  if (searching && !desplegado) {
+    toogleVerbos();
+  } else {
+    showSearchedRows();
+  }
+  if (searching) bringSearchToTheTop();
+}
+
+void SelectorVerbosScript::borrarBusqueda() {
+  if (buscador) buscador->setText("");
+  showSearchedRows();
+}
+
+void SelectorVerbosScript::showSearchedRows() {
+  const VerbSearch search(buscador ? buscador->text() : std::string());
+  const std::size_t matches = filas_.show(search, desplegado);
+  for (std::int32_t g = 0; g <= 2; ++g) {
+    const std::vector<Toggle*>& list = *group(g);
+    if (!list.empty() && list[0])
+      list[0]->object().setActive(search.empty() || filas_.matchesIn(g) > 0);
+  }
+  if (sinCoincidencias) sinCoincidencias->setActive(desplegado && matches == 0 && filas_.size());
+  if (borrarBusquedaBtn) borrarBusquedaBtn->setActive(buscador && !buscador->text().empty());
   if (desplegado) growToHoldEveryRow();
+}
+
+// The field goes to the top of the screen, its matches right under it, where the learner looks
+// while typing (and where a soft keyboard leaves room).
+void SelectorVerbosScript::bringSearchToTheTop() {
+  if (!buscador || !lista || !lista->content()) return;
+  runtime().layout();
+  const Object& column = *lista->content();
+  const float ppu = column.pixelsPerUnit();
+  if (!(ppu > 0)) return;
+  constexpr float kRoomAbove = 30;
+  const float fieldTop = (buscador->object().screenRect().y - column.screenRect().y) / ppu;
+  lista->setOffset(fieldTop - kRoomAbove);
 }
 
 // The unfolded height is a floor, not a cap: a bank with more rows than it holds would hide
 // the last verbs of the list, which could then be neither seen nor ticked one by one.
 void SelectorVerbosScript::growToHoldEveryRow() {
-  if (!content) return;
   float ppu = content->pixelsPerUnit();
   float width = ppu > 0 ? content->screenRect().w / ppu : content->rect().size.x;
   float needed = LayoutEngine::contentHeight(*content, width);
@@ -91,15 +140,15 @@ void SelectorVerbosScript::growToHoldEveryRow() {
 }
 
 void SelectorVerbosScript::everyFrame(float) {
-  if (!tiemposVerbales.empty()) setOn(tiemposVerbales[0], allOnFrom(tiemposVerbales, kFirstTense));
+  if (!tiemposVerbales.empty()) tiemposVerbales[0]->setOn(allOnFrom(tiemposVerbales, kFirstTense));
   for (std::vector<Toggle*>* list : {&verbosEr, &verbosAuxiliares, &verbosResto}) {
     if (list->size() < kFirstVerb) continue;
     bool full = allOnFrom(*list, kFirstVerb);
-    setOn((*list)[1], full);
-    setOn((*list)[0], full);
+    (*list)[1]->setOn(full);
+    (*list)[0]->setOn(full);
   }
-  auto groupOn = [](const std::vector<Toggle*>& list) { return !list.empty() && isOn(list[0]); };
-  setOn(toutVerbs, groupOn(verbosResto) && groupOn(verbosAuxiliares) && groupOn(verbosEr));
+  auto groupOn = [](const std::vector<Toggle*>& list) { return !list.empty() && list[0]->isOn(); };
+  toutVerbs->setOn(groupOn(verbosResto) && groupOn(verbosAuxiliares) && groupOn(verbosEr));
 }
 
 std::vector<Toggle*>* SelectorVerbosScript::group(std::int32_t option) {
@@ -119,7 +168,8 @@ void SelectorVerbosScript::setGroupFrom(std::int32_t option, std::size_t source)
   std::vector<Toggle*>* list = group(option);
   if (!list || list->size() <= source) return;
   // The source is read again at each step, as a verb toggle may be the source itself.
-  for (std::size_t k = kFirstVerb; k < list->size(); ++k) setOn((*list)[k], isOn((*list)[source]));
+  for (std::size_t k = kFirstVerb; k < list->size(); ++k)
+    (*list)[k]->setOn((*list)[source]->isOn());
 }
 
 void SelectorVerbosScript::selectAllVerbs(std::int32_t option) {
@@ -132,16 +182,16 @@ void SelectorVerbosScript::selectAllVerbsNoButton(std::int32_t option) {
 
 void SelectorVerbosScript::selectAllVerbs() {
   for (std::vector<Toggle*>* list : {&verbosEr, &verbosAuxiliares, &verbosResto})
-    for (Toggle* t : *list) setOn(t, isOn(toutVerbs));
+    for (Toggle* t : *list) t->setOn(toutVerbs->isOn());
 }
 
 void SelectorVerbosScript::selectedTiempoVerbal(std::int32_t option) {
   if (option != kAllTenses) return;
-  for (Toggle* t : tiemposVerbales) setOn(t, isOn(todoTiemposVerbales));
+  for (Toggle* t : tiemposVerbales) t->setOn(todoTiemposVerbales->isOn());
 }
 
 void SelectorVerbosScript::toogleAviso() {
-  if (aviso) aviso->setActive(!aviso->activeSelf());
+  aviso->setActive(!aviso->activeSelf());
 }
 
 void SelectorVerbosScript::goHome() {
@@ -149,19 +199,20 @@ void SelectorVerbosScript::goHome() {
 }
 
 void SelectorVerbosScript::goBack() {
-  runtime().openScreen(GameState::Instance().TypeExamen ? "MainScene"
-                                                        : "SelectorNumVerbsEntretaimentScene");
+  runtime().openScreen(GameState::Instance().TypeExamen
+                           ? screen::kMainScene
+                           : screen::kSelectorNumVerbsEntretaimentScene);
 }
 
 void SelectorVerbosScript::createExamen() {
   GameState& state = GameState::Instance();
   // The previous list goes first, whatever this generation gives.
   std::vector<PreguntaExamen>& list = state.PreguntasExamen.emplace();
-  if (verbosData) appendQuestionSet(verbos, tiemposVerbales, *verbosData, list);
+  appendQuestionSet(verbos, tiemposVerbales, *verbosData, list);
 
   if (static_cast<long long>(list.size()) < static_cast<long long>(state.NumVerbos)) {
-    if (avisoCuenta) avisoCuenta->setText(shortfallLine(state.NumVerbos, list.size()));
-    if (aviso) aviso->setActive(true);
+    avisoCuenta->setText(shortfallLine(state.NumVerbos, list.size()));
+    aviso->setActive(true);
     return;
   }
   if (state.TypeExamen) {
@@ -194,6 +245,10 @@ void SelectorVerbosScript::describe(Binder<SelectorVerbosScript>& b) {
       .field("todoTiemposVerbales", &S::todoTiemposVerbales)
       .field("verbosData", &S::verbosData)
       .field("avisoCuenta", &S::avisoCuenta)
+      .field("buscador", &S::buscador)
+      .field("borrarBusquedaBtn", &S::borrarBusquedaBtn)
+      .field("sinCoincidencias", &S::sinCoincidencias)
+      .field("lista", &S::lista)
       .handler("toogleVerbos", &S::toogleVerbos)
       .handler("goHome", &S::goHome)
       .handler("goBack", &S::goBack)
@@ -202,7 +257,9 @@ void SelectorVerbosScript::describe(Binder<SelectorVerbosScript>& b) {
       .handler("selectAllVerbs", static_cast<void (S::*)()>(&S::selectAllVerbs))
       .handler("selectedTiempoVerbal", &S::selectedTiempoVerbal)
       .handler("toogleAviso", &S::toogleAviso)
-      .handler("createExamen", &S::createExamen);
+      .handler("createExamen", &S::createExamen)
+      .handler("filtrarVerbos", &S::filtrarVerbos)
+      .handler("borrarBusqueda", &S::borrarBusqueda);
 }
 
 TEMPORA_COMPONENT(SelectorVerbosScript)

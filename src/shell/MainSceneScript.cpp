@@ -75,8 +75,8 @@ void MainSceneScript::toggleInfo() {
 }
 
 void MainSceneScript::corregir(Text* solucion) {
-  if (solucion && parseInt(solucion->text()) == option) {
-    runtime().browser().open(publisher ? publisher->url : std::string());
+  if (parseInt(solucion->text()) == option) {
+    runtime().browser().open(publisher->url);
   } else {
     runtime().play(fallo);
   }

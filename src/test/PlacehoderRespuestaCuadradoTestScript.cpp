@@ -5,7 +5,8 @@
 
 void PlacehoderRespuestaCuadradoTestScript::describe(
     Binder<PlacehoderRespuestaCuadradoTestScript>& b) {
-  b.field("index", &PlacehoderRespuestaCuadradoTestScript::index)
+  // Set by the test as it fills the review's squares.
+  b.field("index", &PlacehoderRespuestaCuadradoTestScript::index, kOptional)
       .field("imagen", &PlacehoderRespuestaCuadradoTestScript::imagen);
 }
 

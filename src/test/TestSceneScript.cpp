@@ -190,7 +190,6 @@ void TestSceneScript::timeOut() {
 }
 
 void TestSceneScript::insertarLetra(Text* letra) {
-  if (!letra) return;
   campoInput->insertAtCaret(letra->text());
   runtime().focus(campoInput);
 }
@@ -202,7 +201,7 @@ void TestSceneScript::corregirConfirmado() {
   avisoTimeOut->setActive(false);
   pause = true;
   temporizador->setActive(false);
-  if (corregirBtn) corregirBtn->setActive(false);
+  corregirBtn->setActive(false);
   pantallaCalificacion->setActive(true);
 
   int score = 0;

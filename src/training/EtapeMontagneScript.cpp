@@ -69,10 +69,6 @@ void EtapeMontagneScript::addReserveChoices(const PreguntaExamen& q, int person,
     return person >= 0 ? k == static_cast<std::size_t>(person)
                        : SplitConjugationLine(lines[k]).sujeto == asked.sujeto;
   };
-  if (!verbos) {
-    while (wrong.size() < kWrongChoices) wrong.push_back(correctOne);
-    return;
-  }
   const std::string name = toLowerCase(q.verbo);
   // First the other persons of the question's own tense...
   for (const Verbo& v : verbos->verbos)

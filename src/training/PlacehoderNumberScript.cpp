@@ -4,7 +4,8 @@
 #include "platform/Image.h"
 
 void PlacehoderNumberScript::describe(Binder<PlacehoderNumberScript>& b) {
-  b.field("index", &PlacehoderNumberScript::index)
+  // Set by the stage as it numbers its progress markers.
+  b.field("index", &PlacehoderNumberScript::index, kOptional)
       .field("aciertoFallo", &PlacehoderNumberScript::aciertoFallo);
 }
 

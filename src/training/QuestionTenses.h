@@ -9,7 +9,6 @@
 template <class Visit>
 void forEachQuestionTense(const FichaFichaSciptableObject* bank, const PreguntaExamen& q,
                           Visit&& visit) {
-  if (!bank) return;
   const std::string name = toLowerCase(q.verbo);
   for (const Verbo& v : bank->verbos) {
     if (toLowerCase(v.verbo) != name) continue;

@@ -12,8 +12,9 @@ namespace training {
 
 // The members live in the shared base; the binder takes them as members of the stage itself.
 template <class D, class S, class F>
-void bindField(Binder<D>& b, const char* name, F S::*member) {
-  b.field(name, static_cast<F D::*>(member));
+void bindField(Binder<D>& b, const char* name, F S::*member,
+               Presence presence = Presence::Required) {
+  b.field(name, static_cast<F D::*>(member), presence);
 }
 template <class D, class S, class... A>
 void bindHandler(Binder<D>& b, const char* name, void (S::*handler)(A...)) {
@@ -58,7 +59,7 @@ void describeTrainingStage(Binder<D>& b) {
   bindField(b, "aciertoAudio", &S::aciertoAudio);
   bindField(b, "falloAudio", &S::falloAudio);
   // Set by the stage, listed so that drive mode can reach the markers: indices[2].aciertoFallo.
-  bindField(b, "indices", &S::indices);
+  bindField(b, "indices", &S::indices, kOptional);
   bindField(b, "botonesAviso", &S::botonesAviso);
   bindField(b, "aciertoFalloTextAviso", &S::aciertoFalloTextAviso);
   bindField(b, "numPregunta", &S::numPregunta);

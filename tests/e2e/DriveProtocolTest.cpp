@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/DriveClient.h"
+#include "support/ScratchFolder.h"
 
 TEST(DriveProtocol, AnswersEveryCommand) {
   DriveClient app({"--seed", "3", "--now", "2021-03-05 18:42"});
@@ -104,14 +105,25 @@ TEST(DriveProtocol, TheFoldingVerbListReportsTheHeightItIsGiven) {
 }
 
 TEST(DriveProtocol, ABadOptionIsRefusedWithItsReason) {
-  std::string out;
-  FILE* p = popen(
-      (std::string(TEMPORA_BINARY) + " --drive --now yesterday 2>&1 </dev/null").c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char buf[256];
-  while (fgets(buf, sizeof buf, p)) out += buf;
-  EXPECT_NE(pclose(p), 0);
-  EXPECT_NE(out.find("--now takes"), std::string::npos) << out;
+  struct Case {
+    const char* options;
+    const char* reason;
+  } cases[] = {
+      {"--now yesterday", "--now takes"},
+      {"--screen 40000x40000", "--screen: a screen is 1 to 16384 pixels each way, not 40000x40000"},
+      {"--screen wide", "--screen takes WIDTHxHEIGHT"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    FILE* p = popen((std::string(TEMPORA_BINARY) + " --drive " + c.options + " 2>&1 </dev/null")
+                        .c_str(),
+                    "r");
+    ASSERT_NE(p, nullptr);
+    char buf[256];
+    while (fgets(buf, sizeof buf, p)) out += buf;
+    EXPECT_NE(pclose(p), 0) << c.options;
+    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+  }
 }
 
 TEST(DriveProtocol, ABrokenHomeLayoutStopsWithAClearMessage) {
@@ -155,5 +167,26 @@ TEST(DriveProtocol, AFrameThatTakesTimeAwayIsRefusedAndTheStageStillGoesOn) {
   ASSERT_EQ(app.send("frame"), "ok");
   EXPECT_NE(app.value("get suj1 text"), "\"\"");
   EXPECT_EQ(app.send("frame 0"), "ok");
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(DriveProtocol, AResizeBeyondWhatTheRendererDrawsIsRefusedWithTheReason) {
+  const ScratchFolder shots("resize-bounds");
+  DriveClient app;
+  struct Case {
+    const char* command;
+    const char* answer;
+  } cases[] = {
+      {"resize 40000 40000", "error resize: a screen is 1 to 16384 pixels each way, not 40000x40000"},
+      {"resize 16385 100", "error resize: a screen is 1 to 16384 pixels each way, not 16385x100"},
+      {"resize 99999999999 10",
+       "error resize: a screen is 1 to 16384 pixels each way, not 99999999999x10"},
+      {"resize 16384 1", "ok"},
+      {"resize 720 1600", "ok"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(app.send(c.command), c.answer) << c.command;
+  // The screen kept the last size it took, and draws.
+  EXPECT_EQ(app.send("get #Canvas match"), "ok 0.55");
+  EXPECT_EQ(app.send("screenshot " + (shots.path / "after.png").string()), "ok");
   EXPECT_EQ(app.quit(), 0);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 
 namespace {
 
@@ -13,17 +14,6 @@ const std::string kBravo = "\"Bravo\u00A0!\"";
 const std::string kDommage = "\"Dommage\u00A0!\"";
 const std::string kGreen = "[0.44313726,0.7411765,0.4509804,1]";
 const std::string kRed = "[0.8117647,0.3019608,0.21960784,1]";
-
-// The stage logs the right answer of each question it paints, last; this is that line as a
-// JSON string, as drive mode also writes the options' texts.
-std::string lastInfoLine(DriveClient& app) {
-  std::string log = app.value("log");
-  std::size_t at = log.rfind("[\"info\",");
-  if (at == std::string::npos) return "";
-  std::size_t start = at + 8, end = start + 1;
-  while (end < log.size() && log[end] != '"') end += log[end] == '\\' ? 2 : 1;
-  return log.substr(start, end + 1 - start);
-}
 
 // Opens a stage from home: training, the stage style, the question count, then the picker's
 // confirmation with its ticks as the picker opens.

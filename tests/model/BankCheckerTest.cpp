@@ -207,3 +207,19 @@ TEST_F(BankCheckCommand, PrintsTheLoadErrorOfABrokenFile) {
 }
 
 }  // namespace
+
+TEST_F(BankCheckCommand, ADecomposedBankIsAWarningNotABreach) {
+  // "PRÉSENT" with É as E + U+0301, on line 6: read composed, so the bank works.
+  std::string decomposed = kGood;
+  decomposed.replace(decomposed.find("PRÉSENT"), std::string("PRÉSENT").size(),
+                     "PRE\xCC\x81SENT");
+  std::string output;
+  EXPECT_EQ(run("verbs:\n" + verb("parler", decomposed), output), 0) << output;
+  const std::string path = (dir_ / "bank.yaml").string();
+  EXPECT_NE(output.find(path + ":6: warning: 1 text(s) not in composed Unicode (NFC)"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("1 verbs, no problems"), std::string::npos) << output;
+  EXPECT_EQ(run("verbs:\n" + verb("parler", kGood), output), 0);
+  EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+}

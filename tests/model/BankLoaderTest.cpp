@@ -157,3 +157,26 @@ TEST(BankLoader, SurvivesArbitraryBytes) {
 }
 
 }  // namespace
+
+TEST(BankLoader, ReadsEveryTextComposedAndCountsTheDecomposedOnes) {
+  // The author's editor saved "é", "è" and "É" as a letter and a combining accent.
+  const std::string acute = "\xCC\x81", grave = "\xCC\x80";
+  const std::string text = "verbs:\n  - name: \"pre" + acute + "fe" + acute +
+                           "rer\"\n    group: resto\n    picture: verb-preferer\n"
+                           "    tenses:\n      PRE" + acute + "SENT: [\"[je] [pre" + acute +
+                           "fe" + grave + "re]\", \"[tu] [préfères]\"]\n";
+  BankLocations where;
+  const FichaFichaSciptableObject bank = parseBank(text, "nfd.yaml", &where);
+  ASSERT_EQ(bank.verbos.size(), 1u);
+  EXPECT_EQ(bank.verbos[0].verbo, "préférer");
+  ASSERT_EQ(bank.verbos[0].tenses().size(), 1u);
+  EXPECT_EQ(bank.verbos[0].tenses()[0].forma, FormaVerbal::PRÉSENT);
+  EXPECT_EQ(bank.verbos[0].tenses()[0].tiempos,
+            (std::vector<std::string>{"[je] [préfère]", "[tu] [préfères]"}));
+  EXPECT_EQ(where.decomposedTexts, 3);
+  EXPECT_EQ(where.firstDecomposedLine, 2);
+
+  BankLocations composed;
+  parseBank(kGoodVerb, "good.yaml", &composed);
+  EXPECT_EQ(composed.decomposedTexts, 0);
+}

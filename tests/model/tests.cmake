@@ -12,6 +12,7 @@ set(fuzz_sources
   ${fuzz_root}/src/model/FormaVerbal.cpp
   ${fuzz_root}/src/model/Nfc.cpp
   ${fuzz_root}/src/model/AnswerMarking.cpp
+  ${fuzz_root}/src/platform/Composition.cpp
   ${fuzz_root}/src/platform/TextCase.cpp)
 set(fuzz_binary ${CMAKE_CURRENT_BINARY_DIR}/conjugation_line_fuzzer)
 add_custom_command(
@@ -23,6 +24,7 @@ add_custom_command(
           ${fuzz_root}/src/model/ConjugationLine.h
           ${fuzz_root}/src/model/AnswerMarking.h
           ${fuzz_root}/src/model/Nfc.h
+          ${fuzz_root}/src/platform/Composition.h
           ${fuzz_root}/src/platform/TextCase.h
   COMMENT "Building the conjugation line fuzzer with clang++"
   VERBATIM)

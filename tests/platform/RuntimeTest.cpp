@@ -124,6 +124,7 @@ const char* kMain = R"(objects:
             inside: tmplChild
             label: tmplLabel
             outside: far
+            items: []
         children:
           - name: Child
             id: tmplChild
@@ -316,6 +317,16 @@ TEST_F(FixtureScreens, BrokenLayoutsAreRefusedWithFileLineAndName) {
       {"objects:\n  - name: A\n    rect: {anchor: sideways}\n",
        "Broken.yaml:3: unknown anchor 'sideways'"},
       {"objects: [\n", "Broken.yaml:2:"},
+      // A controller's fields are required unless its table says otherwise.
+      {"objects:\n  - name: A\n    components:\n      - type: Probe\n        inside: self\n"
+       "        label: ~\n        outside: self\n        items: []\n",
+       "Broken.yaml:6: the field 'label' of Probe needs an object, not null"},
+      {"objects:\n  - name: A\n    components:\n      - type: Probe\n        inside: self\n"
+       "        outside: self\n        items: [self, ~]\n",
+       "Broken.yaml:4: missing field 'label' of Probe"},
+      {"objects:\n  - name: A\n    components:\n      - {type: Probe, inside: self, outside: self,"
+       " label: l, items: [self, ~]}\n  - name: L\n    id: l\n    components: [{type: Text}]\n",
+       "Broken.yaml:4: the field 'items' of Probe needs an object, not null"},
   };
   for (auto& c : cases) {
     std::string error = loadError(c.yaml);

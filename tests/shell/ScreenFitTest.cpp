@@ -1,0 +1,242 @@
+// Every screen and every panel, in the states a learner reaches, laid out on the screen shapes
+// phones, tablets and desktop windows have: whatever is shown stays on the screen and inside
+// the box that holds it, keeps clear of the screen's sides, leaves its sibling controls
+// uncovered, and its text fits at its smallest size with the bundled fonts.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+#include "support/LayoutCheck.h"
+#include "model/Verbo.h"
+#include "reference/VisorVerboConsultaScript.h"
+#include "platform/PictureSizes.h"
+#include "platform/sdl/SdlPictureSizes.h"
+#include "support/TestApp.h"
+
+namespace {
+
+struct ScreenShape {
+  int w, h;
+  const char* model;
+};
+
+const ScreenShape kShapes[] = {
+    {720, 1600, "Pixel"},   {1080, 2400, "Pixel"},  {1170, 2532, "iPhone"}, {1440, 3200, "Galaxy"},
+    {1080, 1920, "Pixel"},  {1536, 2048, "Tab"},    {2048, 1536, "iPad8,1"}, {1920, 1080, "Desktop"},
+    {2560, 1600, "Desktop"}, {360, 800, "Desktop"}, {300, 900, "Desktop"},  {540, 960, "Desktop"},
+    {900, 600, "Desktop"},
+};
+
+// The first shown control bound to that handler (with that integer argument), fired as a tap
+// would fire it; false when the screen has none.
+bool tryFire(TestApp& app, const std::string& handler, std::optional<int> arg = std::nullopt) {
+  Object* found = nullptr;
+  std::function<void(Object&)> walk = [&](Object& o) {
+    if (found || !o.activeSelf()) return;
+    const HandlerBinding* b = nullptr;
+    if (auto* button = o.get<Button>()) b = &button->onTap();
+    if (auto* toggle = o.get<Toggle>()) b = &toggle->onChange();
+    if (b && b->bound() && b->handler->name == handler && (!arg || (b->intArg() && *b->intArg() == *arg)))
+      found = &o;
+    for (auto& c : o.children()) walk(*c);
+  };
+  for (auto& r : app.runtime.roots()) walk(*r);
+  if (!found) return false;
+  app.runtime.dispatch([&] {
+    if (auto* toggle = found->get<Toggle>())
+      toggle->tap();
+    else
+      found->get<Button>()->onTap().fire();
+  });
+  app.frame();
+  return true;
+}
+
+void fire(TestApp& app, const std::string& handler, std::optional<int> arg = std::nullopt) {
+  if (!tryFire(app, handler, arg)) ADD_FAILURE() << "no shown control calls " << handler;
+}
+
+struct ScreenState {
+  const char* name;
+  const char* screen;
+  std::function<void(TestApp&)> reach;
+};
+
+void openViewer(TestApp& app, const std::string& verb) {
+  for (const Verbo& v : app.context.bank.verbos)
+    if (v.verbo == verb) {
+      GameState::Instance().VerbSelected = v;
+      GameState::Instance().ActiveUserVerb = static_cast<int>(v.tipo);
+    }
+  app.open("VisorVerboConsultaScene");
+  app.frame();
+}
+
+void openPicker(TestApp& app, bool test) {
+  GameState::Instance().TypeExamen = test;
+  GameState::Instance().NumVerbos = test ? 20 : 5;
+  app.open("SelectorVerbosScene");
+  app.frame();
+}
+
+// Ticks every verb and tense and confirms, as the learner would before a run or a test.
+void generate(TestApp& app, bool test, int style = 0) {
+  GameState::Instance().TypeEntrenamiento = style;
+  openPicker(app, test);
+  fire(app, "selectAllVerbsNoButton", 1);
+  app.frame();
+  fire(app, "createExamen");
+  app.frame();
+}
+
+void answerEveryQuestion(TestApp& app) {
+  for (int i = 0; i < 40 && tryFire(app, "correctoptionPush"); ++i) {
+    app.frame(2);
+    tryFire(app, "continuar");
+    app.frame(2);
+  }
+}
+
+void startTest(TestApp& app) {
+  generate(app, true);
+  fire(app, "goToTest", 15);
+  fire(app, "startTest");
+  app.frame();
+}
+
+void markTest(TestApp& app) {
+  startTest(app);
+  fire(app, "CorregirPulsado");
+  fire(app, "corregirConfirmado");
+}
+
+void keepResults(TestApp& app) {
+  app.store.setInt("lastIndex", 3);
+  app.store.setString("0", "17,900,05/03/2021 18:42");
+  app.store.setString("1", "8,600,06/03/2021 09:05");
+  app.store.setString("2", "20,1200,07/03/2021 21:30");
+  app.open("ResultadosScene");
+  app.frame();
+}
+
+const std::vector<ScreenState>& states() {
+  static const std::vector<ScreenState> all = {
+      {"home", "MainScene", [](TestApp& a) { a.open("MainScene"); }},
+      {"groups", "SelectorVerbosCnsultaScene", [](TestApp& a) { a.open("SelectorVerbosCnsultaScene"); }},
+      {"verbs auxiliaires", "VerbSelectorConsultaScene", [](TestApp& a) { GameState::Instance().ActiveUserVerb = 0; a.open("VerbSelectorConsultaScene"); }},
+      {"verbs er", "VerbSelectorConsultaScene", [](TestApp& a) { GameState::Instance().ActiveUserVerb = 1; a.open("VerbSelectorConsultaScene"); }},
+      {"verbs autres", "VerbSelectorConsultaScene", [](TestApp& a) { GameState::Instance().ActiveUserVerb = 2; a.open("VerbSelectorConsultaScene"); }},
+      {"viewer être", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "être"); }},
+      {"viewer aller", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "aller"); }},
+      // The bank's longest forms and subjects.
+      {"viewer s'asseoir", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "s'asseoir"); }},
+      {"mode", "SelectorUnoEntretaimentScene", [](TestApp& a) { a.open("SelectorUnoEntretaimentScene"); }},
+      {"count", "SelectorNumVerbsEntretaimentScene", [](TestApp& a) { a.open("SelectorNumVerbsEntretaimentScene"); }},
+      {"picker", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); }},
+      {"picker unfolded", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); fire(a, "toogleVerbos"); }},
+      {"picker test", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, true); }},
+      {"picker warning", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); fire(a, "selectedTiempoVerbal", 99); fire(a, "createExamen"); }},
+      {"duration", "SelectorTiempoTestScene", [](TestApp& a) { generate(a, true); }},
+      {"flat", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); }},
+      {"flat answered", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); fire(a, "correctoptionPush"); }},
+      {"flat end", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); answerEveryQuestion(a); }},
+      {"mountain", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); }},
+      {"mountain answered", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); fire(a, "correctoptionPush"); }},
+      {"mountain end", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); answerEveryQuestion(a); }},
+      {"test", "TestScene", [](TestApp& a) { startTest(a); }},
+      {"test second item", "TestScene", [](TestApp& a) { startTest(a); fire(a, "nextPregunta"); }},
+      {"test marked", "TestScene", [](TestApp& a) { markTest(a); }},
+      {"test review", "TestScene", [](TestApp& a) { markTest(a); fire(a, "verRespuestas"); }},
+      {"results empty", "ResultadosScene", [](TestApp& a) { a.open("ResultadosScene"); }},
+      {"results", "ResultadosScene", [](TestApp& a) { keepResults(a); }},
+  };
+  return all;
+}
+
+void resize(TestApp& app, const ScreenShape& s) {
+  app.device.width = s.w;
+  app.device.height = s.h;
+  app.device.modelName = s.model;
+  app.runtime.setScreenSize(s.w, s.h);
+  // The screen fit and the columns that fit a short window settle on the next frames.
+  app.frame(0);
+  app.frame(0);
+  app.runtime.layout();
+}
+
+class ScreenFit : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ScreenFit, NothingShownIsCutTouchesASideOrCoversASiblingAtAnyShape) {
+  const ScreenState& state = states()[GetParam()];
+  TestApp app;
+  TestApp::resetGameState();
+  // Pictures sized by code take their real sizes, as on a device.
+  SdlPictureSizes realSizes(app.context.assets, app.log);
+  setPictureSizes(&realSizes);
+  struct Restore {
+    ~Restore() { setPictureSizes(nullptr); }
+  } restore;
+  state.reach(app);
+  app.frame();
+  ASSERT_EQ(app.runtime.screenName(), state.screen) << state.name;
+  LayoutCheck check(app.context.assets, app.log);
+  std::vector<std::string> faults;
+  for (const ScreenShape& shape : kShapes) {
+    resize(app, shape);
+    std::string where = std::to_string(shape.w) + "x" + std::to_string(shape.h) + " ";
+    for (const std::string& f : check.faults(app.runtime)) faults.push_back(where + f);
+    // Each panel the screen keeps hidden, shown in turn over the screen as it is.
+    for (Object* panel : LayoutCheck::hiddenPanels(app.runtime)) {
+      panel->setActive(true);
+      app.runtime.layout();
+      for (const std::string& f : check.faults(app.runtime))
+        faults.push_back(where + "[" + panel->name() + "] " + f);
+      panel->setActive(false);
+    }
+  }
+  std::ostringstream shown;
+  for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown << "\n  " << faults[i];
+  EXPECT_TRUE(faults.empty()) << state.name << ": " << faults.size() << " faults" << shown.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFit, ::testing::Range<std::size_t>(0, states().size()),
+                         [](const auto& info) {
+                           std::string n = states()[info.param].name;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThere) {
+  TestApp app;
+  openViewer(app, "aller");
+  Object* cells = app.controller<VisorVerboConsultaScript>().parentPrefab;
+  ASSERT_NE(cells, nullptr);
+  struct Case {
+    ScreenShape shape;
+    int columns;
+  } cases[] = {{{1536, 2048, "Tab"}, 2},    {{1920, 1080, "Desktop"}, 2}, {{2048, 1536, "iPad8,1"}, 2},
+               {{1080, 1920, "Pixel"}, 1},  {{720, 1600, "Pixel"}, 1},    {{300, 900, "Desktop"}, 1}};
+  for (const Case& c : cases) {
+    resize(app, c.shape);
+    std::vector<Object*> shown;
+    for (auto& cell : cells->children())
+      if (cell->activeSelf()) shown.push_back(cell.get());
+    ASSERT_EQ(shown.size(), 8u);
+    // Cards of one row share their top; the next row starts below the tallest of them.
+    int columns = 1;
+    while (columns < static_cast<int>(shown.size()) &&
+           shown[columns]->screenRect().y == shown[0]->screenRect().y)
+      ++columns;
+    EXPECT_EQ(columns, c.columns) << c.shape.w << "x" << c.shape.h;
+    if (columns == 2)
+      EXPECT_GE(shown[1]->screenRect().x,
+                shown[0]->screenRect().x + shown[0]->screenRect().w)
+          << c.shape.w << "x" << c.shape.h;
+  }
+}
+
+}  // namespace
