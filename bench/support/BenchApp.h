@@ -21,11 +21,13 @@ class BenchApp {
   BenchFolder folder_{"bench-app"};
 
  public:
-  BenchApp()
+  // `speech`: the speech service the screens get (none: the runtime's silent one).
+  explicit BenchApp(Speech* speech = nullptr)
       : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
         store(folder_.storePath(), log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store,
+                                speech},
                 context.screens) {
     GameState::Instance();
     runtime.setScreenSize(device.width, device.height);

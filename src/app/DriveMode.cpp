@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/DriveTarget.h"
+#include "app/SpeechEngineChoice.h"
 #include "app/Json.h"
 #include "model/FormaVerbal.h"
 #include "model/GameState.h"
@@ -66,8 +67,11 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   browser_ = std::make_unique<HttpsOnlyBrowser>(opened_, log_);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
   setPictureSizes(pictureSizes_.get());
-  RuntimeServices services{random_.get(),  clock_.get(), &log_,     &sound_,
-                           browser_.get(), &device_,     &display_, store_.get()};
+  // The engine starts only when something is said or transcribed.
+  speechEngine_ = makeSpeechEngine(log_);
+  speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), options.speech, &sound_.played);
+  RuntimeServices services{random_.get(),  clock_.get(), &log_,     &sound_,      browser_.get(),
+                           &device_,       &display_,    store_.get(), speech_.get()};
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
   runtime_->setScreenSize(options.width, options.height);
   GameState::Instance();

@@ -16,6 +16,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/SpeechEngine.h"
 
 class DriveMode {
  public:
@@ -89,6 +90,9 @@ class DriveMode {
   std::unique_ptr<Clock> clock_;
   RecordingSoundPlayer sound_;
   std::size_t soundsRead_ = 0;
+  // Utterances go into the sounds' list as "speak:<text>", in order among the clips.
+  std::unique_ptr<SpeechEngine> speechEngine_;
+  std::unique_ptr<RecordingSpeech> speech_;
   RecordingBrowser opened_;
   std::size_t urlsRead_ = 0;
   std::unique_ptr<HttpsOnlyBrowser> browser_;

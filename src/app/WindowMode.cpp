@@ -6,6 +6,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/SpeechEngineChoice.h"
 #include "model/GameState.h"
 #include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
@@ -17,6 +18,8 @@
 #include "platform/sdl/SdlLog.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
+#include "platform/sdl/SdlSpeech.h"
+#include "platform/SpeechEngine.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "shell/ScreenNames.h"
 
@@ -44,6 +47,10 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   SeededRandom random(options.seed.value_or(std::random_device{}()));
   SystemClock clock;
   SdlSoundPlayer sound(context.assets, log);
+  // The engine starts on the first utterance, never on the way to the first frame.
+  std::unique_ptr<SpeechEngine> speechEngine = makeSpeechEngine(log);
+  std::unique_ptr<Speech> speech;
+  if (speechEngine) speech = std::make_unique<SdlSpeech>(*speechEngine, sound);
   SdlBrowser systemBrowser(log);
   HttpsOnlyBrowser browser(systemBrowser, log);
   SdlWindowOptions window;
@@ -54,7 +61,8 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   setPictureSizes(&pictureSizes);
 
   Runtime runtime(
-      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store,
+                      speech.get()},
       context.screens);
   GameState::Instance();
   window.startedAt = options.startedAt;

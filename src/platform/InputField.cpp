@@ -90,6 +90,7 @@ void InputField::insertAtCaret(std::string_view typed) {
     kept = fitting;
     fits(kept);
   }
+  const std::string previous = text_;
   text_ = std::move(whole);
   // The caret goes after what was typed: before the part of the old text after it that is
   // still there as it was. Composition may have merged that part's first marks into the typed
@@ -102,6 +103,7 @@ void InputField::insertAtCaret(std::string_view typed) {
   while (caret < text_.size() && (static_cast<unsigned char>(text_[caret]) & 0xC0) == 0x80) ++caret;
   caret_ = caret;
   showText();
+  edited(previous);
 }
 
 void InputField::backspace() {
@@ -116,9 +118,15 @@ void InputField::backspace() {
       break;
     start = cps[k - 1].offset;
   }
+  const std::string previous = text_;
   text_.erase(start, caret_ - start);
   caret_ = start;
   showText();
+  edited(previous);
+}
+
+void InputField::edited(const std::string& before) {
+  if (text_ != before) onChange_.fire();
 }
 
 void InputField::showText() {
@@ -128,7 +136,8 @@ void InputField::showText() {
 }
 
 void InputField::describe(Binder<InputField>& b) {
-  b.field("text", &InputField::text_, kOptional)
+  b.binding("onChange", &InputField::onChange_, kOptional)
+      .field("text", &InputField::text_, kOptional)
       .field("label", &InputField::label_, kOptional)
       .field("placeholder", &InputField::placeholder_, kOptional)
       .field("maxLength", &InputField::maxLength_, kOptional)

@@ -1,6 +1,8 @@
 #pragma once
 // A one-line text field. Text arrives whole (composed and accented letters as typed), is kept
 // in NFC so it compares with stored forms, and backspace removes one whole character.
+// Each edit that changes the text (typing, a paste, backspace) fires the field's handler, so a
+// screen can follow the text as it is typed; setText() from code fires nothing.
 
 #include <string>
 
@@ -25,6 +27,7 @@ class InputField : public ComponentOf<InputField> {
   void insertAtCaret(std::string_view typed);
   void backspace();
   int maxLength() const { return maxLength_; }
+  const HandlerBinding& onChange() const { return onChange_; }
 
   // What the keyboard's Enter, Tab and Shift+Tab do while the field has focus, when the layout
   // binds them: a form steps through its items without leaving the keyboard. Without a
@@ -39,6 +42,8 @@ class InputField : public ComponentOf<InputField> {
 
  private:
   void showText();
+  void edited(const std::string& before);
+  HandlerBinding onChange_;
   static std::size_t codePoints(std::string_view text);
   std::string text_;
   std::size_t caret_ = 0;

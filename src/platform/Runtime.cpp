@@ -76,6 +76,11 @@ void Runtime::play(const Sound& clip) {
   if (!clip.empty()) services_.sound->play(clip.name);
 }
 
+Speech& Runtime::speech() {
+  static NoSpeech silent;
+  return services_.speech ? *services_.speech : silent;
+}
+
 void Runtime::openScreen(const std::string& name) {
   pending_ = name;
 }

@@ -36,6 +36,7 @@ struct RuntimeServices {
   Device* device = nullptr;
   Display* display = nullptr;
   PreferenceStore* prefs = nullptr;
+  Speech* speech = nullptr;  // none: the runtime is silent (NoSpeech)
 };
 
 // Escape is the back key: a desktop's Escape and a phone's back button alike. BackTab is
@@ -61,6 +62,7 @@ class Runtime {
   Browser& browser() { return *services_.browser; }
   PreferenceStore& prefs() { return *services_.prefs; }
   void play(const Sound& clip);
+  Speech& speech();
 
   // --- screens -----------------------------------------------------------------------------
   // Asks for the screen; it replaces the current one once the running handler has returned.

@@ -4,11 +4,14 @@
 
 #include "model/FichaFichaSciptableObject.h"
 #include "model/GameState.h"
+#include "model/VerbSearch.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/ReferenceGroupStyle.h"
@@ -30,7 +33,24 @@ void VerboSelectConsultaScript::screenOpened() {
     button->verbo = verb;
     clone.setScale({1, 1, 1});
     clone.setActive(true);
+    botones_.add(clone, verb.verbo);
   }
+  // A field that kept text (a layout that authors some) filters from the start.
+  if (buscador && !buscador->text().empty()) filtrarVerbos();
+}
+
+void VerboSelectConsultaScript::filtrarVerbos() {
+  const VerbSearch search(buscador ? buscador->text() : std::string());
+  const bool any = botones_.show(search, true) > 0;
+  if (sinCoincidencias) sinCoincidencias->setActive(!any && botones_.size() > 0);
+  if (borrarBusquedaBtn) borrarBusquedaBtn->setActive(buscador && !buscador->text().empty());
+  // The first matches are what the learner looks for: they show from the list's top.
+  if (lista) lista->setOffset(0);
+}
+
+void VerboSelectConsultaScript::borrarBusqueda() {
+  if (buscador) buscador->setText("");
+  filtrarVerbos();
 }
 
 void VerboSelectConsultaScript::goBack() {
@@ -47,8 +67,14 @@ void VerboSelectConsultaScript::describe(Binder<VerboSelectConsultaScript>& b) {
       .field("prefab", &VerboSelectConsultaScript::prefab)
       .field("parentPrefab", &VerboSelectConsultaScript::parentPrefab)
       .field("verbos", &VerboSelectConsultaScript::verbos)
+      .field("buscador", &VerboSelectConsultaScript::buscador)
+      .field("borrarBusquedaBtn", &VerboSelectConsultaScript::borrarBusquedaBtn)
+      .field("sinCoincidencias", &VerboSelectConsultaScript::sinCoincidencias)
+      .field("lista", &VerboSelectConsultaScript::lista)
       .handler("goBack", &VerboSelectConsultaScript::goBack)
-      .handler("goHome", &VerboSelectConsultaScript::goHome);
+      .handler("goHome", &VerboSelectConsultaScript::goHome)
+      .handler("filtrarVerbos", &VerboSelectConsultaScript::filtrarVerbos)
+      .handler("borrarBusqueda", &VerboSelectConsultaScript::borrarBusqueda);
 }
 
 TEMPORA_COMPONENT(VerboSelectConsultaScript)

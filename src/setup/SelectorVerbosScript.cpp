@@ -1,13 +1,17 @@
 #include "setup/SelectorVerbosScript.h"
 
 #include <string>
+#include <unordered_map>
 
 #include "model/GameState.h"
+#include "model/VerbSearch.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
+#include "platform/InputField.h"
 #include "platform/LayoutEngine.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
@@ -44,6 +48,19 @@ std::string shortfallLine(std::int32_t needed, std::size_t given) {
 }  // namespace
 
 void SelectorVerbosScript::screenOpened() {
+  std::unordered_map<const Object*, int> groupOfRow;
+  for (std::int32_t g = 0; g <= 2; ++g) {
+    const std::vector<Toggle*>& list = *group(g);
+    for (std::size_t k = kFirstVerb; k < list.size(); ++k)
+      if (list[k]) groupOfRow.emplace(&list[k]->object(), g);
+  }
+  for (Object* row : verbos) {
+    if (!row) continue;
+    const Text* label = row->findInTree<Text>();
+    auto g = groupOfRow.find(row);
+    filas_.add(*row, label ? label->text() : std::string(),
+               g == groupOfRow.end() ? -1 : g->second);
+  }
   setFoldLook(false);
   if (GameState::Instance().TypeExamen) {
     titleTxt->setText("Test 20/20");
@@ -68,7 +85,49 @@ void SelectorVerbosScript::toogleVerbos() {
   setFoldLook(!desplegado);
   desplegado = !desplegado;
   for (Object* row : verbos) row->setActive(desplegado);
+  showSearchedRows();
+}
+
+void SelectorVerbosScript::filtrarVerbos() {
+  const bool searching = !VerbSearch(buscador ? buscador->text() : std::string()).empty();
+  // The learner looks for a verb to tick: the rows must be there to be seen.
+  if (searching && !desplegado) {
+    toogleVerbos();
+  } else {
+    showSearchedRows();
+  }
+  if (searching) bringSearchToTheTop();
+}
+
+void SelectorVerbosScript::borrarBusqueda() {
+  if (buscador) buscador->setText("");
+  showSearchedRows();
+}
+
+void SelectorVerbosScript::showSearchedRows() {
+  const VerbSearch search(buscador ? buscador->text() : std::string());
+  const std::size_t matches = filas_.show(search, desplegado);
+  for (std::int32_t g = 0; g <= 2; ++g) {
+    const std::vector<Toggle*>& list = *group(g);
+    if (!list.empty() && list[0])
+      list[0]->object().setActive(search.empty() || filas_.matchesIn(g) > 0);
+  }
+  if (sinCoincidencias) sinCoincidencias->setActive(desplegado && matches == 0 && filas_.size());
+  if (borrarBusquedaBtn) borrarBusquedaBtn->setActive(buscador && !buscador->text().empty());
   if (desplegado) growToHoldEveryRow();
+}
+
+// The field goes to the top of the screen, its matches right under it, where the learner looks
+// while typing (and where a soft keyboard leaves room).
+void SelectorVerbosScript::bringSearchToTheTop() {
+  if (!buscador || !lista || !lista->content()) return;
+  runtime().layout();
+  const Object& column = *lista->content();
+  const float ppu = column.pixelsPerUnit();
+  if (!(ppu > 0)) return;
+  constexpr float kRoomAbove = 30;
+  const float fieldTop = (buscador->object().screenRect().y - column.screenRect().y) / ppu;
+  lista->setOffset(fieldTop - kRoomAbove);
 }
 
 // The unfolded height is a floor, not a cap: a bank with more rows than it holds would hide
@@ -186,6 +245,10 @@ void SelectorVerbosScript::describe(Binder<SelectorVerbosScript>& b) {
       .field("todoTiemposVerbales", &S::todoTiemposVerbales)
       .field("verbosData", &S::verbosData)
       .field("avisoCuenta", &S::avisoCuenta)
+      .field("buscador", &S::buscador)
+      .field("borrarBusquedaBtn", &S::borrarBusquedaBtn)
+      .field("sinCoincidencias", &S::sinCoincidencias)
+      .field("lista", &S::lista)
       .handler("toogleVerbos", &S::toogleVerbos)
       .handler("goHome", &S::goHome)
       .handler("goBack", &S::goBack)
@@ -194,7 +257,9 @@ void SelectorVerbosScript::describe(Binder<SelectorVerbosScript>& b) {
       .handler("selectAllVerbs", static_cast<void (S::*)()>(&S::selectAllVerbs))
       .handler("selectedTiempoVerbal", &S::selectedTiempoVerbal)
       .handler("toogleAviso", &S::toogleAviso)
-      .handler("createExamen", &S::createExamen);
+      .handler("createExamen", &S::createExamen)
+      .handler("filtrarVerbos", &S::filtrarVerbos)
+      .handler("borrarBusqueda", &S::borrarBusqueda);
 }
 
 TEMPORA_COMPONENT(SelectorVerbosScript)

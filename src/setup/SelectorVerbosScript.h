@@ -6,16 +6,24 @@
 // The select-all toggles run their handlers only when the learner taps them; the per-frame step
 // sets them from the single toggles without running anything, so unticking one verb never
 // unticks its whole group.
+//
+// A search field over the verb list shows only the rows whose verb holds the typed text
+// (VerbSearch), unfolding the list at the first letter and hiding the header of a group with
+// no match. It filters what is shown and nothing else: ticks, select-all and generation read
+// every row, shown or hidden, as they do while the list is folded.
 
 #include <cstdint>
 #include <vector>
 
 #include "model/FichaFichaSciptableObject.h"
+#include "model/SearchedRows.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 
 class Image;
+class InputField;
 class Object;
+class ScrollView;
 class Text;
 class Toggle;
 
@@ -42,6 +50,10 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   void selectedTiempoVerbal(std::int32_t option);
   void toogleAviso();
   void createExamen();
+  // The search field's text changed: unfold the list if it is folded and show the matching rows.
+  void filtrarVerbos();
+  // Empties the search field and shows every row again (while unfolded).
+  void borrarBusqueda();
 
   // Whether the verb list is unfolded.
   bool unfolded() const { return desplegado; }
@@ -72,10 +84,18 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   // The warning panel's line that says how many questions the exercise needs and how many the
   // choice gives; filled each time the panel is shown for a short list.
   Text* avisoCuenta = nullptr;
+  InputField* buscador = nullptr;
+  Object* borrarBusquedaBtn = nullptr;  // shown while the field holds text
+  Object* sinCoincidencias = nullptr;   // the line shown when no verb matches
+  ScrollView* lista = nullptr;          // the screen's scrolling column
 
  private:
   std::vector<Toggle*>* group(std::int32_t option);
   void setGroupFrom(std::int32_t option, std::size_t source);
   void setFoldLook(bool unfolded);
   void growToHoldEveryRow();
+  void showSearchedRows();
+  void bringSearchToTheTop();
+
+  SearchedRows filas_;  // the rows of `verbos`, each in the section of its group's number
 };

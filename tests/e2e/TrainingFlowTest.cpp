@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 
 namespace {
 
@@ -18,17 +19,6 @@ const std::string kGreenDark = "[0.23137255,0.47843137,0.24313726,1]";
 const std::string kRedDark = "[0.72156864,0.24705882,0.17254902,1]";
 const std::string kNeutral = "[0.9019608,0.9098039,0.9254902,1]";
 const std::string kWhite = "[1,1,1,1]";
-
-// The stage logs the right answer of each question it paints, last; this is that line as a
-// JSON string, as drive mode also writes the options' texts.
-std::string lastInfoLine(DriveClient& app) {
-  std::string log = app.value("log");
-  std::size_t at = log.rfind("[\"info\",");
-  if (at == std::string::npos) return "";
-  std::size_t start = at + 8, end = start + 1;
-  while (end < log.size() && log[end] != '"') end += log[end] == '\\' ? 2 : 1;
-  return log.substr(start, end + 1 - start);
-}
 
 // Opens a stage from home: training, the stage style, the question count, then the picker's
 // confirmation with its ticks as the picker opens.

@@ -9,20 +9,10 @@
 #include <vector>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 #include "support/ScratchFolder.h"
 
 namespace {
-
-std::vector<std::string> infoLines(const std::string& state) {
-  std::vector<std::string> out;
-  const std::string key = "\"info\":\"";
-  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
-    at += key.size();
-    const std::size_t end = state.find('"', at);
-    out.push_back(state.substr(at, end - at));
-  }
-  return out;
-}
 
 struct Line {
   std::string subject, form;  // the subject part and the display form

@@ -1,0 +1,174 @@
+// Finding verbs by typing, in drive mode: the reference's verb list and the picker show only the
+// rows that match ("etre", "lev"); then a typed test and a tapped mountain run on pronominal
+// verbs only, ticked through the picker's search.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/Json.h"
+#include "support/DriveClient.h"
+#include "support/DriveReadings.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+int number(const std::string& answer) {
+  return std::stoi(answer);
+}
+
+// The texts of the shown children of a list: "parentPrefab/i" or "verbos[i]".
+std::vector<std::string> shownRows(DriveClient& app, const std::string& list, bool field) {
+  const int count = field ? 0 : number(app.value("get " + list + " children"));
+  std::vector<std::string> out;
+  for (int i = 0;; ++i) {
+    if (!field && i >= count) break;
+    const std::string target = field ? list + "[" + std::to_string(i) + "]"
+                                     : list + "/" + std::to_string(i);
+    const std::string shown = app.value("get " + target + " shown");
+    if (shown != "true" && shown != "false") break;  // past the list's end
+    if (shown == "true") out.push_back(app.value("get " + target + " text"));
+  }
+  return out;
+}
+
+// A form of a pronominal verb as the stages show it, which carries its pronoun: "me tais",
+// "t'habilles", "nous sommes tus", "tais-toi".
+bool carriesPronoun(const std::string& form) {
+  for (const char* pronoun : {"\"me ", "\"m'", "\"te ", "\"t'", "\"se ", "\"s'", "\"nous ",
+                              "\"vous ", "-toi\"", "-nous\"", "-vous\""})
+    if (form.find(pronoun) != std::string::npos) return true;
+  return false;
+}
+
+std::vector<std::string> quoted(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) out.push_back(json::quote(n));
+  return out;
+}
+
+// From the picker of either flow: unticks the auxiliaries, then ticks each verb found by
+// typing its name in the search field.
+void tickOnly(DriveClient& app, const std::vector<std::string>& verbs) {
+  ASSERT_EQ(app.send("tap @selectAllVerbsNoButton(0)"), "ok");
+  ASSERT_EQ(app.send("frame"), "ok");
+  ASSERT_EQ(app.value("get verbosAuxiliares[2] on"), "false");
+  for (const std::string& verb : verbs) {
+    if (app.value("get borrarBusquedaBtn shown") == "true")
+      ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
+    ASSERT_EQ(app.send("tap buscador"), "ok");
+    ASSERT_EQ(app.send("type " + verb), "ok");
+    ASSERT_EQ(app.send("tap \"" + verb + "\""), "ok") << verb;
+  }
+  ASSERT_EQ(app.send("frame"), "ok");
+}
+
+}  // namespace
+
+TEST(VerbSearchFlow, TheVerbListShowsOnlyTheVerbsThatMatchAndEveryVerbOnceCleared) {
+  DriveClient app;
+  struct Case {
+    int group;
+    std::string typed;
+    std::vector<std::string> rows;
+  };
+  const std::vector<Case> cases = {
+      {0, "etre", {"être"}},
+      {1, "lev", {"lever", "se lever"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_EQ(app.send("tap @goToVerbos"), "ok");
+    ASSERT_EQ(app.send("tap @goToVerbs(" + std::to_string(c.group) + ")"), "ok");
+    const std::vector<std::string> all = shownRows(app, "parentPrefab", false);
+    ASSERT_EQ(app.send("tap buscador"), "ok");
+    ASSERT_EQ(app.send("type " + c.typed), "ok");
+    EXPECT_EQ(shownRows(app, "parentPrefab", false), quoted(c.rows));
+    EXPECT_EQ(app.value("get sinCoincidencias shown"), "false");
+    ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
+    EXPECT_EQ(shownRows(app, "parentPrefab", false), all);
+    ASSERT_EQ(app.send("tap @goHome"), "ok");
+  }
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(VerbSearchFlow, ThePickerShowsOnlyTheRowsThatMatchAndEveryRowOnceCleared) {
+  DriveClient app;
+  ASSERT_EQ(app.send("tap @goToTest"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
+  ASSERT_EQ(app.send("tap buscador"), "ok");
+  ASSERT_EQ(app.send("type etre"), "ok");
+  EXPECT_EQ(shownRows(app, "verbos", true), quoted({"être"}));
+  ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
+  const std::vector<std::string> all = shownRows(app, "verbos", true);
+  EXPECT_GE(all.size(), 160u);
+  ASSERT_EQ(app.send("tap buscador"), "ok");
+  ASSERT_EQ(app.send("type lev"), "ok");
+  EXPECT_EQ(shownRows(app, "verbos", true), quoted({"lever", "se lever"}));
+  EXPECT_EQ(app.value("get verbosAuxiliares[0] shown"), "false");
+  EXPECT_EQ(app.value("get verbosEr[0] shown"), "true");
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty) {
+  const ScratchFolder store("pronominal-test");
+  DriveClient app({"--seed", "3", "--store", store.path.string()});
+  ASSERT_EQ(app.send("tap @goToTest"), "ok");
+  tickOnly(app, {"se lever", "s'asseoir", "s'en aller"});
+  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"SelectorTiempoTestScene\"");
+  ASSERT_EQ(app.send("tap @goToTest(10)"), "ok");
+  ASSERT_EQ(app.send("tap @startTest"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"TestScene\"");
+
+  const std::string state = app.value("state");
+  const std::vector<std::string> items = infoLines(state);
+  ASSERT_EQ(items.size(), 3u * 45u);
+  for (const std::string& verb : {"se lever", "s'asseoir", "s'en aller"})
+    EXPECT_NE(state.find("\"verbo\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(items[i]);
+    const std::size_t sep = items[i].find("] [");
+    std::string forms = items[i].substr(sep + 3, items[i].size() - sep - 4);
+    ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(app.send("tap campoInput"), "ok");
+    // The last accepted form, not the one the exercises show ("m'assois", "t'es levée").
+    ASSERT_EQ(app.send("type " + forms.substr(forms.rfind('/') + 1)), "ok");
+  }
+  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
+  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(VerbSearchFlow, AMountainRunOnPronominalVerbsOnlyTappedRightIsWon) {
+  DriveClient app({"--seed", "11"});
+  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
+  ASSERT_EQ(app.send("tap @goToMode(1)"), "ok");
+  ASSERT_EQ(app.send("tap @goToNum(5)"), "ok");
+  tickOnly(app, {"se taire", "s'habiller"});
+  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"EtapeMontagneScene\"");
+  ASSERT_EQ(app.send("frame"), "ok");
+  const std::set<std::string> verbs = {"\"SE TAIRE\"", "\"S'HABILLER\""};
+  for (int q = 0; q < 5; ++q) {
+    SCOPED_TRACE(q);
+    EXPECT_TRUE(verbs.count(app.value("get verbo text"))) << app.value("get verbo text");
+    const std::string right = lastInfoLine(app);
+    int chosen = 0;
+    for (int i = 1; i <= 3; ++i) {
+      const std::string option = app.value("get suj" + std::to_string(i) + " text");
+      EXPECT_TRUE(carriesPronoun(option)) << option;
+      if (option == right) chosen = i;
+    }
+    ASSERT_NE(chosen, 0) << right;
+    ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+    EXPECT_EQ(app.value("get textRespuesta text"), "\"Bravo\u00A0!\"");
+    ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+    ASSERT_EQ(app.send("frame"), "ok");
+  }
+  EXPECT_EQ(app.value("get exitoScreen shown"), "true");
+  EXPECT_EQ(app.quit(), 0);
+}

@@ -1,0 +1,125 @@
+// The verb list's search field on the real layout and the bundled bank: typing shows only the
+// verbs of the group whose name holds the text, accents and case aside; clearing shows them all.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/GameState.h"
+#include "platform/InputField.h"
+#include "platform/ScrollView.h"
+#include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/VerboSelectConsultaScript.h"
+#include "support/TestApp.h"
+
+namespace {
+
+struct SearchList {
+  TestApp app;
+
+  VerboSelectConsultaScript& open(int group) {
+    GameState::Instance().ActiveUserVerb = group;
+    app.open("VerbSelectorConsultaScene");
+    return list();
+  }
+  VerboSelectConsultaScript& list() { return app.controller<VerboSelectConsultaScript>(); }
+
+  // Types as the learner does: a tap on the field, then the text.
+  void type(const std::string& text) {
+    ASSERT_TRUE(app.tap(&list().buscador->object()));
+    ASSERT_TRUE(app.runtime.typeText(text));
+  }
+  void backspace(int times) {
+    for (int i = 0; i < times; ++i) app.runtime.key(Key::Backspace);
+  }
+
+  // The names of the buttons shown, in list order.
+  std::vector<std::string> shown() {
+    std::vector<std::string> out;
+    for (auto& child : list().parentPrefab->children())
+      if (child->activeSelf())
+        out.push_back(child->get<BotonSelectorVerboConsultaScript>()->verbTxt->text());
+    return out;
+  }
+  std::size_t buttons() { return list().parentPrefab->children().size(); }
+};
+
+}  // namespace
+
+TEST(VerbListSearch, TypingShowsTheMatchingVerbsOfTheGroupInBankOrder) {
+  struct Case {
+    int group;
+    std::string typed;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {0, "etre", {"être"}},
+      {0, "ÊTRE", {"être"}},
+      {1, "lev", {"lever", "se lever"}},
+      {1, "se ", {"se lever", "se promener", "se coucher", "se réveiller", "se dépêcher",
+                  "se tromper"}},
+      {2, "s’en", {"s'en aller"}},
+      {2, "naitre", {"connaître", "naître", "reconnaître"}},
+      {2, "etre", {}},  // être is an auxiliary: another group's verb is never listed
+      {1, "zz", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    SearchList s;
+    s.open(c.group);
+    std::size_t all = s.buttons();
+    s.type(c.typed);
+    EXPECT_EQ(s.shown(), c.expected);
+    // Nothing is built again or lost: hidden buttons stay in the list.
+    EXPECT_EQ(s.buttons(), all);
+    EXPECT_EQ(s.list().sinCoincidencias->activeSelf(), c.expected.empty());
+    EXPECT_TRUE(s.list().borrarBusquedaBtn->activeSelf());
+  }
+}
+
+TEST(VerbListSearch, ClearingTheFieldShowsEveryVerbAgain) {
+  SearchList s;
+  s.open(1);
+  const std::vector<std::string> all = s.shown();
+  ASSERT_GE(all.size(), 60u);
+  EXPECT_FALSE(s.list().borrarBusquedaBtn->activeSelf());
+
+  // By the clear button.
+  s.type("lev");
+  ASSERT_EQ(s.shown().size(), 2u);
+  ASSERT_TRUE(s.app.tap(s.list().borrarBusquedaBtn));
+  EXPECT_EQ(s.list().buscador->text(), "");
+  EXPECT_EQ(s.shown(), all);
+  EXPECT_FALSE(s.list().borrarBusquedaBtn->activeSelf());
+  EXPECT_FALSE(s.list().sinCoincidencias->activeSelf());
+
+  // By backspace, letter by letter: each keystroke widens the list again.
+  s.type("zzz");
+  EXPECT_TRUE(s.list().sinCoincidencias->activeSelf());
+  s.backspace(3);
+  EXPECT_EQ(s.shown(), all);
+  EXPECT_FALSE(s.list().sinCoincidencias->activeSelf());
+
+  // Spaces alone filter nothing.
+  s.type("   ");
+  EXPECT_EQ(s.shown(), all);
+}
+
+TEST(VerbListSearch, AMatchFarDownTheListShowsAtTheTopAndOpensItsVerb) {
+  SearchList s;
+  s.open(2);
+  s.app.runtime.layout();
+  auto& scroll = *s.list().lista;
+  scroll.setOffset(scroll.range());
+  s.type("s'en");
+  s.app.runtime.layout();
+  EXPECT_EQ(scroll.offset(), 0.f);
+  Object* button = nullptr;
+  for (auto& child : s.list().parentPrefab->children())
+    if (child->activeSelf()) button = child.get();
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(s.app.tap(button));
+  EXPECT_EQ(GameState::Instance().VerbSelected.verbo, "s'en aller");
+  EXPECT_EQ(s.app.runtime.screenName(), "VisorVerboConsultaScene");
+}
