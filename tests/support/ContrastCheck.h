@@ -37,9 +37,8 @@ inline Color over(const Color& top, const Color& below) {
 // Pictures that fill their rectangle (or their rounded shape) with their tint; the others
 // (rings, outlines, icons, emoji) are not a text's background.
 inline bool fillsItsShape(const Image& image) {
-  static const std::set<std::string> fills = {"",       "plain",          "card",
-                                              "pill",   "circle",         "test-answer-right",
-                                              "test-answer-wrong"};
+  static const std::set<std::string> fills = {
+      "", "plain", "card", "pill", "circle", "outline", "test-answer-right", "test-answer-wrong"};
   return fills.count(image.picture().name) > 0;
 }
 
