@@ -9,8 +9,9 @@
 #include <sstream>
 
 #include "app/DriveTarget.h"
-#include "app/SpeechEngineChoice.h"
+#include "app/DriveView.h"
 #include "app/Json.h"
+#include "app/SpeechEngineChoice.h"
 #include "model/FormaVerbal.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
@@ -19,6 +20,7 @@
 #include "platform/InputField.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Object.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
@@ -41,6 +43,24 @@ std::string makeTempStoreDir() {
 std::string colorJson(const Color& c) {
   return "[" + json::number(c.r) + "," + json::number(c.g) + "," + json::number(c.b) + "," +
          json::number(c.a) + "]";
+}
+
+// Every word of `args` read whole as a finite number; false on any other word.
+bool finiteNumbers(const std::string& args, std::vector<float>& out) {
+  std::istringstream words(args);
+  std::string word;
+  while (words >> word) {
+    std::size_t used = 0;
+    float v = 0;
+    try {
+      v = std::stof(word, &used);
+    } catch (...) {
+      return false;
+    }
+    if (used != word.size() || !std::isfinite(v)) return false;
+    out.push_back(v);
+  }
+  return true;
 }
 
 }  // namespace
@@ -111,6 +131,8 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"scene", "scene", &DriveMode::scene},
       {"tap", "tap TARGET", &DriveMode::tap},
       {"tapxy", "tapxy X Y", &DriveMode::tapxy},
+      {"drag", "drag X Y DX DY [S]", &DriveMode::drag},
+      {"wheel", "wheel X Y N", &DriveMode::wheel},
       {"type", "type TEXT", &DriveMode::type},
       {"key", "key backspace|enter|tab|shift+tab|escape|left|right|home|end", &DriveMode::key},
       {"frame", "frame [S]", &DriveMode::frame},
@@ -122,6 +144,7 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"sounds", "sounds", &DriveMode::sounds},
       {"urls", "urls", &DriveMode::urls},
       {"display", "display", &DriveMode::displayCommand},
+      {"tree", "tree", &DriveMode::treeCommand},
       {"resize", "resize W H [MODEL]", &DriveMode::resize},
       {"screenshot", "screenshot FILE", &DriveMode::screenshot},
       {"quit", "quit", &DriveMode::quit},
@@ -170,6 +193,8 @@ DriveMode::Answer DriveMode::tap(const std::string& targetText) {
   Object* target = resolveDriveTarget(*runtime_, targetText, error);
   if (!target) return Answer::error(error);
   if (!target->shownInHierarchy()) return Answer::error("not shown");
+  // As a learner would, first scroll it into sight.
+  driveview::scrollIntoView(*runtime_, *target);
   auto result = runtime_->tapOn(*target);
   if (result.reached) return Answer::ok();
   // The control there took the tap; without one, the object that swallowed it (a dim).
@@ -183,6 +208,38 @@ DriveMode::Answer DriveMode::tapxy(const std::string& args) {
   if (!(words >> x >> y)) return Answer::misused();
   std::string path = runtime_->tap({x, y}).receiver;
   return Answer::ok(path.empty() ? "null" : json::quote(path));
+}
+
+DriveMode::Answer DriveMode::drag(const std::string& args) {
+  std::vector<float> n;
+  if (!finiteNumbers(args, n) || n.size() < 4 || n.size() > 5) return Answer::misused();
+  const float x = n[0], y = n[1], dx = n[2], dy = n[3], seconds = n.size() == 5 ? n[4] : 0.2f;
+  if (seconds < 0 || seconds > 60) return Answer::misused();
+  // The window's mouse drag: one move per frame of 1/60 s, per-frame handlers included, so a
+  // quick drag leaves a flick behind it as a finger would.
+  const long steps = std::max(1L, std::lround(seconds * 60));
+  runtime_->pointerDown({x, y});
+  for (long i = 1; i <= steps; ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(steps);
+    runtime_->pointerMove({x + dx * share, y + dy * share});
+    runtime_->frame(1.0f / 60.0f);
+  }
+  runtime_->pointerUp({x + dx, y + dy});
+  runtime_->applyPendingScreen();
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::wheel(const std::string& args) {
+  std::vector<float> n;
+  if (!finiteNumbers(args, n) || n.size() != 3) return Answer::misused();
+  // The runtime takes notches as the wheel reports them, positive away from the learner (which
+  // scrolls back towards the top); a notch here is one of wheel-down, as the contract counts.
+  runtime_->wheel({n[0], n[1]}, -n[2]);
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::treeCommand(const std::string&) {
+  return Answer::ok(driveview::tree(*runtime_));
 }
 
 DriveMode::Answer DriveMode::type(const std::string& text) {
@@ -371,6 +428,11 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
     const Rect& r = target.screenRect();
     return "[" + json::number(r.x) + "," + json::number(r.y) + "," + json::number(r.w) + "," +
            json::number(r.h) + "]";
+  }
+  if (prop == "visible") return json::boolean(driveview::visible(*runtime_, target));
+  if (prop == "offset") {
+    auto* scroll = target.findInTree<ScrollView>();
+    return scroll ? json::number(scroll->offset()) : "null";
   }
   if (prop == "children") return json::number(static_cast<long long>(target.children().size()));
   if (prop == "match") {

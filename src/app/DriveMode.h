@@ -58,6 +58,9 @@ class DriveMode {
   Answer scene(const std::string&);
   Answer tap(const std::string& target);
   Answer tapxy(const std::string& args);
+  Answer drag(const std::string& args);
+  Answer wheel(const std::string& args);
+  Answer treeCommand(const std::string&);
   Answer type(const std::string& text);
   Answer key(const std::string& name);
   Answer frame(const std::string& args);
