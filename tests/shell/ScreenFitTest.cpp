@@ -216,10 +216,7 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
   TestApp app;
   TestApp::resetGameState();
   SdlPictureSizes realSizes(app.context.assets, app.log);
-  setPictureSizes(&realSizes);
-  struct Restore {
-    ~Restore() { setPictureSizes(nullptr); }
-  } restore;
+  app.pictures.chosen = &realSizes;
   state.reach(app);
   app.frame();
   app.runtime.layout();
