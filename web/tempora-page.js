@@ -36,6 +36,7 @@
     storeOwner: false,
     flushing: false,
     flushes: 0,
+    presents: 0,  // frames the app drew; none while nothing changes
     screen: '',
     firstFrameAt: null,
     keyboardWanted: false,

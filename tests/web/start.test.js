@@ -40,3 +40,40 @@ test('the log stays out of the console unless the page is opened with ?log', asy
     await page.close();
   }
 });
+
+// Resolves after `count` browser frames.
+function frames(page, count) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (n-- <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+}
+
+test('a screen with nothing changing is not drawn again', async () => {
+  const page = await openApp(browser, site.url, phone);
+  await waitForScreen(page, 'MainScene');
+  await frames(page, 5);
+  const before = await page.evaluate(() => Module.tempora.presents);
+  await frames(page, 30);
+  assert.strictEqual(await page.evaluate(() => Module.tempora.presents), before);
+  await page.close();
+});
+
+test('the layout follows the viewport when the phone turns, at its pixel ratio', async () => {
+  const page = await openApp(browser, site.url, phone);
+  await waitForScreen(page, 'MainScene');
+  for (const [w, h] of [[844, 390], [390, 844]]) {
+    await page.setViewport({ ...phone, width: w, height: h });
+    await page.waitForFunction((cw, ch) => Module.canvas.width === cw && Module.canvas.height === ch, { timeout: 10000 }, w * 3, h * 3);
+    // The app laid itself out to the new size: its controls sit inside the canvas.
+    await page.waitForFunction((cw) => {
+      const r = JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['rect', '@goToVerbos']));
+      return r && r[0] + r[2] <= cw;
+    }, { timeout: 10000 }, w * 3);
+    await tap(page, '@goToVerbos');
+    await waitForScreen(page, 'SelectorVerbosCnsultaScene');
+    await page.evaluate(() => history.back());
+    await waitForScreen(page, 'MainScene');
+  }
+  await page.close();
+});

@@ -181,7 +181,7 @@ bool SdlWindowApp::handleEvents() {
   turnStart_ = SDL_GetPerformanceCounter();
   if (!window_) return false;
   SDL_Event e;
-  while (running_ && SDL_PollEvent(&e)) handle(e);
+  while (SDL_PollEvent(&e)) handle(e);
   return running_;
 }
 

@@ -55,7 +55,7 @@ void turn(void*) {
       if (flushing()) return;
     }
   }
-  t.app->present();
+  if (t.app->present()) EM_ASM({ Module.tempora.presents++; });
   if (const std::string& screen = t.app->runtime()->screenName(); screen != t.shownScreen) {
     t.shownScreen = screen;
     EM_ASM({ Module.tempora.screenShown(UTF8ToString($0)); }, screen.c_str());

@@ -1,0 +1,58 @@
+// Same seed, same draws: the web build opened with ?seed=N asks the questions drive mode asks
+// with --seed N after the same taps.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+const { serve, launch, openApp, probe, waitForScreen, tap } = require('./support');
+
+const nativeApp = process.env.TEMPORA_BINARY || path.resolve(__dirname, '../../build/tempora');
+const labels = ['verbo', 'suj1', 'suj2', 'suj3'];
+const questions = 4;
+
+let site, browser;
+test.before(async () => { site = await serve(); browser = await launch(); });
+test.after(async () => { await browser.close(); await site.close(); });
+
+function driveQuestions(seed) {
+  const commands = ['tap @goToEntrenamiento', 'tap @goToMode(0)', 'tap @goToNum(10)', 'tap @createExamen', 'frame'];
+  for (let q = 0; q < questions; q++) {
+    commands.push(...labels.map((l) => `get ${l} text`), 'tap suj1', 'tap btnCOntinuar', 'frames 30');
+  }
+  commands.push('quit');
+  const run = spawnSync(nativeApp, ['--drive', '--seed', String(seed)], { input: commands.join('\n') + '\n', encoding: 'utf8' });
+  assert.strictEqual(run.status, 0, run.stderr);
+  return run.stdout.split('\n').filter((l) => l.startsWith('ok "')).map((l) => JSON.parse(l.slice(3)));
+}
+
+async function webQuestions(seed) {
+  const context = await browser.createBrowserContext();
+  const page = await openApp(context, site.url, undefined, `?seed=${seed}`);
+  await tap(page, '@goToEntrenamiento');
+  await tap(page, '@goToMode(0)');
+  await tap(page, '@goToNum(10)');
+  await tap(page, '@createExamen');
+  await waitForScreen(page, 'EtapePlatScene');
+  const seen = [];
+  for (let q = 0; q < questions; q++) {
+    // The question shows once its options are written and no verdict is up.
+    await page.waitForFunction(() => {
+      const p = (t) => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['text', t]));
+      return p('suj1') && !p('textRespuesta');
+    }, { timeout: 10000 });
+    for (const l of labels) seen.push(await probe(page, 'text', l));
+    await tap(page, 'suj1');
+    await tap(page, 'btnCOntinuar');
+  }
+  await context.close();
+  return seen;
+}
+
+for (const seed of [5, 21]) {
+  test(`seed ${seed}: the web build asks drive mode's questions`, async () => {
+    const drive = driveQuestions(seed);
+    assert.strictEqual(drive.length, questions * labels.length);
+    assert.deepStrictEqual(await webQuestions(seed), drive);
+  });
+}
