@@ -78,7 +78,10 @@
       field.blur();
     },
 
+    running: false,
+
     started() {
+      tempora.running = true;
       bridgeKeyboard();
       bridgeBack();
       // A touch or click runs its turn at once, inside the event: a phone opens its keyboard
@@ -176,6 +179,13 @@
     tempora,
     arguments: args,
     preRun: [loadStore],
+    // An app that could not start says why, instead of leaving a blank page.
+    postRun: [() => {
+      if (tempora.running) return;
+      const errors = lines.filter((l) => l[0] === 'error');
+      const why = errors.length ? errors[errors.length - 1][1] : '';
+      showNotice('Tempora n’a pas pu démarrer. ' + why);
+    }],
     print: (line) => tempora.log('info', line),
     printErr: (line) => tempora.log('error', line),
   };
