@@ -30,7 +30,8 @@ class TestApp {
         context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
         store((storeDir_.path / "prefs.db").string(), log),
         browser(recordedUrls, log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
+        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store,
+                                &speech},
                 context.screens) {
     runtime.setScreenSize(device.width, device.height);
     resetGameState();
@@ -99,6 +100,8 @@ class TestApp {
   FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
   RecordingLog log;
   RecordingSoundPlayer sound;
+  // Records every utterance; transcribes once a test gives it an engine (setEngine).
+  RecordingSpeech speech;
   RecordingBrowser recordedUrls;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
