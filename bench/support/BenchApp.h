@@ -21,8 +21,9 @@ class BenchApp {
   BenchFolder folder_{"bench-app"};
 
  public:
-  BenchApp()
-      : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
+  // The bundled assets and bank, or another assets folder with its bank (a bank at scale).
+  explicit BenchApp(const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
+      : context(assetsDir, assetsDir + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
         store(folder_.storePath(), log),
         runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},

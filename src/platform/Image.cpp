@@ -15,6 +15,11 @@ void Image::setColor(Color color) {
   markUiChanged();
 }
 
+void Image::setSlice(float units) {
+  slice_ = units;
+  markUiChanged();
+}
+
 void Image::setFill(float fill) {
   if (fill == fill_) return;
   fill_ = fill;

@@ -25,9 +25,10 @@
 class TestApp {
  public:
   explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) +
-                                                 "/bank/verbs.yaml")
+                                                 "/bank/verbs.yaml",
+                   const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : storeDir_("tempora-test"),
-        context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
+        context(assetsDir, bankPath, PublisherSettings{"https://tempora-app.example/"}),
         store((storeDir_.path / "prefs.db").string(), log),
         browser(recordedUrls, log),
         runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
