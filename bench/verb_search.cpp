@@ -64,7 +64,7 @@ std::string firstVerbsBank() {
 using App = BenchApp<DiscardingLog>;
 
 std::unique_ptr<App> appFor(benchmark::State& state) {
-  auto app = std::make_unique<App>(assetsFor(state.range(0)));
+  auto app = std::make_unique<App>(nullptr, assetsFor(state.range(0)));
   state.SetLabel(std::string(labelFor(state.range(0))) + ", " +
                  std::to_string(app->context.bank.verbos.size()) + " verbs");
   return app;

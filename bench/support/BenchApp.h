@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Log.h"
@@ -21,16 +22,16 @@ class BenchApp {
   BenchFolder folder_{"bench-app"};
 
  public:
-  // The bundled assets and bank, or another assets folder with its bank (a bank at scale).
-  explicit BenchApp(const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
+  // `speech`: the speech service the screens get (none: the runtime's silent one). `assetsDir`:
+  // the bundled assets and bank, or another assets folder with its bank (a bank at scale).
+  explicit BenchApp(Speech* speech = nullptr,
+                    const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : context(assetsDir, assetsDir + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
-        store(folder_.storePath(), log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                context.screens) {
-    GameState::Instance();
-    runtime.setScreenSize(device.width, device.height);
-  }
+        app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr,
+                                 folder_.storePath(), speech}),
+        store(app.store()),
+        runtime(app.runtime()) {}
   BenchApp(const BenchApp&) = delete;
   BenchApp& operator=(const BenchApp&) = delete;
 
@@ -48,6 +49,7 @@ class BenchApp {
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
   AppContext context;
-  PreferenceStore store;
-  Runtime runtime;
+  App app;
+  PreferenceStore& store;
+  Runtime& runtime;
 };

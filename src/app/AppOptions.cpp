@@ -8,6 +8,7 @@ const char* const kUsage =
     "Usage: tempora [--fullscreen] [--screen WxH] [--model NAME] [--url URL] [--bank FILE]\n"
     "       tempora --drive [--store DIR] [--seed N] [--screen WxH] [--model NAME]\n"
     "                       [--now \"YYYY-MM-DD HH:MM\"] [--bank FILE] [--url URL]\n"
+    "                       [--speech]\n"
     "       tempora --check-bank [FILE]\n";
 
 std::optional<std::string> screenSizeProblem(long long w, long long h) {
@@ -30,6 +31,8 @@ bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
     std::string v;
     if (a == "--drive") {
       out.drive = true;
+    } else if (a == "--speech") {
+      out.speech = true;
     } else if (a == "--fullscreen") {
       out.fullscreen = true;
     } else if (a == "--help" || a == "-h") {

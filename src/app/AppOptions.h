@@ -10,6 +10,8 @@ struct AppOptions {
   bool drive = false;
   bool fullscreen = false;
   bool help = false;
+  // Drive mode: synthesize every utterance with the real engine (still playing nothing).
+  bool speech = false;
   std::optional<std::string> checkBank;  // "" for the bundled bank
   std::optional<std::string> store;
   std::optional<unsigned> seed;

@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "app/DriveTarget.h"
+#include "app/DriveView.h"
 #include "app/Json.h"
+#include "app/SpeechEngineChoice.h"
 #include "model/FormaVerbal.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
@@ -18,10 +20,10 @@
 #include "platform/InputField.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Object.h"
+#include "platform/ScrollView.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
-#include "shell/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +42,24 @@ std::string makeTempStoreDir() {
 std::string colorJson(const Color& c) {
   return "[" + json::number(c.r) + "," + json::number(c.g) + "," + json::number(c.b) + "," +
          json::number(c.a) + "]";
+}
+
+// Every word of `args` read whole as a finite number; false on any other word.
+bool finiteNumbers(const std::string& args, std::vector<float>& out) {
+  std::istringstream words(args);
+  std::string word;
+  while (words >> word) {
+    std::size_t used = 0;
+    float v = 0;
+    try {
+      v = std::stof(word, &used);
+    } catch (...) {
+      return false;
+    }
+    if (used != word.size() || !std::isfinite(v)) return false;
+    out.push_back(v);
+  }
+  return true;
 }
 
 }  // namespace
@@ -62,23 +82,21 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   }
   std::error_code ec;
   fs::create_directories(storeDir_, ec);
-  store_ = std::make_unique<PreferenceStore>((fs::path(storeDir_) / "prefs.db").string(), log_);
-  browser_ = std::make_unique<HttpsOnlyBrowser>(opened_, log_);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
-  setPictureSizes(pictureSizes_.get());
-  RuntimeServices services{random_.get(),  clock_.get(), &log_,     &sound_,
-                           browser_.get(), &device_,     &display_, store_.get()};
-  runtime_ = std::make_unique<Runtime>(services, context_.screens);
-  runtime_->setScreenSize(options.width, options.height);
-  GameState::Instance();
-  runtime_->openScreen(screen::kMainScene);
-  runtime_->applyPendingScreen();
+  // The engine starts only when something is said or transcribed.
+  speechEngine_ = makeSpeechEngine(log_);
+  speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), options.speech, &sound_.played);
+  app_ = std::make_unique<App>(
+      context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
+                            pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string(),
+                            speech_.get()});
+  runtime_ = &app_->runtime();
+  store_ = &app_->store();
+  app_->start();
 }
 
 DriveMode::~DriveMode() {
-  runtime_.reset();
-  setPictureSizes(nullptr);
-  store_.reset();
+  app_.reset();
   if (removeStore_) {
     std::error_code ec;
     fs::remove_all(storeDir_, ec);
@@ -107,6 +125,8 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"scene", "scene", &DriveMode::scene},
       {"tap", "tap TARGET", &DriveMode::tap},
       {"tapxy", "tapxy X Y", &DriveMode::tapxy},
+      {"drag", "drag X Y DX DY [S]", &DriveMode::drag},
+      {"wheel", "wheel X Y N", &DriveMode::wheel},
       {"type", "type TEXT", &DriveMode::type},
       {"key", "key backspace|enter|tab|shift+tab|escape|left|right|home|end", &DriveMode::key},
       {"frame", "frame [S]", &DriveMode::frame},
@@ -118,6 +138,7 @@ const std::vector<DriveMode::Command>& DriveMode::commands() {
       {"sounds", "sounds", &DriveMode::sounds},
       {"urls", "urls", &DriveMode::urls},
       {"display", "display", &DriveMode::displayCommand},
+      {"tree", "tree", &DriveMode::treeCommand},
       {"resize", "resize W H [MODEL]", &DriveMode::resize},
       {"screenshot", "screenshot FILE", &DriveMode::screenshot},
       {"quit", "quit", &DriveMode::quit},
@@ -166,6 +187,8 @@ DriveMode::Answer DriveMode::tap(const std::string& targetText) {
   Object* target = resolveDriveTarget(*runtime_, targetText, error);
   if (!target) return Answer::error(error);
   if (!target->shownInHierarchy()) return Answer::error("not shown");
+  // As a learner would, first scroll it into sight.
+  driveview::scrollIntoView(*runtime_, *target);
   auto result = runtime_->tapOn(*target);
   if (result.reached) return Answer::ok();
   // The control there took the tap; without one, the object that swallowed it (a dim).
@@ -179,6 +202,38 @@ DriveMode::Answer DriveMode::tapxy(const std::string& args) {
   if (!(words >> x >> y)) return Answer::misused();
   std::string path = runtime_->tap({x, y}).receiver;
   return Answer::ok(path.empty() ? "null" : json::quote(path));
+}
+
+DriveMode::Answer DriveMode::drag(const std::string& args) {
+  std::vector<float> n;
+  if (!finiteNumbers(args, n) || n.size() < 4 || n.size() > 5) return Answer::misused();
+  const float x = n[0], y = n[1], dx = n[2], dy = n[3], seconds = n.size() == 5 ? n[4] : 0.2f;
+  if (seconds < 0 || seconds > 60) return Answer::misused();
+  // The window's mouse drag: one move per frame of 1/60 s, per-frame handlers included, so a
+  // quick drag leaves a flick behind it as a finger would.
+  const long steps = std::max(1L, std::lround(seconds * 60));
+  runtime_->pointerDown({x, y});
+  for (long i = 1; i <= steps; ++i) {
+    const float share = static_cast<float>(i) / static_cast<float>(steps);
+    runtime_->pointerMove({x + dx * share, y + dy * share});
+    runtime_->frame(1.0f / 60.0f);
+  }
+  runtime_->pointerUp({x + dx, y + dy});
+  runtime_->applyPendingScreen();
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::wheel(const std::string& args) {
+  std::vector<float> n;
+  if (!finiteNumbers(args, n) || n.size() != 3) return Answer::misused();
+  // The runtime takes notches as the wheel reports them, positive away from the learner (which
+  // scrolls back towards the top); a notch here is one of wheel-down, as the contract counts.
+  runtime_->wheel({n[0], n[1]}, -n[2]);
+  return Answer::ok();
+}
+
+DriveMode::Answer DriveMode::treeCommand(const std::string&) {
+  return Answer::ok(driveview::tree(*runtime_));
 }
 
 DriveMode::Answer DriveMode::type(const std::string& text) {
@@ -367,6 +422,11 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
     const Rect& r = target.screenRect();
     return "[" + json::number(r.x) + "," + json::number(r.y) + "," + json::number(r.w) + "," +
            json::number(r.h) + "]";
+  }
+  if (prop == "visible") return json::boolean(driveview::visible(*runtime_, target));
+  if (prop == "offset") {
+    auto* scroll = target.findInTree<ScrollView>();
+    return scroll ? json::number(scroll->offset()) : "null";
   }
   if (prop == "children") return json::number(static_cast<long long>(target.children().size()));
   if (prop == "match") {

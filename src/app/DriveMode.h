@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/SpeechEngine.h"
 
 class DriveMode {
  public:
@@ -57,6 +59,9 @@ class DriveMode {
   Answer scene(const std::string&);
   Answer tap(const std::string& target);
   Answer tapxy(const std::string& args);
+  Answer drag(const std::string& args);
+  Answer wheel(const std::string& args);
+  Answer treeCommand(const std::string&);
   Answer type(const std::string& text);
   Answer key(const std::string& name);
   Answer frame(const std::string& args);
@@ -89,12 +94,16 @@ class DriveMode {
   std::unique_ptr<Clock> clock_;
   RecordingSoundPlayer sound_;
   std::size_t soundsRead_ = 0;
+  // Utterances go into the sounds' list as "speak:<text>", in order among the clips.
+  std::unique_ptr<SpeechEngine> speechEngine_;
+  std::unique_ptr<RecordingSpeech> speech_;
   RecordingBrowser opened_;
   std::size_t urlsRead_ = 0;
-  std::unique_ptr<HttpsOnlyBrowser> browser_;
   FixedDevice device_;
   RecordingDisplay display_;
-  std::unique_ptr<PreferenceStore> store_;
-  std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<PictureSizes> pictureSizes_;
+  std::unique_ptr<App> app_;
+  // The app's runtime and store, which live as long as it does.
+  Runtime* runtime_ = nullptr;
+  PreferenceStore* store_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <functional>
 
+#include "app/DriveView.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
@@ -49,6 +50,9 @@ Object* byHandler(Runtime& rt, std::string_view spec, std::string& error) {
     }
     name = name.substr(0, open);
   }
+  // A panel's close button and the covered button under the panel may call the same handler:
+  // the one a tap can reach is the one a learner means.
+  Object* firstReachable = nullptr;
   Object* firstShown = nullptr;
   Object* first = nullptr;
   for (auto& r : rt.roots())
@@ -57,10 +61,12 @@ Object* byHandler(Runtime& rt, std::string_view spec, std::string& error) {
       if (!b || !b->handler || b->handler->name != name) return;
       if (arg && !(b->intArg() && *b->intArg() == *arg)) return;
       if (!first) first = &o;
-      if (!firstShown && o.shownInHierarchy()) firstShown = &o;
+      if (!o.shownInHierarchy()) return;
+      if (!firstShown) firstShown = &o;
+      if (!firstReachable && driveview::reachable(rt, o)) firstReachable = &o;
     });
-  if (!firstShown && !first) error = "no control is bound to " + std::string(spec);
-  return firstShown ? firstShown : first;
+  if (!first) error = "no control is bound to " + std::string(spec);
+  return firstReachable ? firstReachable : firstShown ? firstShown : first;
 }
 
 Object* byLabel(Runtime& rt, std::string_view label, std::string& error) {

@@ -13,7 +13,9 @@ struct BankBreach {
   std::string line;                  // the conjugation line itself, when one is concerned
   int fileLine = 0;                  // where in the bank file (0: unknown)
   std::string problem;               // what is wrong, for the author
+  bool wholeBank = false;            // about the bank as a whole, not one verb
 
-  // "FILE:LINE: verb 'manger', PRÉSENT, line 3 "[il] [mange": problem"
+  // "FILE:LINE: verb 'manger', PRÉSENT, line 3 "[il] [mange": problem"; a NUL byte in a name
+  // or a line is written \0, so the report stays one readable line.
   std::string describe(const std::string& file) const;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <map>
 #include <set>
+#include <unordered_map>
 #include <string_view>
 
 #include "model/BankLoader.h"
@@ -31,6 +33,8 @@ bool isValidUtf8(std::string_view text) {
 
 // What is wrong with the shape of a line of 3 bytes or more; "" for a well-formed marked line.
 std::string markupProblem(const std::string& line) {
+  if (line.find('\0') != std::string::npos)
+    return "holds a NUL byte (\\0), which ends the text on screen";
   if (!isValidUtf8(line)) return "is not valid UTF-8";
   if (line.find('*') != std::string::npos) return "holds '*', which cuts the line apart";
   std::size_t separator = line.find("] [");
@@ -91,13 +95,24 @@ class VerbChecker {
 
   void run() {
     const auto& tenses = verbo_.tenses();
+    if (tenses.empty()) {
+      report(std::nullopt, -1, "has no tenses: it shows an empty viewer and is never asked");
+      return;
+    }
+    findRepeatedTenses();
     std::size_t longest = 0;
-    for (const Conjugacion& c : tenses) longest = std::max(longest, c.tiempos.size());
-    for (std::size_t t = 0; t < tenses.size(); ++t) {
+    for (const std::size_t t : checked_) longest = std::max(longest, tenses[t].tiempos.size());
+    // Each line is split once; every later rule reads the parts from here.
+    parts_.resize(tenses.size());
+    for (const std::size_t t : checked_) {
+      const auto& lines = tenses[t].tiempos;
+      parts_[t].resize(lines.size());
+      for (std::size_t k = 0; k < lines.size(); ++k)
+        if (!isPlaceholder(lines[k]) && markupProblem(lines[k]).empty())
+          parts_[t][k] = SplitConjugationLine(lines[k]);
+    }
+    for (const std::size_t t : checked_) {
       const Conjugacion& c = tenses[t];
-      for (std::size_t u = 0; u < t; ++u) {
-        if (tenses[u].forma == c.forma) report(t, -1, "this tense is given twice");
-      }
       if (c.tiempos.size() < longest) {
         report(t, -1,
                "has " + std::to_string(c.tiempos.size()) + " lines where another tense has " +
@@ -113,28 +128,55 @@ class VerbChecker {
   }
 
  private:
-  // The parts of the line at (t, k) when it is a well-formed marked line.
-  std::optional<LineParts> marked(std::size_t t, std::size_t k) const {
-    const auto& lines = verbo_.tenses()[t].tiempos;
-    if (k >= lines.size() || isPlaceholder(lines[k]) || !markupProblem(lines[k]).empty()) {
-      return std::nullopt;
+  // A tense given more than once is reported once, at its second place; only its first place
+  // is checked further (it is the one the screens find), so ten thousand copies cost as little
+  // as two.
+  void findRepeatedTenses() {
+    const auto& tenses = verbo_.tenses();
+    struct Seen {
+      std::size_t count = 0;
+      std::size_t second = 0;
+    };
+    std::map<FormaVerbal, Seen> seen;
+    for (std::size_t t = 0; t < tenses.size(); ++t) {
+      Seen& s = seen[tenses[t].forma];
+      if (s.count == 0) checked_.push_back(t);
+      if (s.count == 1) s.second = t;
+      ++s.count;
     }
-    return SplitConjugationLine(lines[k]);
+    std::vector<std::pair<std::size_t, std::size_t>> repeats;  // (second place, count)
+    for (const auto& [forma, s] : seen)
+      if (s.count > 1) repeats.emplace_back(s.second, s.count);
+    std::sort(repeats.begin(), repeats.end());
+    for (const auto& [second, count] : repeats)
+      report(second, -1,
+             count == 2 ? std::string("this tense is given twice")
+                        : "this tense is given " + std::to_string(count) + " times");
+  }
+
+  // The parts of the line at (t, k) when it is a well-formed marked line.
+  const std::optional<LineParts>& marked(std::size_t t, std::size_t k) const {
+    static const std::optional<LineParts> kNone;
+    if (t >= parts_.size() || k >= parts_[t].size()) return kNone;
+    return parts_[t][k];
   }
 
   void checkLine(std::size_t t, std::size_t k) {
     const Conjugacion& c = verbo_.tenses()[t];
     const std::string& line = c.tiempos[k];
-    if (isPlaceholder(line)) return;
-    std::string problem = markupProblem(line);
-    if (!problem.empty()) {
-      report(t, static_cast<int>(k), problem);
+    if (isPlaceholder(line)) {
+      if (line.find('\0') != std::string::npos)
+        report(t, static_cast<int>(k), "holds a NUL byte (\\0), which ends the text on screen");
       return;
     }
-    LineParts parts = SplitConjugationLine(line);
-    if (c.forma == FormaVerbal::IMPÉRATIF) checkImperative(t, k, parts);
-    checkSamePerson(t, k, parts);
-    checkWrongChoices(t, k, parts);
+    const std::optional<LineParts>& parts = marked(t, k);
+    if (!parts) {
+      report(t, static_cast<int>(k), markupProblem(line));
+      return;
+    }
+    if (c.forma == FormaVerbal::IMPÉRATIF) checkImperative(t, k, *parts);
+    checkSamePerson(t, k, *parts);
+    checkWrongChoices(t, k, *parts);
   }
 
   void checkImperative(std::size_t t, std::size_t k, const LineParts& parts) {
@@ -143,17 +185,19 @@ class VerbChecker {
       return;
     }
     for (std::size_t j = 0; j < k; ++j) {
-      auto earlier = marked(t, j);
+      const auto& earlier = marked(t, j);
       if (earlier && earlier->sujeto == parts.sujeto) {
         report(t, static_cast<int>(k), "the imperative gives " + parts.sujeto + " twice");
+        return;
       }
     }
   }
 
   // Compared with the first tense that has a marked line at this position.
   void checkSamePerson(std::size_t t, std::size_t k, const LineParts& parts) {
-    for (std::size_t u = 0; u < t; ++u) {
-      auto first = marked(u, k);
+    for (const std::size_t u : checked_) {
+      if (u >= t) return;
+      const auto& first = marked(u, k);
       if (!first) continue;
       if (personOf(first->sujeto) != personOf(parts.sujeto)) {
         report(t, static_cast<int>(k),
@@ -168,9 +212,9 @@ class VerbChecker {
   void checkWrongChoices(std::size_t t, std::size_t k, const LineParts& parts) {
     const std::string shown = DisplayForm(parts.verbo);
     int found = 0;
-    for (std::size_t u = 0; u < verbo_.tenses().size(); ++u) {
+    for (const std::size_t u : checked_) {
       if (u == t) continue;
-      auto other = marked(u, k);
+      const auto& other = marked(u, k);
       // A form that reads like the right answer would show two right options.
       if (other && other->verbo != parts.verbo && DisplayForm(other->verbo) != shown) ++found;
     }
@@ -182,13 +226,13 @@ class VerbChecker {
     }
   }
 
-  void report(std::size_t t, int k, const std::string& problem) {
+  void report(std::optional<std::size_t> t, int k, const std::string& problem) {
     BankBreach breach;
     breach.verb = verbo_.verbo;
-    breach.tense = verbo_.tenses()[t].forma;
+    if (t) breach.tense = verbo_.tenses()[*t].forma;
     breach.position = k;
-    if (k >= 0) breach.line = verbo_.tenses()[t].tiempos[static_cast<std::size_t>(k)];
-    breach.fileLine = fileLine(t, k);
+    if (t && k >= 0) breach.line = verbo_.tenses()[*t].tiempos[static_cast<std::size_t>(k)];
+    breach.fileLine = t ? fileLine(*t, k) : (where_ ? where_->line : 0);
     breach.problem = problem;
     out_.push_back(std::move(breach));
   }
@@ -203,6 +247,9 @@ class VerbChecker {
   const Verbo& verbo_;
   const VerbLocation* where_;
   std::vector<BankBreach>& out_;
+  // The first place of each tense, in bank order.
+  std::vector<std::size_t> checked_;
+  std::vector<std::vector<std::optional<LineParts>>> parts_;
 };
 
 }  // namespace
@@ -210,19 +257,35 @@ class VerbChecker {
 std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const BankLocations& where,
                                   const std::string& picturesDir) {
   std::vector<BankBreach> breaches;
+  if (bank.verbos.empty()) {
+    BankBreach none;
+    none.wholeBank = true;
+    none.fileLine = 1;
+    none.problem = "the bank has no verbs: every list is empty and no test can be set";
+    breaches.push_back(std::move(none));
+    return breaches;
+  }
   std::set<std::string> stems;
   if (!picturesDir.empty()) stems = pictureStems(picturesDir);
+  // Each lower-cased name with the verb that first had it: one look-up per verb.
+  std::unordered_map<std::string, std::size_t> firstWithName;
+  firstWithName.reserve(bank.verbos.size());
   for (std::size_t i = 0; i < bank.verbos.size(); ++i) {
     const Verbo& verbo = bank.verbos[i];
     const VerbLocation* verbWhere = i < where.verbs.size() ? &where.verbs[i] : nullptr;
     auto verbBreach = [&](const std::string& problem) {
-      breaches.push_back(
-          BankBreach{verbo.verbo, std::nullopt, -1, {}, verbWhere ? verbWhere->line : 0, problem});
+      breaches.push_back(BankBreach{verbo.verbo, std::nullopt, -1, {},
+                                    verbWhere ? verbWhere->line : 0, problem});
     };
     if (verbo.verbo.empty()) verbBreach("has no name");
-    for (std::size_t j = 0; j < i; ++j) {
-      if (!verbo.verbo.empty() && toLowerCase(bank.verbos[j].verbo) == toLowerCase(verbo.verbo)) {
-        verbBreach("has the same name as verb '" + bank.verbos[j].verbo +
+    if (verbo.verbo.find('\0') != std::string::npos)
+      verbBreach("its name holds a NUL byte (\\0), which ends the text on screen");
+    else if (!isValidUtf8(verbo.verbo))
+      verbBreach("its name is not valid UTF-8");
+    if (!verbo.verbo.empty()) {
+      const auto [first, isNew] = firstWithName.emplace(toLowerCase(verbo.verbo), i);
+      if (!isNew) {
+        verbBreach("has the same name as verb '" + bank.verbos[first->second].verbo +
                    "' once lower-cased; look-ups by name could not tell them apart");
       }
     }

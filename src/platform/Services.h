@@ -8,3 +8,4 @@
 #include "platform/Display.h"
 #include "platform/Random.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Speech.h"

@@ -40,6 +40,21 @@ TEST(DriveProtocol, AnswersEveryCommand) {
   EXPECT_EQ(app.send("get #Canvas size"), "ok [1359.486,1812.648]");
   EXPECT_EQ(app.send("bogus").rfind("error", 0), 0u);
   EXPECT_EQ(app.send("get #Canvas/Nothing shown").rfind("error", 0), 0u);
+  // What a learner sees: every shown object with its part on screen, hidden panels left out.
+  std::string tree = app.send("tree");
+  EXPECT_EQ(
+      tree.rfind("ok [{\"path\":\"Canvas\",\"rect\":[0,0,1536,2048],\"visible\":[0,0,1536,2048],"
+                 "\"kind\":\"object\"},",
+                 0),
+      0u)
+      << tree.substr(0, 300);
+  EXPECT_EQ(tree.find("Canvas/Credits"), std::string::npos);
+  EXPECT_EQ(app.send("get creditos visible"), "ok false");
+  EXPECT_EQ(app.send("get #Canvas offset"), "ok 0");  // the home screen's own scrolling column
+  EXPECT_EQ(app.send("get num1 offset"), "ok null");
+  EXPECT_EQ(app.send("wheel 100 100 1"), "ok");
+  EXPECT_EQ(app.send("drag 100 100 0 50"), "ok");
+  EXPECT_EQ(app.send("scene"), "ok \"MainScene\"");
   EXPECT_EQ(app.quit(), 0);
 }
 
@@ -50,6 +65,12 @@ TEST(DriveProtocol, AMisusedCommandAnswersWithItsUsageAndAnUnknownOneListsThemAl
     const char* answer;
   } cases[] = {
       {"tapxy 10", "error usage: tapxy X Y"},
+      {"drag 10 20 0", "error usage: drag X Y DX DY [S]"},
+      {"drag 10 20 0 -300 soon", "error usage: drag X Y DX DY [S]"},
+      {"drag 10 20 0 -300 -1", "error usage: drag X Y DX DY [S]"},
+      {"drag 10 20 nan 5", "error usage: drag X Y DX DY [S]"},
+      {"wheel 10 20", "error usage: wheel X Y N"},
+      {"wheel 10 20 3 4", "error usage: wheel X Y N"},
       {"frames", "error usage: frames N [S]"},
       {"get creditos", "error usage: get TARGET PROP"},
       {"resize 0 10", "error usage: resize W H [MODEL]"},
@@ -78,8 +99,13 @@ TEST(DriveProtocol, ATapIsOkWhenWhatTakesItIsTheTargetOrOneOfItsOwn) {
       {"num1", "ok"},                  // a label's tap goes to its card
       {"creditos", "ok"},              // the panel: its card takes the tap
       {"\"Consulter les verbes\"", "error covered by Canvas/Credits/Card"},
-      {"@toggleInfo", "error covered by Canvas/Credits/Dim"},  // the info button, under the dim
-      {"#Canvas/Credits/Card/CloseButton/Icon", "ok"},         // its button takes it
+      {"#Canvas/InfoButton", "error covered by Canvas/Credits/Dim"},  // under the dim
+      // The close button and the info button under the dim share their handler: the handler
+      // target is the one a tap can reach.
+      {"@toggleInfo", "ok"},
+      {"creditos", "error not shown"},
+      {"@toggleInfo", "ok"},
+      {"#Canvas/Credits/Card/CloseButton/Icon", "ok"},  // its button takes it
       {"creditos", "error not shown"},
       {"\"Consulter les verbes\"", "ok"},
   };

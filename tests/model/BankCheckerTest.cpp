@@ -223,3 +223,59 @@ TEST_F(BankCheckCommand, ADecomposedBankIsAWarningNotABreach) {
   EXPECT_EQ(run("verbs:\n" + verb("parler", kGood), output), 0);
   EXPECT_EQ(output.find("warning"), std::string::npos) << output;
 }
+
+TEST(BankChecker, ReportsWhatNoScreenCouldShowOnceEach) {
+  const std::string nul("\0", 1);
+  struct Case {
+    std::string what;
+    std::string bank;
+    std::string problem;
+    std::string described;  // a part of the report line
+  } cases[] = {
+      {"a bank without verbs", "verbs: []\n", "the bank has no verbs", "small.yaml:1: the bank"},
+      {"a verb without tenses",
+       "verbs:\n  - name: parler\n    group: acabaEr\n    picture: verb-parler\n    tenses: {}\n",
+       "has no tenses", "small.yaml:2: verb 'parler': has no tenses"},
+      {"a NUL byte in a line",
+       "verbs:\n" + verb("parler", "      PRÉSENT: [\"[je] [par\\0le]\", \"[tu] [parles]\"]\n" +
+                                       kImparfait + kFutur + kConditionnel),
+       "holds a NUL byte", "\"[je] [par\\0le]\": holds a NUL byte (\\0)"},
+      {"a NUL byte in a name", "verbs:\n" + verb("\"par\\0ler\"", kGood),
+       "its name holds a NUL byte", "verb 'par\\0ler': its name holds a NUL byte"},
+      {"a name that is not UTF-8", "verbs:\n" + verb("\"parl\xC3\"", kGood),
+       "its name is not valid UTF-8", "its name is not valid UTF-8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BankLocations where;
+    const FichaFichaSciptableObject bank = parseBank(c.bank, "small.yaml", &where);
+    std::string all;
+    int matching = 0;
+    for (const BankBreach& b : checkBank(bank, where, "")) {
+      const std::string line = b.describe("small.yaml");
+      all += line + "\n";
+      if (b.problem.find(c.problem) != std::string::npos) {
+        ++matching;
+        EXPECT_NE(line.find(c.described), std::string::npos) << line;
+        EXPECT_EQ(line.find(nul), std::string::npos) << "a raw NUL in the report";
+      }
+    }
+    EXPECT_EQ(matching, 1) << all;
+  }
+}
+
+TEST(BankChecker, ARepeatedTenseOrNameIsReportedOncePerRepeatNotPerPair) {
+  std::string tenses = kGood;
+  for (int i = 0; i < 1000; ++i) tenses += kPresent;
+  std::vector<BankBreach> breaches = check(verb("parler", tenses));
+  ASSERT_EQ(breaches.size(), 1u);
+  EXPECT_EQ(breaches[0].problem, "this tense is given 1001 times");
+  EXPECT_EQ(breaches[0].fileLine, 10);  // its second place
+
+  std::string verbs;
+  for (int i = 0; i < 50; ++i) verbs += verb(i % 2 ? "Parler" : "parler", kGood);
+  breaches = check(verbs);
+  ASSERT_EQ(breaches.size(), 49u);
+  for (const BankBreach& b : breaches)
+    EXPECT_NE(b.problem.find("same name as verb 'parler'"), std::string::npos) << b.problem;
+}

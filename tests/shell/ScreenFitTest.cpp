@@ -175,10 +175,7 @@ TEST_P(ScreenFit, NothingShownIsCutTouchesASideOrCoversASiblingAtAnyShape) {
   TestApp::resetGameState();
   // Pictures sized by code take their real sizes, as on a device.
   SdlPictureSizes realSizes(app.context.assets, app.log);
-  setPictureSizes(&realSizes);
-  struct Restore {
-    ~Restore() { setPictureSizes(nullptr); }
-  } restore;
+  app.pictures.chosen = &realSizes;
   state.reach(app);
   app.frame();
   ASSERT_EQ(app.runtime.screenName(), state.screen) << state.name;

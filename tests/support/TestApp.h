@@ -9,18 +9,30 @@
 #include <memory>
 #include <string>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "support/ScratchFolder.h"
+
+// The pictures' native sizes: 100 x 100 units, unless a test hands in the real ones.
+class ChosenPictureSizes : public PictureSizes {
+ public:
+  Vec2 nativeSize(const Picture& picture) override {
+    return chosen ? chosen->nativeSize(picture) : fixed.nativeSize(picture);
+  }
+  PictureSizes* chosen = nullptr;
+  FixedPictureSizes fixed;
+};
 
 class TestApp {
  public:
@@ -29,11 +41,10 @@ class TestApp {
                    const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : storeDir_("tempora-test"),
         context(assetsDir, bankPath, PublisherSettings{"https://tempora-app.example/"}),
-        store((storeDir_.path / "prefs.db").string(), log),
-        browser(recordedUrls, log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                context.screens) {
-    runtime.setScreenSize(device.width, device.height);
+        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
+                                 (storeDir_.path / "prefs.db").string()}),
+        store(app.store()),
+        runtime(app.runtime()) {
     resetGameState();
   }
 
@@ -103,8 +114,9 @@ class TestApp {
   RecordingBrowser recordedUrls;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
+  ChosenPictureSizes pictures;
   AppContext context;
-  PreferenceStore store;
-  HttpsOnlyBrowser browser;
-  Runtime runtime;
+  App app;
+  PreferenceStore& store;
+  Runtime& runtime;
 };

@@ -62,17 +62,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
-  return drawIfChanged(runtime.roots(), runtime.focused(), runtime.pressed());
+  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed());
 }
 
-bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* focused,
-                                const Object* pressed) {
+bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revision,
+                                const InputField* focused, const Object* pressed) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (valid_ && drawnRevision_ == uiRevision() && drawnW_ == w && drawnH_ == h) return false;
+  if (valid_ && drawnRevision_ == revision && drawnW_ == w && drawnH_ == h) return false;
   drawForest(roots, focused, pressed);
   valid_ = true;
-  drawnRevision_ = uiRevision();
+  drawnRevision_ = revision;
   drawnW_ = w;
   drawnH_ = h;
   return true;

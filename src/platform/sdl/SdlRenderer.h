@@ -5,8 +5,8 @@
 // goes over the field and everything inside it; the control a finger is held on gets a shade of
 // ink over it and everything inside it, in its own shape. Drawing never changes the tree.
 //
-// A frame in which nothing was changed (same uiRevision(), same output size) is not drawn
-// again: draw() returns false and the caller presents nothing.
+// A frame in which nothing was changed (same revision of the runtime, same output size) is not
+// drawn again: draw() returns false and the caller presents nothing.
 
 #include <cstdint>
 
@@ -32,8 +32,8 @@ class SdlRenderer {
   // Lays the runtime's current screen out and draws it, unless nothing changed since the last
   // draw. True when it drew (the caller then presents).
   bool draw(Runtime& runtime);
-  // The same for a forest laid out by the caller.
-  bool drawIfChanged(const ObjectForest& roots, const InputField* focused,
+  // The same for a forest laid out by the caller, whose changes `revision` counts.
+  bool drawIfChanged(const ObjectForest& roots, std::uint64_t revision, const InputField* focused,
                      const Object* pressed = nullptr);
   // Draws an already laid-out forest now, whatever changed; `focused` gets a caret and
   // `pressed` the pressed shade.

@@ -1,0 +1,17 @@
+#include "app/SpeechEngineChoice.h"
+
+#include "platform/Log.h"
+#include "platform/SpeechEngine.h"
+
+#if TEMPORA_ESPEAK
+#include "platform/espeak/EspeakVoice.h"
+#endif
+
+std::unique_ptr<SpeechEngine> makeSpeechEngine([[maybe_unused]] Log& log) {
+#if TEMPORA_ESPEAK
+  return std::make_unique<EspeakVoice>(log);
+#else
+  log.info("speech is off: this build has no speech engine");
+  return nullptr;
+#endif
+}
