@@ -90,8 +90,8 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   // The engine starts only when something is said or transcribed.
   speechEngine_ = makeSpeechEngine(log_);
   speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), options.speech, &sound_.played);
-  RuntimeServices services{random_.get(),  clock_.get(), &log_,     &sound_,      browser_.get(),
-                           &device_,       &display_,    store_.get(), speech_.get()};
+  RuntimeServices services{random_.get(), clock_.get(), &log_,        &sound_,      browser_.get(),
+                           &device_,      &display_,    store_.get(), speech_.get()};
   runtime_ = std::make_unique<Runtime>(services, context_.screens);
   runtime_->setScreenSize(options.width, options.height);
   GameState::Instance();

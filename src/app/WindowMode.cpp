@@ -12,6 +12,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "platform/SpeechEngine.h"
 #include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlDisplay.h"
@@ -19,7 +20,6 @@
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlSpeech.h"
-#include "platform/SpeechEngine.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "shell/ScreenNames.h"
 
@@ -60,10 +60,9 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   SdlPictureSizes pictureSizes(context.assets, log);
   setPictureSizes(&pictureSizes);
 
-  Runtime runtime(
-      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store,
-                      speech.get()},
-      context.screens);
+  Runtime runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display,
+                                  &store, speech.get()},
+                  context.screens);
   GameState::Instance();
   window.startedAt = options.startedAt;
   window.device = &device;

@@ -27,6 +27,8 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
+// Fail red, dark enough under the countdown's white digits (6:1).
+constexpr Color kLastMinute{0.7019608f, 0.21960784f, 0.16470589f, 1};
 constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
 
 // The square or badge's image and its child text label.
@@ -77,6 +79,8 @@ void TestSceneScript::everyFrame(float seconds) {
     return;
   }
   tiempoTxt->setText(formatMinutesSeconds(timeLeft));
+  // The last minute shows in the countdown's colour, so a glance says time is nearly up.
+  if (auto* pill = temporizador->get<Image>()) pill->setColor(timeLeft < 60 ? kLastMinute : kInk);
 }
 
 void TestSceneScript::unSelectTopos() {
@@ -229,8 +233,7 @@ void TestSceneScript::corregirConfirmado() {
                        ", info: " + store.slot(k, ResultsStore::kEmptySlot));
   // A result the store refused is not the learner's history: the panel says so.
   if (avisoNoGuardado) {
-    avisoNoGuardado->setText(
-        kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    avisoNoGuardado->setText(kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
     avisoNoGuardado->object().setActive(!kept);
   }
 
