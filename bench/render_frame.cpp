@@ -57,8 +57,9 @@ struct Fixture {
 void BM_UnchangedFrame(benchmark::State& state) {
   Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   SdlRenderer drawer(f.renderer.get(), f.assets, f.log);
-  drawer.drawIfChanged(f.roots, nullptr);
-  for (auto _ : state) benchmark::DoNotOptimize(drawer.drawIfChanged(f.roots, nullptr));
+  // Nothing changes the forest between frames: one revision throughout.
+  drawer.drawIfChanged(f.roots, 1, nullptr);
+  for (auto _ : state) benchmark::DoNotOptimize(drawer.drawIfChanged(f.roots, 1, nullptr));
 }
 BENCHMARK(BM_UnchangedFrame)->Args({540, 960});
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Log.h"
@@ -25,13 +26,10 @@ class BenchApp {
   explicit BenchApp(Speech* speech = nullptr)
       : context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
-        store(folder_.storePath(), log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store,
-                                speech},
-                context.screens) {
-    GameState::Instance();
-    runtime.setScreenSize(device.width, device.height);
-  }
+        app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr,
+                                 folder_.storePath(), speech}),
+        store(app.store()),
+        runtime(app.runtime()) {}
   BenchApp(const BenchApp&) = delete;
   BenchApp& operator=(const BenchApp&) = delete;
 
@@ -49,6 +47,7 @@ class BenchApp {
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
   AppContext context;
-  PreferenceStore store;
-  Runtime runtime;
+  App app;
+  PreferenceStore& store;
+  Runtime& runtime;
 };

@@ -24,7 +24,6 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
-#include "shell/ScreenNames.h"
 
 namespace fs = std::filesystem;
 
@@ -83,26 +82,21 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   }
   std::error_code ec;
   fs::create_directories(storeDir_, ec);
-  store_ = std::make_unique<PreferenceStore>((fs::path(storeDir_) / "prefs.db").string(), log_);
-  browser_ = std::make_unique<HttpsOnlyBrowser>(opened_, log_);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
-  setPictureSizes(pictureSizes_.get());
   // The engine starts only when something is said or transcribed.
   speechEngine_ = makeSpeechEngine(log_);
   speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), options.speech, &sound_.played);
-  RuntimeServices services{random_.get(), clock_.get(), &log_,        &sound_,      browser_.get(),
-                           &device_,      &display_,    store_.get(), speech_.get()};
-  runtime_ = std::make_unique<Runtime>(services, context_.screens);
-  runtime_->setScreenSize(options.width, options.height);
-  GameState::Instance();
-  runtime_->openScreen(screen::kMainScene);
-  runtime_->applyPendingScreen();
+  app_ = std::make_unique<App>(
+      context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
+                            pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string(),
+                            speech_.get()});
+  runtime_ = &app_->runtime();
+  store_ = &app_->store();
+  app_->start();
 }
 
 DriveMode::~DriveMode() {
-  runtime_.reset();
-  setPictureSizes(nullptr);
-  store_.reset();
+  app_.reset();
   if (removeStore_) {
     std::error_code ec;
     fs::remove_all(storeDir_, ec);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/Log.h"
@@ -98,10 +99,11 @@ class DriveMode {
   std::unique_ptr<RecordingSpeech> speech_;
   RecordingBrowser opened_;
   std::size_t urlsRead_ = 0;
-  std::unique_ptr<HttpsOnlyBrowser> browser_;
   FixedDevice device_;
   RecordingDisplay display_;
-  std::unique_ptr<PreferenceStore> store_;
-  std::unique_ptr<Runtime> runtime_;
   std::unique_ptr<PictureSizes> pictureSizes_;
+  std::unique_ptr<App> app_;
+  // The app's runtime and store, which live as long as it does.
+  Runtime* runtime_ = nullptr;
+  PreferenceStore* store_ = nullptr;
 };

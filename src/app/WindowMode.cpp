@@ -6,11 +6,8 @@
 #include <iostream>
 #include <random>
 
+#include "app/App.h"
 #include "app/SpeechEngineChoice.h"
-#include "model/GameState.h"
-#include "platform/PictureSizes.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "platform/SpeechEngine.h"
 #include "platform/sdl/SdlBrowser.h"
@@ -21,7 +18,6 @@
 #include "platform/sdl/SdlSoundPlayer.h"
 #include "platform/sdl/SdlSpeech.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "shell/ScreenNames.h"
 
 namespace {
 
@@ -51,37 +47,25 @@ int runWindowApp(AppContext& context, const AppOptions& options) {
   std::unique_ptr<SpeechEngine> speechEngine = makeSpeechEngine(log);
   std::unique_ptr<Speech> speech;
   if (speechEngine) speech = std::make_unique<SdlSpeech>(*speechEngine, sound);
-  SdlBrowser systemBrowser(log);
-  HttpsOnlyBrowser browser(systemBrowser, log);
+  SdlBrowser browser(log);
   SdlWindowOptions window;
-  SdlDevice device(options.model, window.width, window.height);
-  SdlDisplay display(options.fullscreen, log);
-  PreferenceStore store(storePath(log), log);
-  SdlPictureSizes pictureSizes(context.assets, log);
-  setPictureSizes(&pictureSizes);
-
-  Runtime runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display,
-                                  &store, speech.get()},
-                  context.screens);
-  GameState::Instance();
-  window.startedAt = options.startedAt;
-  window.device = &device;
-  window.display = &display;
   if (options.sizeGiven) {
     window.width = options.width;
     window.height = options.height;
   }
-  runtime.setScreenSize(device.screenWidth(), device.screenHeight());
-  runtime.openScreen(screen::kMainScene);
-  runtime.applyPendingScreen();
-  if (runtime.screenName().empty()) {
+  SdlDevice device(options.model, window.width, window.height);
+  SdlDisplay display(options.fullscreen, log);
+  SdlPictureSizes pictureSizes(context.assets, log);
+  App app(context, AppServices{random, clock, log, sound, browser, device, display, &pictureSizes,
+                               storePath(log), speech.get()});
+  window.startedAt = options.startedAt;
+  window.device = &device;
+  window.display = &display;
+  if (!app.start()) {
     // The runtime has logged why; a window with nothing in it would only puzzle the learner.
     std::cerr << "tempora: cannot open the home screen; see the log above\n";
-    setPictureSizes(nullptr);
     return 1;
   }
-  SdlWindowApp app(log);
-  int status = app.run(runtime, context.assets, window);
-  setPictureSizes(nullptr);
-  return status;
+  SdlWindowApp windowApp(log);
+  return windowApp.run(app.runtime(), context.assets, window);
 }

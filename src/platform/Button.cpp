@@ -5,7 +5,7 @@
 void Button::setInteractable(bool on) {
   if (on == interactable_) return;
   interactable_ = on;
-  markUiChanged();
+  object().markChanged();
 }
 
 void Button::tap() {

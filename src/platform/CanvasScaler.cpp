@@ -7,7 +7,7 @@
 void CanvasScaler::setMatch(float match) {
   if (match == match_) return;
   match_ = match;
-  markUiChanged();
+  object().markChanged();
 }
 
 float CanvasScaler::scaleFor(float screenWidth, float screenHeight) const {

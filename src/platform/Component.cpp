@@ -1,11 +1,17 @@
 #include "platform/Component.h"
 
+#include <stdexcept>
+
 #include "platform/HandlerBinding.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 
-Runtime& Component::runtime() {
-  return Runtime::current();
+Runtime& Component::runtime() const {
+  Runtime* rt = object_ ? object_->runtime() : nullptr;
+  // Only the runtime calls components, and only on its own screen: anything else is a bug in
+  // the caller, not a state to carry on from.
+  if (!rt) throw std::logic_error("a component outside any running screen asked for its runtime");
+  return *rt;
 }
 
 const FieldInfo* ComponentType::field(std::string_view n) const {

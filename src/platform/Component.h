@@ -90,8 +90,9 @@ class Component {
  protected:
   Component() = default;
   Component(const Component&) = default;
-  // The runtime this component runs in (screens, services, delayed steps).
-  static Runtime& runtime();
+  // The runtime this component's screen runs in (screens, services, delayed steps), reached
+  // through its object's tree.
+  Runtime& runtime() const;
 
  private:
   friend class Object;

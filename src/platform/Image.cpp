@@ -2,28 +2,31 @@
 
 #include "platform/Binder.h"
 #include "platform/PictureSizes.h"
+#include "platform/Runtime.h"
 
 void Image::setPicture(Picture picture) {
   if (picture == picture_) return;
   picture_ = std::move(picture);
-  markUiChanged();
+  object().markChanged();
 }
 
 void Image::setColor(Color color) {
   if (color == color_) return;
   color_ = color;
-  markUiChanged();
+  object().markChanged();
 }
 
 void Image::setFill(float fill) {
   if (fill == fill_) return;
   fill_ = fill;
-  markUiChanged();
+  object().markChanged();
 }
 
 void Image::setNativeSize() {
   if (picture_.empty()) return;
-  object().setSize(pictureSizes().nativeSize(picture_));
+  FixedPictureSizes headless;
+  Runtime* rt = object().runtime();
+  object().setSize((rt ? rt->pictureSizes() : headless).nativeSize(picture_));
 }
 
 void Image::describe(Binder<Image>& b) {

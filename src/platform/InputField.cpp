@@ -46,7 +46,7 @@ void InputField::setCaret(std::size_t caret) {
       break;
     }
   caret_ = caret;
-  markUiChanged();
+  object().markChanged();
 }
 
 std::size_t InputField::codePoints(std::string_view text) {
@@ -132,7 +132,7 @@ void InputField::edited(const std::string& before) {
 void InputField::showText() {
   if (label_) label_->setText(text_);
   if (placeholder_) placeholder_->setActive(text_.empty());
-  markUiChanged();
+  object().markChanged();
 }
 
 void InputField::describe(Binder<InputField>& b) {

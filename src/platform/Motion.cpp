@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Object.h"
 
 float Motion::duration(Kind kind) {
   switch (kind) {
@@ -20,8 +19,8 @@ float Motion::duration(Kind kind) {
 
 void Motion::start(Kind kind, const Object* target) {
   std::erase_if(running_, [&](const Running& r) { return r.kind == kind && r.target == target; });
+  // Nothing changes on screen yet: a motion no frame has advanced is drawn finished.
   running_.push_back({kind, target, 0, false});
-  markUiChanged();
 }
 
 bool Motion::advance(float seconds) {
@@ -31,8 +30,6 @@ bool Motion::advance(float seconds) {
     r.advanced = true;
   }
   std::erase_if(running_, [](const Running& r) { return r.elapsed >= duration(r.kind); });
-  // Every step and the end alike change what is drawn.
-  markUiChanged();
   return !running_.empty();
 }
 

@@ -27,7 +27,8 @@ class Motion {
 
   // Starts `kind` on `target` (null for the screen), replacing one of that kind already there.
   void start(Kind kind, const Object* target);
-  // Moves every motion on; true while any is still running.
+  // Moves every motion on; true while any is still running. Whatever it moved, or ended, is drawn
+  // differently: the caller counts that as a change.
   bool advance(float seconds);
   // Forgets everything: the screen and its objects are gone.
   void clear() { running_.clear(); }

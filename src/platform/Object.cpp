@@ -1,17 +1,7 @@
 #include "platform/Object.h"
 
 #include "platform/Component.h"
-
-namespace {
-std::uint64_t revision = 1;
-}
-
-std::uint64_t uiRevision() {
-  return revision;
-}
-void markUiChanged() {
-  ++revision;
-}
+#include "platform/Runtime.h"
 
 Object::Object(std::string name) : name_(std::move(name)) {}
 Object::~Object() = default;
@@ -20,7 +10,7 @@ void Object::setActive(bool active) {
   if (active == active_) return;
   bool wasShown = shownInHierarchy();
   active_ = active;
-  markUiChanged();
+  markChanged();
   if (!wasShown && shownInHierarchy()) notifyBecameShown();
 }
 
@@ -41,9 +31,19 @@ Object& Object::addChild(std::unique_ptr<Object> child) {
   Object& ref = *child;
   child->parent_ = this;
   children_.push_back(std::move(child));
-  markUiChanged();
+  markChanged();
   if (ref.shownInHierarchy()) ref.notifyBecameShown();
   return ref;
+}
+
+Runtime* Object::runtime() const {
+  const Object* top = this;
+  while (top->parent_) top = top->parent_;
+  return top->runtime_;
+}
+
+void Object::markChanged() const {
+  if (Runtime* rt = runtime()) rt->markUiChanged();
 }
 
 std::string Object::path() const {
@@ -67,31 +67,31 @@ Object* Object::findInTree(std::string_view name) {
 void Object::setRect(const RectTransform& rect) {
   if (rect == rect_) return;
   rect_ = rect;
-  markUiChanged();
+  markChanged();
 }
 
 void Object::setSize(Vec2 size) {
   if (size == rect_.size) return;
   rect_.size = size;
-  markUiChanged();
+  markChanged();
 }
 
 void Object::setPos(Vec2 pos) {
   if (pos == rect_.pos) return;
   rect_.pos = pos;
-  markUiChanged();
+  markChanged();
 }
 
 void Object::setScale(Vec3 scale) {
   if (scale == rect_.scale) return;
   rect_.scale = scale;
-  markUiChanged();
+  markChanged();
 }
 
 Component& Object::attach(std::unique_ptr<Component> component) {
   component->object_ = this;
   components_.push_back(std::move(component));
-  markUiChanged();
+  markChanged();
   return *components_.back();
 }
 

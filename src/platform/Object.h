@@ -13,11 +13,7 @@
 
 class Component;
 class CloneMap;
-
-// Every change that can alter what is drawn bumps this counter, so the front end can skip
-// frames in which nothing changed.
-std::uint64_t uiRevision();
-void markUiChanged();
+class Runtime;
 
 class Object {
  public:
@@ -43,6 +39,11 @@ class Object {
   Object& addChild(std::unique_ptr<Object> child);
   // Slash-separated path of names from the top-level object: "Canvas/Panel/Title".
   std::string path() const;
+  // The runtime whose screen this object is part of, reached through its top-level object;
+  // null while the tree is being built or outside any runtime.
+  Runtime* runtime() const;
+  // Tells the runtime that what is drawn may have changed (nothing outside a runtime).
+  void markChanged() const;
   // The direct child with that name, or null.
   Object* findChild(std::string_view name) const;
   // The object with this name in the whole subtree (self first, depth first), or null.
@@ -104,6 +105,7 @@ class Object {
   std::string name_;
   bool active_ = true;
   Object* parent_ = nullptr;
+  Runtime* runtime_ = nullptr;  // set by the runtime on the top-level objects of its screen
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   RectTransform rect_;

@@ -11,5 +11,8 @@ class PictureSizes {
   virtual Vec2 nativeSize(const Picture& picture) = 0;
 };
 
-PictureSizes& pictureSizes();
-void setPictureSizes(PictureSizes* sizes);  // nullptr: every picture is 100 x 100
+// Where no picture can be read (headless tests): every picture is 100 x 100 units.
+class FixedPictureSizes : public PictureSizes {
+ public:
+  Vec2 nativeSize(const Picture&) override { return {100, 100}; }
+};

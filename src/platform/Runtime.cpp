@@ -10,6 +10,7 @@
 #include "platform/LayoutEngine.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PictureSizes.h"
 #include "platform/ScreenLibrary.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
@@ -17,8 +18,6 @@
 #include "platform/Toggle.h"
 
 namespace {
-
-Runtime* currentRuntime = nullptr;
 
 // A finger that moves further than this (in pixels) is scrolling, not tapping.
 constexpr float kDragThreshold = 14;
@@ -57,20 +56,16 @@ ScrollView* scrollAbove(Object* o) {
 }  // namespace
 
 Runtime::Runtime(RuntimeServices services, ScreenLibrary& screens)
-    : services_(services), screens_(screens) {
-  currentRuntime = this;
-  setProcessLog(services_.log);
-}
+    : services_(services), screens_(screens) {}
 
 Runtime::~Runtime() {
   steps_.clear();
   roots_.clear();
-  if (currentRuntime == this) currentRuntime = nullptr;
-  setProcessLog(nullptr);
 }
 
-Runtime& Runtime::current() {
-  return *currentRuntime;
+PictureSizes& Runtime::pictureSizes() {
+  static FixedPictureSizes fixed;
+  return services_.pictureSizes ? *services_.pictureSizes : fixed;
 }
 
 void Runtime::play(const Sound& clip) {
@@ -103,6 +98,7 @@ void Runtime::applyPendingScreen() {
     // The old tree goes only now, after every handler of the old screen has returned.
     ObjectForest old = std::move(roots_);
     roots_ = std::move(fresh);
+    for (auto& r : roots_) r->runtime_ = this;
     screenName_ = name;
     ++screenSerial_;
     old.clear();
@@ -185,7 +181,10 @@ void Runtime::frame(float seconds) {
   applyPendingScreen();
   noticePanels();
   // Last, so that what this frame started is already on its way when it is drawn.
-  motion_.advance(seconds);
+  if (motion_.any()) {
+    motion_.advance(seconds);
+    markUiChanged();
+  }
   layout();
 }
 
@@ -201,11 +200,11 @@ void Runtime::setScreenSize(int width, int height) {
 }
 
 void Runtime::layout() {
-  if (laidOutRevision_ == uiRevision()) return;
+  if (laidOutRevision_ == uiRevision_) return;
   LayoutEngine::layout(roots_, width_, height_);
   // Laying out may clamp a scroll view, which counts as a change; settle it at once.
-  if (laidOutRevision_ != uiRevision()) LayoutEngine::layout(roots_, width_, height_);
-  laidOutRevision_ = uiRevision();
+  if (laidOutRevision_ != uiRevision_) LayoutEngine::layout(roots_, width_, height_);
+  laidOutRevision_ = uiRevision_;
 }
 
 Object* Runtime::hitTest(Vec2 at) {

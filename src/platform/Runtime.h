@@ -25,6 +25,7 @@ struct HandlerBinding;
 class InputField;
 class Log;
 class Object;
+class PictureSizes;
 class PreferenceStore;
 class ScreenLibrary;
 
@@ -37,7 +38,8 @@ struct RuntimeServices {
   Device* device = nullptr;
   Display* display = nullptr;
   PreferenceStore* prefs = nullptr;
-  Speech* speech = nullptr;  // none: the runtime is silent (NoSpeech)
+  Speech* speech = nullptr;              // none: the runtime is silent (NoSpeech)
+  PictureSizes* pictureSizes = nullptr;  // null: every picture is 100 x 100 units
 };
 
 // Escape is the back key: a desktop's Escape and a phone's back button alike. BackTab is
@@ -51,9 +53,6 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
-  // The runtime the components run in.
-  static Runtime& current();
-
   // --- services ----------------------------------------------------------------------------
   Random& random() { return *services_.random; }
   Clock& clock() { return *services_.clock; }
@@ -62,6 +61,7 @@ class Runtime {
   Display& display() { return *services_.display; }
   Browser& browser() { return *services_.browser; }
   PreferenceStore& prefs() { return *services_.prefs; }
+  PictureSizes& pictureSizes();
   void play(const Sound& clip);
   Speech& speech();
 
@@ -75,6 +75,12 @@ class Runtime {
   const ObjectForest& roots() const { return roots_; }
   // A top-level object of the current screen by name ("Canvas"), or null.
   Object* root(std::string_view name) const;
+
+  // --- changes -----------------------------------------------------------------------------
+  // Every change that can alter what is drawn bumps this counter, so that a frame in which
+  // nothing changed is neither laid out nor drawn again.
+  std::uint64_t uiRevision() const { return uiRevision_; }
+  void markUiChanged() { ++uiRevision_; }
 
   // --- frames ------------------------------------------------------------------------------
   void frame(float seconds);
@@ -171,6 +177,7 @@ class Runtime {
   std::uint64_t frameCount_ = 0;
   std::uint64_t screenSerial_ = 0;
   int width_ = 1080, height_ = 1920;
+  std::uint64_t uiRevision_ = 1;
   std::uint64_t laidOutRevision_ = 0;
   InputField* focused_ = nullptr;
   std::uint64_t focusAsked_ = 0;  // counts focus() calls, to tell whether a handler made one

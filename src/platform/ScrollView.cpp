@@ -9,7 +9,7 @@ void ScrollView::setOffset(float offset) {
   offset = std::clamp(offset, 0.f, std::max(0.f, range_));
   if (offset == offset_) return;
   offset_ = offset;
-  markUiChanged();
+  object().markChanged();
 }
 
 void ScrollView::setRange(float range) {

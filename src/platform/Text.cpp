@@ -5,13 +5,13 @@
 void Text::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  markUiChanged();
+  object().markChanged();
 }
 
 void Text::setColor(Color color) {
   if (color == color_) return;
   color_ = color;
-  markUiChanged();
+  object().markChanged();
 }
 
 void Text::describe(Binder<Text>& b) {

@@ -6,7 +6,7 @@ void Toggle::setOn(bool on) {
   if (on == on_) return;
   on_ = on;
   showGraphic();
-  markUiChanged();
+  object().markChanged();
 }
 
 void Toggle::tap() {

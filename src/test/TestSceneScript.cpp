@@ -26,10 +26,12 @@
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
+// Answered squares are a clear warm tone and empty ones a pale grey, so the two read apart at a
+// glance; ink reads on both (7.2:1 and 11.7:1).
+constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
+constexpr Color kEmpty{0.90196078f, 0.90980392f, 0.9254902f, 1};
 // Fail red, dark enough under the countdown's white digits (6:1).
 constexpr Color kLastMinute{0.7019608f, 0.21960784f, 0.16470589f, 1};
-constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
 
 // The square or badge's image and its child text label.
 void paint(Object* square, Color image, Color label) {
@@ -240,7 +242,8 @@ void TestSceneScript::corregirConfirmado() {
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
   (passed ? btnAprobado : btnSuspendido)->setActive(true);
-  const Color colour = passed ? kPassGreen : kFailRed;
+  // The badges carry white text: the darker shades read on them.
+  const Color colour = passed ? kPassGreenDark : kFailRedDark;
   const std::string scoreText = std::to_string(score) + "/20";
   for (Object* badge : {calificacion2, calificacion1}) {
     badge->get<Image>()->setColor(colour);
@@ -280,8 +283,8 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   const bool wrong = btn->imagen->picture() == falloSpr;
   // "Dommage !" and "Bravo !" keep their "!" on the line with a no-break space.
   aciertErrorTxt->setText(wrong ? "Dommage\u00A0!" : "Bravo\u00A0!");
-  aciertErrorTxt->setColor(wrong ? kFailRed : kPassGreen);
-  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRed : kPassGreen);
+  aciertErrorTxt->setColor(wrong ? kFailRedDark : kPassGreenDark);
+  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
   if (answer) answer->setText(respuestas[static_cast<std::size_t>(i)]);
   if (wrong || forms.size() >= 2) {

@@ -118,6 +118,7 @@ void TrainingStage<P>::paintNewTarget(float delay) {
     parts->btn->setColor(Color::white());
     parts->imgAux->setPicture(spriteFlecha);
     parts->imgAux->setColor(kInk);
+    if (parts->anillo) parts->anillo->setActive(false);
   }
   runtime().startDelayedStep(*this, delay, [this] { paintQuestion(); });
 }
@@ -158,7 +159,7 @@ void TrainingStage<P>::setOptionsTappable(bool on) {
 template <class P>
 void TrainingStage<P>::showVerdict(Text* label, bool right) {
   label->setText(std::string(right ? kBravo : kDommage));
-  label->setColor(right ? kPassGreen : kFailRed);
+  label->setColor(right ? kPassGreenDark : kFailRedDark);
 }
 
 template <class P>
@@ -173,16 +174,22 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   if (Text* number = firstLabel(marker)) number->setText("");
   setOptionsTappable(false);
 
+  // The tapped option is ringed; the right one turns green (ink reads on it); only a tapped
+  // wrong option turns red, and the options left alone keep their rest look, so the screen
+  // says what the learner chose and what was right, and nothing else.
   for (Object* b : botones) {
     auto* parts = partsOf(b);
     if (!parts) continue;
-    parts->titulo->setColor(Color::white());
-    parts->imgAux->setColor(Color::white());
-    parts->btn->setPicture(BtnBlanco);
     Text* caption = firstLabel(b);
-    bool right = caption && judgeOption(caption->text());
+    const bool right = caption && judgeOption(caption->text());
+    const bool chosen = b == option;
+    if (parts->anillo) parts->anillo->setActive(chosen);
+    if (!right && !chosen) continue;
+    parts->btn->setPicture(BtnBlanco);
+    parts->btn->setColor(right ? kPassGreen : kFailRedDark);
+    parts->titulo->setColor(right ? kInk : Color::white());
     parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
-    parts->btn->setColor(right ? kPassGreen : kFailRed);
+    parts->imgAux->setColor(right ? kInk : Color::white());
   }
 
   Text* tapped = firstLabel(option);
@@ -250,9 +257,14 @@ void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
     const bool right = i == record.correcta ||
                        std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
                                  i) != record.tambienCorrectas.end();
-    if (auto* background = box->get<Image>()) background->setColor(right ? kPassGreen : kFailRed);
-    if (auto* parts = partsOf(box))
+    // The right option green, the others neutral: ink reads on both.
+    if (auto* background = box->get<Image>())
+      background->setColor(right ? kPassGreen : kOptionNeutral);
+    if (auto* parts = partsOf(box)) {
       parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
+      parts->imgAux->setColor(kInk);
+      parts->titulo->setColor(kInk);
+    }
   }
   // The verdict lives in the marker's mark and is read back from there.
   Image* mark = indices[p]->get<PlacehoderNumberScript>()->aciertoFallo;

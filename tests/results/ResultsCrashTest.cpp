@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
@@ -28,19 +29,17 @@ std::string recordFor(int k) {
 
 [[noreturn]] void markUntilKilled(const std::string& path) {
   RecordingLog log;
-  setProcessLog(&log);
   AppContext context(TEMPORA_SOURCE_ASSETS, std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml",
                      PublisherSettings{"https://tempora-app.example/"});
-  PreferenceStore store(path, log);
   ScriptedRandom random;
   FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
   RecordingSoundPlayer sound;
   RecordingBrowser browser;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
-  Runtime runtime(
-      RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-      context.screens);
+  App app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr, path});
+  Runtime& runtime = app.runtime();
+  PreferenceStore& store = app.store();
 
   std::vector<PreguntaExamen> questions;
   for (const Verbo& v : context.bank.verbos)

@@ -28,7 +28,7 @@ struct Picker : ::testing::Test {
     float ppu = scroll->object().pixelsPerUnit();
     float centre = o->screenRect().y + o->screenRect().h / 2;
     scroll->setOffset(scroll->offset() + (centre - (view.y + view.h / 2)) / ppu);
-    markUiChanged();
+    app.runtime.markUiChanged();
     app.runtime.layout();
     return o;
   }

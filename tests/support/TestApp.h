@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 
+#include "app/App.h"
 #include "app/AppContext.h"
 #include "model/GameState.h"
 #include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -22,17 +24,26 @@
 #include "platform/Toggle.h"
 #include "support/ScratchFolder.h"
 
+// The pictures' native sizes: 100 x 100 units, unless a test hands in the real ones.
+class ChosenPictureSizes : public PictureSizes {
+ public:
+  Vec2 nativeSize(const Picture& picture) override {
+    return chosen ? chosen->nativeSize(picture) : fixed.nativeSize(picture);
+  }
+  PictureSizes* chosen = nullptr;
+  FixedPictureSizes fixed;
+};
+
 class TestApp {
  public:
   explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) +
                                                  "/bank/verbs.yaml")
       : storeDir_("tempora-test"),
         context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
-        store((storeDir_.path / "prefs.db").string(), log),
-        browser(recordedUrls, log),
-        runtime(RuntimeServices{&random, &clock, &log, &sound, &browser, &device, &display, &store},
-                context.screens) {
-    runtime.setScreenSize(device.width, device.height);
+        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
+                                 (storeDir_.path / "prefs.db").string()}),
+        store(app.store()),
+        runtime(app.runtime()) {
     resetGameState();
   }
 
@@ -102,8 +113,9 @@ class TestApp {
   RecordingBrowser recordedUrls;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;
+  ChosenPictureSizes pictures;
   AppContext context;
-  PreferenceStore store;
-  HttpsOnlyBrowser browser;
-  Runtime runtime;
+  App app;
+  PreferenceStore& store;
+  Runtime& runtime;
 };

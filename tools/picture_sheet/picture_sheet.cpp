@@ -12,7 +12,6 @@
 #include "platform/InputField.h"
 #include "platform/LayoutLoader.h"
 #include "platform/Log.h"
-#include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlScreenshot.h"
 
 namespace {
@@ -54,8 +53,6 @@ int main(int argc, char** argv) {
       root = a;
   }
   AssetCatalog assets(root);
-  SdlPictureSizes sizes(assets, processLog());
-  setPictureSizes(&sizes);
 
   std::vector<std::string> names;
   for (auto& name : assets.pictureNames()) {

@@ -77,17 +77,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
-  return drawIfChanged(runtime.roots(), runtime.focused(), runtime.pressed(), &runtime.motion());
+  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed(),
+                       &runtime.motion());
 }
 
-bool SdlRenderer::drawIfChanged(const ObjectForest& roots, const InputField* focused,
-                                const Object* pressed, const Motion* motion) {
+bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revision,
+                                const InputField* focused, const Object* pressed,
+                                const Motion* motion) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  if (valid_ && drawnRevision_ == uiRevision() && drawnW_ == w && drawnH_ == h) return false;
+  if (valid_ && drawnRevision_ == revision && drawnW_ == w && drawnH_ == h) return false;
   drawForest(roots, focused, pressed, motion);
   valid_ = true;
-  drawnRevision_ = uiRevision();
+  drawnRevision_ = revision;
   drawnW_ = w;
   drawnH_ = h;
   return true;

@@ -7,8 +7,8 @@
 // drawn over the final state the tree holds: a fading screen, a panel fading in as its card
 // rises, a verdict popping, a heart breaking. Drawing never changes the tree.
 //
-// A frame in which nothing was changed (same uiRevision(), same output size) is not drawn
-// again: draw() returns false and the caller presents nothing.
+// A frame in which nothing was changed (same revision of the runtime, same output size) is not
+// drawn again: draw() returns false and the caller presents nothing.
 
 #include <cstdint>
 
@@ -35,8 +35,8 @@ class SdlRenderer {
   // Lays the runtime's current screen out and draws it, unless nothing changed since the last
   // draw. True when it drew (the caller then presents).
   bool draw(Runtime& runtime);
-  // The same for a forest laid out by the caller.
-  bool drawIfChanged(const ObjectForest& roots, const InputField* focused,
+  // The same for a forest laid out by the caller, whose changes `revision` counts.
+  bool drawIfChanged(const ObjectForest& roots, std::uint64_t revision, const InputField* focused,
                      const Object* pressed = nullptr, const Motion* motion = nullptr);
   // Draws an already laid-out forest now, whatever changed; `focused` gets a caret, `pressed`
   // the pressed shade, and `motion` what is moving.

@@ -1,0 +1,29 @@
+#include "app/App.h"
+
+#include "model/GameState.h"
+#include "platform/Log.h"
+#include "shell/ScreenNames.h"
+
+App::App(AppContext& context, const AppServices& services)
+    : context_(context),
+      previousProcessLog_(&processLog()),
+      store_(services.storePath, services.log),
+      browser_(services.browser, services.log),
+      runtime_(RuntimeServices{&services.random, &services.clock, &services.log, &services.sound,
+                               &browser_, &services.device, &services.display, &store_,
+                               services.speech, services.pictureSizes},
+               context.screens) {
+  setProcessLog(&services.log);
+  runtime_.setScreenSize(services.device.screenWidth(), services.device.screenHeight());
+  GameState::Instance();
+}
+
+App::~App() {
+  setProcessLog(previousProcessLog_);
+}
+
+bool App::start() {
+  runtime_.openScreen(screen::kMainScene);
+  runtime_.applyPendingScreen();
+  return !runtime_.screenName().empty();
+}

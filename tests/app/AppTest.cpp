@@ -1,0 +1,53 @@
+// Two apps in one process: each has its own runtime, screen, revision counter, log and store,
+// and what one does never reaches the other. (The game state is the process's one object.)
+
+#include <gtest/gtest.h>
+
+#include "shell/MainSceneScript.h"
+#include "support/TestApp.h"
+
+TEST(App, TwoAppsInOneProcessKeepTheirOwnScreenChangesLogAndStore) {
+  TestApp first, second;
+  first.open("MainScene");
+  second.open("ResultadosScene");
+  ASSERT_EQ(first.runtime.screenName(), "MainScene");
+  ASSERT_EQ(second.runtime.screenName(), "ResultadosScene");
+
+  // A control of the first app runs in the first app's runtime, whose counter alone moves.
+  first.runtime.layout();
+  second.runtime.layout();
+  const auto secondRevision = second.runtime.uiRevision();
+  const auto secondLines = second.log.lines.size();
+  const auto firstRevision = first.runtime.uiRevision();
+  ASSERT_TRUE(first.tap(first.find("Canvas/InfoButton")));
+  EXPECT_TRUE(first.controller<MainSceneScript>().creditos->activeSelf());
+  EXPECT_GT(first.runtime.uiRevision(), firstRevision);
+  EXPECT_EQ(second.runtime.uiRevision(), secondRevision);
+  EXPECT_EQ(second.log.lines.size(), secondLines);
+
+  // A route of the second app opens its screen, not the first's.
+  ASSERT_TRUE(second.tap(second.find("Canvas/Scroll/Column/Header/HomeButton")));
+  EXPECT_EQ(second.runtime.screenName(), "MainScene");
+  EXPECT_TRUE(first.controller<MainSceneScript>().creditos->activeSelf());
+  EXPECT_FALSE(second.controller<MainSceneScript>().creditos->activeSelf());
+
+  first.store.setInt("lastIndex", 3);
+  EXPECT_EQ(second.store.getInt("lastIndex", 0), 0);
+  EXPECT_EQ(first.store.getInt("lastIndex", 0), 3);
+}
+
+// Each object reaches the runtime of the screen it belongs to, and nothing outside one.
+TEST(App, AnObjectReachesItsOwnRuntimeThroughItsTree) {
+  TestApp first, second;
+  first.open("MainScene");
+  second.open("MainScene");
+  Object* inFirst = first.find("Canvas/Scroll/Column/TileVerbs/Title");
+  Object* inSecond = second.find("Canvas/Scroll/Column/TileVerbs/Title");
+  ASSERT_NE(inFirst, nullptr);
+  ASSERT_NE(inSecond, nullptr);
+  EXPECT_EQ(inFirst->runtime(), &first.runtime);
+  EXPECT_EQ(inSecond->runtime(), &second.runtime);
+  Object loose("Loose");
+  EXPECT_EQ(loose.runtime(), nullptr);
+  loose.setActive(false);  // a change outside any runtime is simply not counted
+}
