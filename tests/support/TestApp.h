@@ -37,9 +37,10 @@ class ChosenPictureSizes : public PictureSizes {
 class TestApp {
  public:
   explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) +
-                                                 "/bank/verbs.yaml")
+                                                 "/bank/verbs.yaml",
+                   const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : storeDir_("tempora-test"),
-        context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
+        context(assetsDir, bankPath, PublisherSettings{"https://tempora-app.example/"}),
         app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
                                  (storeDir_.path / "prefs.db").string()}),
         store(app.store()),
