@@ -6,6 +6,8 @@
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
 #include "model/Palette.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
@@ -14,6 +16,7 @@
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
+#include "platform/Toggle.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
@@ -288,11 +291,24 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
     respuestasCorrectas->setText(lines);
     tituloRespuestasCorrectas->setActive(true);
   }
+  detalle_ = i;
+  if (lentoRespuesta) lentoRespuesta->setOn(SpeechSettings(runtime().prefs()).slow());
   avisoMostrarRespuesta->setActive(true);
 }
 
 void TestSceneScript::hidePregunta() {
   avisoMostrarRespuesta->setActive(false);
+}
+
+void TestSceneScript::hablarRespuesta() {
+  const PreguntaExamen* pregunta = item(detalle_);
+  if (!pregunta) return;
+  std::string line = SpokenLine(pregunta->info);
+  if (!line.empty()) runtime().speech().speak(line, SpeechSettings(runtime().prefs()).speed());
+}
+
+void TestSceneScript::cambiarLento() {
+  if (lentoRespuesta) SpeechSettings(runtime().prefs()).setSlow(lentoRespuesta->isOn());
 }
 
 void TestSceneScript::rehacerGo() {
@@ -346,6 +362,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("corregirBtn", &TestSceneScript::corregirBtn)
       .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
       .field("avisoVacias", &TestSceneScript::avisoVacias)
+      .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)
@@ -361,6 +378,8 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("verRespuestas", &TestSceneScript::verRespuestas)
       .handler("mostrarPregunta", &TestSceneScript::mostrarPregunta)
       .handler("hidePregunta", &TestSceneScript::hidePregunta)
+      .handler("hablarRespuesta", &TestSceneScript::hablarRespuesta)
+      .handler("cambiarLento", &TestSceneScript::cambiarLento)
       .handler("rehacerGo", &TestSceneScript::rehacerGo)
       .handler("goResultados", &TestSceneScript::goResultados);
 }

@@ -6,6 +6,8 @@
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -13,6 +15,7 @@
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "shell/ScreenNames.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/PlacehoderNumberScript.h"
@@ -103,6 +106,7 @@ void TrainingStage<P>::screenOpened() {
     marker.setActive(true);
     indices.push_back(&marker);
   }
+  if (vozRespuestas) vozRespuestas->setOn(SpeechSettings(runtime().prefs()).answersSpoken());
   paintNewTarget(0);
 }
 
@@ -207,6 +211,22 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   }
   mark->object().setActive(true);
   mark->setNativeSize();
+  sayRightLine();
+}
+
+template <class P>
+void TrainingStage<P>::sayRightLine() {
+  SpeechSettings settings(runtime().prefs());
+  const auto* questions = pool();
+  if (!settings.answersSpoken() || !questions || index >= static_cast<int>(questions->size()))
+    return;
+  std::string line = SpokenLine((*questions)[static_cast<std::size_t>(index)].info);
+  if (!line.empty()) runtime().speech().speak(line, settings.speed());
+}
+
+template <class P>
+void TrainingStage<P>::cambiarVozRespuestas() {
+  if (vozRespuestas) SpeechSettings(runtime().prefs()).setAnswersSpoken(vozRespuestas->isOn());
 }
 
 template <class P>

@@ -52,7 +52,11 @@ void play(DriveClient& app, bool right) {
               isRight ? kGreen : (i == chosen ? kRedDark : kWhite))
         << i;
   }
-  EXPECT_EQ(app.value("sounds"), right ? "[\"acierto\"]" : "[\"fallo\"]");
+  // The verdict's clip, then the question's whole line said once (answers are spoken by
+  // default).
+  std::string sounds = app.value("sounds");
+  EXPECT_EQ(sounds.rfind(right ? "[\"acierto\",\"speak:" : "[\"fallo\",\"speak:", 0), 0u) << sounds;
+  EXPECT_EQ(sounds.find("speak:", sounds.find("speak:") + 1), std::string::npos) << sounds;
   // The options are off until continue.
   EXPECT_EQ(app.value("get btn1 interactable"), "false");
   ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");

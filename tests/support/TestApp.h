@@ -42,7 +42,7 @@ class TestApp {
       : storeDir_("tempora-test"),
         context(assetsDir, bankPath, PublisherSettings{"https://tempora-app.example/"}),
         app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
-                                 (storeDir_.path / "prefs.db").string()}),
+                                 (storeDir_.path / "prefs.db").string(), &speech}),
         store(app.store()),
         runtime(app.runtime()) {
     resetGameState();
@@ -111,6 +111,8 @@ class TestApp {
   FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
   RecordingLog log;
   RecordingSoundPlayer sound;
+  // Records every utterance; transcribes once a test gives it an engine (setEngine).
+  RecordingSpeech speech;
   RecordingBrowser recordedUrls;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;

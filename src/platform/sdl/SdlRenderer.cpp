@@ -242,7 +242,8 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
   float ppu = o.pixelsPerUnit();
   r.maxPx = px(text.size(), ppu);
   r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));
-  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0);
+  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0) |
+            (text.phonetic() ? FontSet::Phonetic : 0);
   r.wrap = text.wrap();
   r.align = text.align();
   r.boxW = box.w;
