@@ -5,7 +5,7 @@
 'use strict';
 const fs = require('node:fs');
 const path = require('node:path');
-const { serve, launch, openApp, waitForScreen, tap, startTest, phone } = require('../../tests/web/support');
+const { serve, launch, openApp, waitForScreen, settled, tap, startTest, phone } = require('../../tests/web/support');
 
 async function main() {
   const dir = path.resolve(process.argv[2] || 'web-shots');
@@ -15,7 +15,7 @@ async function main() {
   const context = await browser.createBrowserContext();
   const page = await openApp(context, server.url, phone, '?seed=21');
   const shot = async (name) => {
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await settled(page);
     await page.screenshot({ path: path.join(dir, `web-phone-${name}.png`) });
     console.log(path.join(dir, `web-phone-${name}.png`));
   };

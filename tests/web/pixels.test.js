@@ -7,7 +7,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { execFileSync, spawnSync } = require('node:child_process');
-const { serve, launch, openApp, waitForScreen, tap } = require('./support');
+const { serve, launch, openApp, waitForScreen, settled, tap } = require('./support');
 
 const nativeApp = process.env.TEMPORA_BINARY || path.resolve(__dirname, '../../build/tempora');
 const shots = process.env.TEMPORA_WEB_SHOTS || fs.mkdtempSync(path.join(os.tmpdir(), 'tempora-web-pixels-'));
@@ -18,8 +18,8 @@ test.after(async () => { await browser.close(); await site.close(); });
 
 // Drive mode's screenshot after the same taps.
 function driveShot(size, taps, file) {
-  // A frame after the taps, as the page has drawn at least one since.
-  const commands = taps.map((t) => `tap ${t}`).concat(['frame', `screenshot ${file}`, 'quit']).join('\n') + '\n';
+  // Two seconds of frames after the taps: every transition has ended, as on the settled page.
+  const commands = taps.map((t) => `tap ${t}`).concat(['frames 120', `screenshot ${file}`, 'quit']).join('\n') + '\n';
   const run = spawnSync(nativeApp, ['--drive', '--seed', '1', '--screen', size], { input: commands, encoding: 'utf8' });
   assert.strictEqual(run.status, 0, run.stderr);
   assert.ok(!run.stdout.includes('error'), run.stdout);
@@ -49,6 +49,7 @@ for (const size of sizes) {
       const page = await openApp(context, site.url, size.viewport, '?seed=1');
       for (const t of screen.taps) await tap(page, t);
       await waitForScreen(page, screen.scene);
+      await settled(page);
       const web = path.join(shots, `web-${screen.name}-${size.name}.png`);
       const drive = path.join(shots, `drive-${screen.name}-${size.name}.png`);
       await page.screenshot({ path: web });

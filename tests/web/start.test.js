@@ -2,7 +2,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { serve, launch, openApp, probe, waitForScreen, tap, phone, desktop } = require('./support');
+const { serve, launch, openApp, probe, waitForScreen, settled, tap, phone, desktop } = require('./support');
 
 let site, browser;
 test.before(async () => { site = await serve(); browser = await launch(); });
@@ -52,7 +52,7 @@ function frames(page, count) {
 test('a screen with nothing changing is not drawn again', async () => {
   const page = await openApp(browser, site.url, phone);
   await waitForScreen(page, 'MainScene');
-  await frames(page, 5);
+  await settled(page);
   const before = await page.evaluate(() => Module.tempora.presents);
   await frames(page, 30);
   assert.strictEqual(await page.evaluate(() => Module.tempora.presents), before);

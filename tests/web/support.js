@@ -123,3 +123,16 @@ async function startTest(page) {
 }
 
 module.exports.startTest = startTest;
+
+// Waits until the app has nothing left to draw (a transition over, say): no frame drawn over
+// ten browser frames.
+async function settled(page) {
+  await page.waitForFunction(() => new Promise((resolve) => {
+    const start = Module.tempora.presents;
+    let left = 10;
+    const step = () => (left-- <= 0 ? resolve(Module.tempora.presents === start) : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), { timeout: 20000 });
+}
+
+module.exports.settled = settled;
