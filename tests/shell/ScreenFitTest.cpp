@@ -13,6 +13,9 @@
 #include "support/LayoutCheck.h"
 #include "model/Verbo.h"
 #include "reference/VisorVerboConsultaScript.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/EtapePlatScript.h"
+#include "platform/FrenchTypography.h"
 #include "platform/PictureSizes.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "support/TestApp.h"
@@ -208,7 +211,29 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFit, ::testing::Range<std::size_t>(0
                            return n;
                          });
 
-// Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it.
+// What is wrong with a drawn French text: a "'" for the apostrophe, or ":", ";", "!", "?" or
+// "»" without the no-break space before them (times such as 14:59 and "://" aside).
+std::string typographyFault(const std::string& drawn) {
+  const std::string nbsp = "\u00A0", narrow = "\u202F";
+  auto spacedBefore = [&](std::size_t at) {
+    return (at >= 2 && drawn.compare(at - 2, 2, nbsp) == 0) ||
+           (at >= 3 && drawn.compare(at - 3, 3, narrow) == 0);
+  };
+  if (drawn.find('\'') != std::string::npos) return "a straight apostrophe";
+  for (std::size_t i = 1; i < drawn.size(); ++i) {
+    char c = drawn[i], before = drawn[i - 1];
+    char after = i + 1 < drawn.size() ? drawn[i + 1] : ' ';
+    bool mark = c == ';' || c == '!' || c == '?' || (c == ':' && (after == ' ' || after == '\n' || i + 1 == drawn.size()));
+    if (mark && before != '=' && !spacedBefore(i) && before != '(' && before != '\n')
+      return std::string("no no-break space before '") + c + "'";
+  }
+  if (drawn.find("\u00BB") != std::string::npos && drawn.find(nbsp + "\u00BB") == std::string::npos)
+    return "no no-break space before '\u00BB'";
+  return {};
+}
+
+// Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it,
+// and is drawn in French typography.
 class TextContrast : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
@@ -222,13 +247,20 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
   app.runtime.layout();
   std::vector<std::string> faults;
   auto check = [&](const std::string& where) {
-    for (const auto& t : contrast::texts(app.runtime))
+    for (const auto& t : contrast::texts(app.runtime)) {
+      const Text& label = *t.label->get<Text>();
+      // What a learner typed is drawn as typed, the rest in French typography.
+      const std::string shown = ShownText(*t.label, label);
+      const bool typed = shown != FrenchTypography(label.text());
+      if (std::string fault = typed ? "" : typographyFault(shown); !fault.empty())
+        faults.push_back(where + t.label->path() + " \"" + shown + "\": " + fault);
       if (t.ratio < 4.5f) {
         char r[16];
         std::snprintf(r, sizeof r, "%.2f", t.ratio);
         faults.push_back(where + t.label->path() + " \"" + t.label->get<Text>()->text() + "\" " +
                          contrast::hex(t.text) + " on " + contrast::hex(t.behind) + ": " + r);
       }
+    }
   };
   check("");
   for (Object* panel : LayoutCheck::hiddenPanels(app.runtime)) {
@@ -249,6 +281,38 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, TextContrast, ::testing::Range<std::size_t
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// Where a stage puts what the thumb taps, once a question is answered, on a screen of that
+// shape: the options' tops, the verdict's and "Continuer"'s, in pixels.
+template <class Stage>
+std::vector<float> thumbTargets(const ScreenShape& shape, int style) {
+  TestApp app;
+  generate(app, false, style);
+  fire(app, "correctoptionPush");
+  resize(app, shape);
+  Stage& stage = app.controller<Stage>();
+  std::vector<float> tops;
+  for (Object* o : {stage.btn1, stage.btn2, stage.btn3, &stage.textRespuesta->object(),
+                    stage.btnCOntinuar})
+    tops.push_back(o->screenRect().y);
+  tops.push_back(stage.btnCOntinuar->screenRect().y + stage.btnCOntinuar->screenRect().h);
+  return tops;
+}
+
+TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
+  for (const ScreenShape& shape : {ScreenShape{1080, 1920, "Pixel"}, ScreenShape{1080, 2400, "Pixel"},
+                                   ScreenShape{720, 1600, "Pixel"}, ScreenShape{1440, 3200, "Galaxy"}}) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    std::vector<float> flat = thumbTargets<EtapePlatScript>(shape, 0);
+    std::vector<float> mountain = thumbTargets<EtapeMontagneScript>(shape, 1);
+    ASSERT_EQ(flat.size(), mountain.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) EXPECT_NEAR(flat[i], mountain[i], 1) << i;
+    // The first option in the lower half, "Continuer" ending near the bottom: no empty band
+    // under it beyond the column's margin.
+    EXPECT_GE(flat[0], shape.h / 2.f);
+    EXPECT_GE(flat.back(), shape.h * 0.95f);
+  }
+}
 
 TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThere) {
   TestApp app;
