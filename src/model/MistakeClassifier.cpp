@@ -6,6 +6,7 @@
 
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
+#include "model/ShownText.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -15,21 +16,6 @@ const std::string kNb = "\u00A0";
 
 std::string quoted(std::string_view text) {
   return "«" + kNb + std::string(text) + kNb + "»";
-}
-
-// How a text is shown inside a line: the typographic apostrophe, and no "<" that the label would
-// read as the start of a tag.
-std::string shown(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\'')
-      out += "\u2019";
-    else if (c == '<')
-      out += "\u2039";
-    else
-      out.push_back(c);
-  }
-  return out;
 }
 
 // --- code points -----------------------------------------------------------------------------
@@ -219,7 +205,7 @@ std::vector<std::string> normalizedForms(std::string_view line) {
 
 // The subject as a sentence names it: "tu", "il/elle/on", "que nous".
 std::string subjectName(std::string_view line) {
-  return shown(SplitConjugationLine(line).sujeto);
+  return ShownText(SplitConjugationLine(line).sujeto);
 }
 
 bool isVous(std::string_view line) {
@@ -363,7 +349,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
   // elision ("je ai parlé").
   if (!subject.empty() && IsRightAnswer(form, q.info))
     return {MistakeKind::Other,
-            "Sujet" + kNb + ": on écrit " + quoted(shown(ReviewLine(
+            "Sujet" + kNb + ": on écrit " + quoted(ShownText(ReviewLine(
                                                 SplitConjugationLine(q.info).sujeto, display))),
             ""};
 
@@ -379,7 +365,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     }
     if (person) {
       Mistake m{MistakeKind::OtherPerson,
-                quoted(shown(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
+                quoted(ShownText(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
                 ""};
       if (isVous(q.info) && isIl(*person)) m.spanish = kUsted;
       return m;
@@ -396,7 +382,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
           const std::string& line = tense.tiempos[k];
           if (line.size() < 3 || (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)))
             continue;
-          std::string french = quoted(shown(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma);
+          std::string french = quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma);
           if (!samePerson) french += ", pour " + quoted(subjectName(line));
           return {MistakeKind::OtherTense, french, ""};
         }
@@ -423,11 +409,11 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
                                      : oneOf(typedWords[aux], kEtreForms);
       if (otherAux && (gotPart == wantPart || sameBesidesAgreement(gotPart, wantPart))) {
         Mistake m{MistakeKind::Auxiliary,
-                  "Auxiliaire" + kNb + ": " + quoted(shown(q.verbo)) + " se conjugue avec " +
+                  "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verbo)) + " se conjugue avec " +
                       quoted(withEtre ? "être" : "avoir"),
                   ""};
         if (withEtre)
-          m.spanish = "En francés, <i>" + shown(q.verbo) + "</i> usa <i>être</i> en el " +
+          m.spanish = "En francés, <i>" + ShownText(q.verbo) + "</i> usa <i>être</i> en el " +
                       compoundTenseName(q.forma) + ", no <i>avoir</i>.";
         return m;
       }
@@ -435,7 +421,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
         std::string participles;
         for (const std::string& other : expected) {
           if (!participles.empty()) participles += " ou ";
-          participles += quoted(shown(lastWordSplit(other).second));
+          participles += quoted(ShownText(lastWordSplit(other).second));
         }
         if (withEtre)
           return {MistakeKind::Agreement,
@@ -461,7 +447,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     const std::u32string wantStem = want.substr(0, want.size() >= got.size() ? at + 1 : at);
     if (gotStem.size() < 3 || !isStemOfVerb(gotStem, *verb)) continue;
     return {MistakeKind::Stem,
-            "Radical" + kNb + ": " + quoted(shown(accepted)) + ", pas " + quoted(shown(form)),
+            "Radical" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
             stemSpanish(*verb, wantStem, gotStem)};
   }
 
@@ -476,18 +462,18 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     if (wantHead != typedHead) continue;
     if (commonPrefix(bare(decode(wantLast)), bare(got)) >= 3)
       return {MistakeKind::Ending,
-              "Terminaison" + kNb + ": " + quoted(shown(accepted)) + ", pas " + quoted(shown(form)),
+              "Terminaison" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
               ""};
   }
 
-  return {MistakeKind::Other, "Réponse attendue" + kNb + ": " + quoted(shown(display)), ""};
+  return {MistakeKind::Other, "Réponse attendue" + kNb + ": " + quoted(ShownText(display)), ""};
 }
 
 Mistake ClassifySubjectChoice(std::string_view tappedSubject, const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   Mistake m{MistakeKind::OtherPerson,
-            quoted(shown(DisplayForm(asked.verbo))) + " va avec " + quoted(shown(asked.sujeto)) +
-                ", pas avec " + quoted(shown(tappedSubject)),
+            quoted(ShownText(DisplayForm(asked.verbo))) + " va avec " + quoted(ShownText(asked.sujeto)) +
+                ", pas avec " + quoted(ShownText(tappedSubject)),
             ""};
   const std::string tapped(tappedSubject);
   if (isVous(q.info) && (tapped.starts_with("il") || tapped.starts_with("qu'il")))

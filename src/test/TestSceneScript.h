@@ -17,6 +17,7 @@ class Object;
 class Text;
 class PlacehoderRespuestaCuadradoTestScript;
 struct PreguntaExamen;
+struct FichaFichaSciptableObject;
 
 class TestSceneScript : public ComponentOf<TestSceneScript> {
  public:
@@ -102,6 +103,14 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* avisoVacias = nullptr;
   // On the grade panel: shown when the store did not keep the result, saying why.
   Text* avisoNoGuardado = nullptr;
+  // The verb bank, against which a wrong answer's mistake is named.
+  const FichaFichaSciptableObject* verbos = nullptr;
+  // In the detail panel of a wrong item: what was wrong, and why in Spanish where a Spanish
+  // habit explains it; hidden otherwise.
+  Text* errorRespuesta = nullptr;
+  Text* errorRespuestaEs = nullptr;
+  // On the grade panel: how many items were left empty.
+  Text* respuestasVacias = nullptr;
 
  private:
   // Item i of the test, or null when the question list is shorter than the test.
