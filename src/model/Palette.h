@@ -7,3 +7,10 @@
 inline constexpr Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
 inline constexpr Color kPassGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
 inline constexpr Color kFailRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+// The pass green and fail red are too light for text to read on the background (2.1:1) or for
+// white text to read on them (2.3:1 and 4.4:1): verdict texts, and fills under white text, use
+// these darker shades, which read at 4.8:1 or better either way.
+inline constexpr Color kPassGreenDark{0.23137255f, 0.47843137f, 0.24313725f, 1};
+inline constexpr Color kFailRedDark{0.72156863f, 0.24705882f, 0.17254902f, 1};
+// The background of an option that was neither tapped nor right, in the question panel.
+inline constexpr Color kOptionNeutral{0.9019608f, 0.9098039f, 0.9254902f, 1};

@@ -91,12 +91,13 @@ void SelectorVerbosScript::toogleVerbos() {
 void SelectorVerbosScript::filtrarVerbos() {
   const bool searching = !VerbSearch(buscador ? buscador->text() : std::string()).empty();
   // The learner looks for a verb to tick: the rows must be there to be seen.
-  if (searching && !desplegado) {
+  const bool unfolding = searching && !desplegado;
+  if (unfolding) {
     toogleVerbos();
   } else {
     showSearchedRows();
   }
-  if (searching) bringSearchToTheTop();
+  if (searching) bringSearchToTheTop(unfolding);
 }
 
 void SelectorVerbosScript::borrarBusqueda() {
@@ -118,10 +119,12 @@ void SelectorVerbosScript::showSearchedRows() {
 }
 
 // The field goes to the top of the screen, its matches right under it, where the learner looks
-// while typing (and where a soft keyboard leaves room).
-void SelectorVerbosScript::bringSearchToTheTop() {
+// while typing (and where a soft keyboard leaves room). Filtering changes only what lies below
+// the field, so the last layout still places it; only an unfolding list, which the scrolling
+// range has not seen yet, is laid out first.
+void SelectorVerbosScript::bringSearchToTheTop(bool listJustUnfolded) {
   if (!buscador || !lista || !lista->content()) return;
-  runtime().layout();
+  if (listJustUnfolded) runtime().layout();
   const Object& column = *lista->content();
   const float ppu = column.pixelsPerUnit();
   if (!(ppu > 0)) return;

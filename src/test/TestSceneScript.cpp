@@ -7,6 +7,8 @@
 #include "model/GameState.h"
 #include "model/MistakeClassifier.h"
 #include "model/Palette.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
@@ -15,6 +17,7 @@
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
+#include "platform/Toggle.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
@@ -27,8 +30,10 @@
 namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
-constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
+// Answered squares are a clear warm tone and empty ones a pale grey, so the two read apart at a
+// glance; ink reads on both (7.2:1 and 11.7:1).
+constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
+constexpr Color kEmpty{0.90196078f, 0.90980392f, 0.9254902f, 1};
 
 // The square or badge's image and its child text label.
 void paint(Object* square, Color image, Color label) {
@@ -244,7 +249,8 @@ void TestSceneScript::corregirConfirmado() {
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
   (passed ? btnAprobado : btnSuspendido)->setActive(true);
-  const Color colour = passed ? kPassGreen : kFailRed;
+  // The badges carry white text: the darker shades read on them.
+  const Color colour = passed ? kPassGreenDark : kFailRedDark;
   const std::string scoreText = std::to_string(score) + "/20";
   for (Object* badge : {calificacion2, calificacion1}) {
     badge->get<Image>()->setColor(colour);
@@ -284,8 +290,8 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   const bool wrong = btn->imagen->picture() == falloSpr;
   // "Dommage !" and "Bravo !" keep their "!" on the line with a no-break space.
   aciertErrorTxt->setText(wrong ? "Dommage\u00A0!" : "Bravo\u00A0!");
-  aciertErrorTxt->setColor(wrong ? kFailRed : kPassGreen);
-  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRed : kPassGreen);
+  aciertErrorTxt->setColor(wrong ? kFailRedDark : kPassGreenDark);
+  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
   if (answer) answer->setText(respuestas[static_cast<std::size_t>(i)]);
   if (wrong || forms.size() >= 2) {
@@ -301,11 +307,24 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   errorRespuestaEs->setText(mistake.spanish);
   errorRespuesta->object().setActive(!mistake.french.empty());
   errorRespuestaEs->object().setActive(!mistake.spanish.empty());
+  detalle_ = i;
+  if (lentoRespuesta) lentoRespuesta->setOn(SpeechSettings(runtime().prefs()).slow());
   avisoMostrarRespuesta->setActive(true);
 }
 
 void TestSceneScript::hidePregunta() {
   avisoMostrarRespuesta->setActive(false);
+}
+
+void TestSceneScript::hablarRespuesta() {
+  const PreguntaExamen* pregunta = item(detalle_);
+  if (!pregunta) return;
+  std::string line = SpokenLine(pregunta->info);
+  if (!line.empty()) runtime().speech().speak(line, SpeechSettings(runtime().prefs()).speed());
+}
+
+void TestSceneScript::cambiarLento() {
+  if (lentoRespuesta) SpeechSettings(runtime().prefs()).setSlow(lentoRespuesta->isOn());
 }
 
 void TestSceneScript::rehacerGo() {
@@ -363,6 +382,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("errorRespuesta", &TestSceneScript::errorRespuesta)
       .field("errorRespuestaEs", &TestSceneScript::errorRespuestaEs)
       .field("respuestasVacias", &TestSceneScript::respuestasVacias)
+      .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)
@@ -378,6 +398,8 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("verRespuestas", &TestSceneScript::verRespuestas)
       .handler("mostrarPregunta", &TestSceneScript::mostrarPregunta)
       .handler("hidePregunta", &TestSceneScript::hidePregunta)
+      .handler("hablarRespuesta", &TestSceneScript::hablarRespuesta)
+      .handler("cambiarLento", &TestSceneScript::cambiarLento)
       .handler("rehacerGo", &TestSceneScript::rehacerGo)
       .handler("goResultados", &TestSceneScript::goResultados);
 }

@@ -15,6 +15,7 @@ class Image;
 class InputField;
 class Object;
 class Text;
+class Toggle;
 class PlacehoderRespuestaCuadradoTestScript;
 struct PreguntaExamen;
 struct FichaFichaSciptableObject;
@@ -49,6 +50,10 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   void verRespuestas();
   void mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn);
   void hidePregunta();
+  // The detail panel's speaker: says the item's line with its accepted forms.
+  void hablarRespuesta();
+  // The detail panel's "lent" toggle, shared with the viewer: every utterance slower.
+  void cambiarLento();
   void rehacerGo();
   void goResultados();
 
@@ -111,6 +116,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* errorRespuestaEs = nullptr;
   // On the grade panel: how many items were left empty.
   Text* respuestasVacias = nullptr;
+  // The detail panel's "lent" toggle; may be absent.
+  Toggle* lentoRespuesta = nullptr;
 
  private:
   // Item i of the test, or null when the question list is shorter than the test.
@@ -120,4 +127,6 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   // away, so nothing typed lands in a field the learner cannot see.
   void focusAnswerUnlessCovered();
   int emptyAnswers() const;
+  // The item the detail panel shows, or -1.
+  int detalle_ = -1;
 };

@@ -7,6 +7,8 @@
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
 #include "model/ShownText.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -14,6 +16,7 @@
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "shell/ScreenNames.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/PlacehoderNumberScript.h"
@@ -104,6 +107,7 @@ void TrainingStage<P>::screenOpened() {
     marker.setActive(true);
     indices.push_back(&marker);
   }
+  if (vozRespuestas) vozRespuestas->setOn(SpeechSettings(runtime().prefs()).answersSpoken());
   paintNewTarget(0);
 }
 
@@ -118,6 +122,7 @@ void TrainingStage<P>::paintNewTarget(float delay) {
     parts->btn->setColor(Color::white());
     parts->imgAux->setPicture(spriteFlecha);
     parts->imgAux->setColor(kInk);
+    if (parts->anillo) parts->anillo->setActive(false);
   }
   runtime().startDelayedStep(*this, delay, [this] { paintQuestion(); });
 }
@@ -158,7 +163,7 @@ void TrainingStage<P>::setOptionsTappable(bool on) {
 template <class P>
 void TrainingStage<P>::showVerdict(Text* label, bool right) {
   label->setText(std::string(right ? kBravo : kDommage));
-  label->setColor(right ? kPassGreen : kFailRed);
+  label->setColor(right ? kPassGreenDark : kFailRedDark);
 }
 
 template <class P>
@@ -173,16 +178,22 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   if (Text* number = firstLabel(marker)) number->setText("");
   setOptionsTappable(false);
 
+  // The tapped option is ringed; the right one turns green (ink reads on it); only a tapped
+  // wrong option turns red, and the options left alone keep their rest look, so the screen
+  // says what the learner chose and what was right, and nothing else.
   for (Object* b : botones) {
     auto* parts = partsOf(b);
     if (!parts) continue;
-    parts->titulo->setColor(Color::white());
-    parts->imgAux->setColor(Color::white());
-    parts->btn->setPicture(BtnBlanco);
     Text* caption = firstLabel(b);
-    bool right = caption && judgeOption(caption->text());
+    const bool right = caption && judgeOption(caption->text());
+    const bool chosen = b == option;
+    if (parts->anillo) parts->anillo->setActive(chosen);
+    if (!right && !chosen) continue;
+    parts->btn->setPicture(BtnBlanco);
+    parts->btn->setColor(right ? kPassGreen : kFailRedDark);
+    parts->titulo->setColor(right ? kInk : Color::white());
     parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
-    parts->btn->setColor(right ? kPassGreen : kFailRed);
+    parts->imgAux->setColor(right ? kInk : Color::white());
   }
 
   for (std::size_t i = 0; i < botones.size(); ++i)
@@ -205,6 +216,22 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   }
   mark->object().setActive(true);
   mark->setNativeSize();
+  sayRightLine();
+}
+
+template <class P>
+void TrainingStage<P>::sayRightLine() {
+  SpeechSettings settings(runtime().prefs());
+  const auto* questions = pool();
+  if (!settings.answersSpoken() || !questions || index >= static_cast<int>(questions->size()))
+    return;
+  std::string line = SpokenLine((*questions)[static_cast<std::size_t>(index)].info);
+  if (!line.empty()) runtime().speech().speak(line, settings.speed());
+}
+
+template <class P>
+void TrainingStage<P>::cambiarVozRespuestas() {
+  if (vozRespuestas) SpeechSettings(runtime().prefs()).setAnswersSpoken(vozRespuestas->isOn());
 }
 
 template <class P>
@@ -270,9 +297,14 @@ void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
     const bool right = i == record.correcta ||
                        std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
                                  i) != record.tambienCorrectas.end();
-    if (auto* background = box->get<Image>()) background->setColor(right ? kPassGreen : kFailRed);
-    if (auto* parts = partsOf(box))
+    // The right option green, the others neutral: ink reads on both.
+    if (auto* background = box->get<Image>())
+      background->setColor(right ? kPassGreen : kOptionNeutral);
+    if (auto* parts = partsOf(box)) {
       parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
+      parts->imgAux->setColor(kInk);
+      parts->titulo->setColor(kInk);
+    }
   }
   // The verdict lives in the marker's mark and is read back from there.
   Image* mark = indices[p]->get<PlacehoderNumberScript>()->aciertoFallo;

@@ -28,6 +28,7 @@
 class Image;
 class Object;
 class Text;
+class Toggle;
 class BtnEntrenamientoPlaceHolderScript;
 class PlacehoderNumberScript;
 
@@ -55,6 +56,9 @@ class TrainingStage : public Component {
   void showAvisoSalir();
   void goHome();
   void goToRehacer();
+  // The top bar's speaker toggle: whether the right line is said after each verdict, remembered
+  // for both stages.
+  void cambiarVozRespuestas();
 
   // The subject's display capitals (one capital per sentence).
   std::string CapitalizeSentences(std::string_view text) const;
@@ -104,6 +108,7 @@ class TrainingStage : public Component {
   // Spanish habit explains it. Hidden for a right answer.
   Text* errorAviso = nullptr;
   Text* errorAvisoEs = nullptr;
+  Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
   std::int32_t index = 0;           // the question on screen, from 0; grows at every continue
@@ -149,6 +154,8 @@ class TrainingStage : public Component {
   void showVerdict(Text* label, bool right);
   void showWholeAnswer(const PreguntaExamen& q);
   void showMistake(int p);
+  // After the verdict: the question's whole right line, once, when the learner wants it said.
+  void sayRightLine();
 
   // correctOne and every answer as good as it, normalised as marking compares.
   std::vector<std::string> rightAnswers_;

@@ -5,6 +5,7 @@
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "training/PlacehoderNumberScript.h"
 #include "training/TrainingStage.h"
 
@@ -70,6 +71,7 @@ void describeTrainingStage(Binder<D>& b) {
   bindField(b, "puntaje", &S::puntaje);
   bindField(b, "errorAviso", &S::errorAviso);
   bindField(b, "errorAvisoEs", &S::errorAvisoEs);
+  bindField(b, "vozRespuestas", &S::vozRespuestas, kOptional);
 
   bindHandler(b, "paintNewTarget", &S::paintNewTarget);
   bindHandler(b, "correctoptionPush", &S::correctoptionPush);
@@ -79,4 +81,5 @@ void describeTrainingStage(Binder<D>& b) {
   bindHandler(b, "showAvisoSalir", &S::showAvisoSalir);
   bindHandler(b, "goHome", &S::goHome);
   bindHandler(b, "goToRehacer", &S::goToRehacer);
+  bindHandler(b, "cambiarVozRespuestas", &S::cambiarVozRespuestas);
 }

@@ -173,3 +173,27 @@ TEST_F(SdlRendererTest, PressedControlIsShadedInItsOwnShape) {
 }
 
 }  // namespace
+
+// A card far taller than the screen (a long list's background) shows the same edges and inside
+// as a short one: only its visible part is copied, where the whole copy would have put it.
+TEST_F(SdlRendererTest, AStretchedCardFarTallerThanTheScreenShowsItsEdgesAsAShortOne) {
+  auto card = [&](const char* name, float x, float y, float h) {
+    auto& img = image(box(*canvas_, name, x, y, 400, h), {1, 1, 1, 1});
+    img.setPicture(Picture{"card"});
+    img.setSlice(48);
+  };
+  card("Short", 40, 700, 400);              // pixels 20..220 across, 350..550 down
+  card("Tall", 580, -40000, 81000);         // pixels 290..490 across, far past both ends
+  SDL_Surface* s = render();
+  ASSERT_TRUE(s);
+  // Across the left edge, the border and a little inside, halfway down each card.
+  for (int dx = 0; dx < 40; ++dx) {
+    Rgb shortCard = pixel(s, 20 + dx, 450);
+    Rgb tallCard = pixel(s, 290 + dx, 480);
+    EXPECT_TRUE(near(tallCard, shortCard, 2))
+        << dx << ": " << tallCard.r << "," << tallCard.g << "," << tallCard.b << " against "
+        << shortCard.r << "," << shortCard.g << "," << shortCard.b;
+  }
+  // And the same all the way down the screen.
+  for (int y = 0; y < kH; y += 37) EXPECT_TRUE(near(pixel(s, 290, y), pixel(s, 20, 450), 2)) << y;
+}

@@ -194,6 +194,9 @@ void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const 
 }
 
 void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner) {
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_RectEmpty(&clip)) clip = output_;
   int sx[4] = {0, t.w / 3, t.w - t.w / 3, t.w};
   int sy[4] = {0, t.h / 3, t.h - t.h / 3, t.h};
   int dx[4] = {box.x, box.x + corner, box.x + box.w - corner, box.x + box.w};
@@ -203,8 +206,34 @@ void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, in
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-      SDL_RenderCopy(renderer_, t.texture, &src, &dst);
+      copyVisiblePart(t.texture, src, dst, clip);
     }
+}
+
+// A software renderer scales the whole of a stretched copy before clipping it: a card as tall
+// as a long list (tens of thousands of pixels) cost a full-screen fill per piece and frame.
+// Only the source part that lands inside the clip is copied, to the place where the whole
+// copy would have put it.
+void SdlRenderer::copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                                  const SDL_Rect& clip) {
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&dst, &clip, &visible)) return;
+  if (SDL_RectEquals(&visible, &dst)) {
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    return;
+  }
+  const double scaleX = static_cast<double>(dst.w) / src.w;
+  const double scaleY = static_cast<double>(dst.h) / src.h;
+  const int x0 = src.x + static_cast<int>(std::floor((visible.x - dst.x) / scaleX));
+  const int y0 = src.y + static_cast<int>(std::floor((visible.y - dst.y) / scaleY));
+  const int x1 = src.x + static_cast<int>(std::ceil((visible.x + visible.w - dst.x) / scaleX));
+  const int y1 = src.y + static_cast<int>(std::ceil((visible.y + visible.h - dst.y) / scaleY));
+  SDL_Rect part{x0, y0, std::min(x1, src.x + src.w) - x0, std::min(y1, src.y + src.h) - y0};
+  if (part.w <= 0 || part.h <= 0) return;
+  SDL_FRect where{static_cast<float>(dst.x + (part.x - src.x) * scaleX),
+                  static_cast<float>(dst.y + (part.y - src.y) * scaleY),
+                  static_cast<float>(part.w * scaleX), static_cast<float>(part.h * scaleY)};
+  SDL_RenderCopyF(renderer_, texture, &part, &where);
 }
 
 TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
@@ -213,7 +242,8 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
   float ppu = o.pixelsPerUnit();
   r.maxPx = px(text.size(), ppu);
   r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));
-  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0);
+  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0) |
+            (text.phonetic() ? FontSet::Phonetic : 0);
   r.wrap = text.wrap();
   r.align = text.align();
   r.boxW = box.w;

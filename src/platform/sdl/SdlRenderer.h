@@ -59,6 +59,8 @@ class SdlRenderer {
   SDL_Rect caretRect(const InputField& field);
   int caretScroll(const InputField& field);
   void drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner);
+  void copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                       const SDL_Rect& clip);
   TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box) const;
   void setClip(const SDL_Rect& clip);
 
