@@ -34,6 +34,8 @@ constexpr Color kWhite{1, 1, 1, 1};
 // glance; ink reads on both (7.2:1 and 11.7:1).
 constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
 constexpr Color kEmpty{0.90196078f, 0.90980392f, 0.9254902f, 1};
+// Fail red, dark enough under the countdown's white digits (6:1).
+constexpr Color kLastMinute{0.7019608f, 0.21960784f, 0.16470589f, 1};
 
 // The square or badge's image and its child text label.
 void paint(Object* square, Color image, Color label) {
@@ -83,6 +85,8 @@ void TestSceneScript::everyFrame(float seconds) {
     return;
   }
   tiempoTxt->setText(formatMinutesSeconds(timeLeft));
+  // The last minute shows in the countdown's colour, so a glance says time is nearly up.
+  if (auto* pill = temporizador->get<Image>()) pill->setColor(timeLeft < 60 ? kLastMinute : kInk);
 }
 
 void TestSceneScript::unSelectTopos() {
@@ -237,8 +241,7 @@ void TestSceneScript::corregirConfirmado() {
                        ", info: " + store.slot(k, ResultsStore::kEmptySlot));
   // A result the store refused is not the learner's history: the panel says so.
   if (avisoNoGuardado) {
-    avisoNoGuardado->setText(
-        kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    avisoNoGuardado->setText(kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
     avisoNoGuardado->object().setActive(!kept);
   }
 

@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
@@ -205,14 +206,17 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
   mark->setPicture(right ? acierto : fallo);
   showVerdict(textRespuesta, right);
+  runtime().motion().start(Motion::Kind::Pop, &textRespuesta->object());
   if (right) {
     runtime().play(aciertoAudio);
   } else {
     runtime().play(falloAudio);
     // Hearts go from the last one shown down to the first.
     --vidasNum;
-    if (vidasNum >= 0 && vidasNum < static_cast<int>(vidas.size()))
+    if (vidasNum >= 0 && vidasNum < static_cast<int>(vidas.size())) {
       vidas[vidasNum]->setPicture(corazonGris);
+      runtime().motion().start(Motion::Kind::Break, &vidas[vidasNum]->object());
+    }
   }
   mark->object().setActive(true);
   mark->setNativeSize();

@@ -9,22 +9,10 @@
 #include <vector>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 #include "support/ScratchFolder.h"
 
 namespace {
-
-// The "info" lines of the question list in a `state` answer, in order (bank lines hold no
-// quote or backslash, so no unescaping is needed).
-std::vector<std::string> infoLines(const std::string& state) {
-  std::vector<std::string> out;
-  const std::string key = "\"info\":\"";
-  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
-    at += key.size();
-    const std::size_t end = state.find('"', at);
-    out.push_back(state.substr(at, end - at));
-  }
-  return out;
-}
 
 // The first form of a line's verb part: "[j'] [ai été]" gives "ai été".
 std::string displayForm(const std::string& line) {

@@ -5,6 +5,7 @@
 
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/Motion.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -51,6 +52,20 @@ float valignShare(Text::VAlign a) {
   return a == Text::VAlign::Top ? 0.f : a == Text::VAlign::Middle ? 0.5f : 1.f;
 }
 
+// Motion curves over progress p from 0 to 1.
+float easeOut(float p) {
+  return 1 - (1 - p) * (1 - p) * (1 - p);
+}
+// Past the end and back: a pop.
+float easeOutBack(float p) {
+  constexpr float c1 = 1.70158f, c3 = c1 + 1;
+  float q = p - 1;
+  return 1 + c3 * q * q * q + c1 * q * q;
+}
+constexpr float kPi = 3.14159265f;
+// How far up a panel's card starts below its place, in layout units.
+constexpr float kRise = 60;
+
 int px(float units, float ppu) {
   return std::max(1, static_cast<int>(std::lround(units * ppu)));
 }
@@ -62,15 +77,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
-  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed());
+  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed(),
+                       &runtime.motion());
 }
 
 bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revision,
-                                const InputField* focused, const Object* pressed) {
+                                const InputField* focused, const Object* pressed,
+                                const Motion* motion) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (valid_ && drawnRevision_ == revision && drawnW_ == w && drawnH_ == h) return false;
-  drawForest(roots, focused, pressed);
+  drawForest(roots, focused, pressed, motion);
   valid_ = true;
   drawnRevision_ = revision;
   drawnW_ = w;
@@ -79,9 +96,13 @@ bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revisio
 }
 
 void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focused,
-                             const Object* pressed) {
+                             const Object* pressed, const Motion* motion) {
   focused_ = focused;
   pressed_ = pressed;
+  motion_ = motion;
+  alpha_ = 1;
+  dy_ = 0;
+  own_ = {};
   ++drawSerial_;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -91,6 +112,12 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (auto& root : roots) drawObject(*root, focused);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (auto p = motion_ ? motion_->progress(Motion::Kind::ScreenFade, nullptr) : std::nullopt) {
+    // The new screen comes up out of the background.
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b,
+                           channel(1 - easeOut(*p)));
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
   std::uint64_t now = SDL_GetTicks64();
   texts_.sweep(drawSerial_, now);
   pictures_.sweep(drawSerial_, now);
@@ -100,25 +127,73 @@ void SdlRenderer::setClip(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+SDL_Rect SdlRenderer::moved(SDL_Rect r) const {
+  r.y += dy_;
+  if (own_.scale != 1) {
+    const float s = own_.scale;
+    const int w = static_cast<int>(std::lround(static_cast<float>(r.w) * s));
+    const int h = static_cast<int>(std::lround(static_cast<float>(r.h) * s));
+    r.x =
+        own_.centre.x + static_cast<int>(std::lround(static_cast<float>(r.x - own_.centre.x) * s));
+    r.y = own_.centre.y + dy_ +
+          static_cast<int>(std::lround(static_cast<float>(r.y - dy_ - own_.centre.y) * s));
+    r.w = w;
+    r.h = h;
+  }
+  r.x += own_.dx;
+  return r;
+}
+
+SdlRenderer::OwnMotion SdlRenderer::ownMotion(const Object& o, const SDL_Rect& box) const {
+  OwnMotion m;
+  m.centre = {box.x + box.w / 2, box.y + box.h / 2};
+  if (!motion_) return m;
+  if (auto p = motion_->progress(Motion::Kind::Pop, &o)) {
+    m.scale = 0.6f + 0.4f * easeOutBack(*p);
+  } else if (auto q = motion_->progress(Motion::Kind::Break, &o)) {
+    m.scale = 1 - 0.3f * std::sin(kPi * *q);
+    m.dx = static_cast<int>(
+        std::lround(std::sin(*q * 6 * kPi) * (1 - *q) * 0.12f * static_cast<float>(box.w)));
+  }
+  return m;
+}
+
 void SdlRenderer::drawObject(const Object& o, const InputField* focused) {
   if (!o.activeSelf()) return;
   SDL_Rect clip = intersect(pixels(o.clipRect()), output_);
   // Children are clipped at least as tightly as their parent: nothing below can show.
   if (clip.w <= 0 || clip.h <= 0) return;
+  const float alphaBefore = alpha_;
+  const int dyBefore = dy_;
+  int rise = 0;
+  if (auto p = motion_ ? motion_->progress(Motion::Kind::Appear, &o) : std::nullopt) {
+    alpha_ *= easeOut(*p);
+    rise = static_cast<int>(std::lround((1 - easeOut(*p)) * kRise * o.pixelsPerUnit()));
+  }
   SDL_Rect box = pixels(o.screenRect());
   SDL_Rect visible = intersect(box, clip);
   if (visible.w > 0 && visible.h > 0) {
-    if (auto* image = o.get<Image>()) drawImage(o, *image, box, clip);
+    own_ = ownMotion(o, box);
+    if (auto* image = o.get<Image>()) drawImage(o, *image, moved(box), clip);
     if (auto* text = o.get<Text>()) {
       setClip(clip);
       drawText(o, *text, box);
     }
+    own_ = {};
   }
-  for (auto& child : o.children()) drawObject(*child, focused);
+  // A panel's first child is its dim, which stays in place; the rest is its card, rising.
+  bool first = true;
+  for (auto& child : o.children()) {
+    dy_ = dyBefore + (first ? 0 : rise);
+    first = false;
+    drawObject(*child, focused);
+  }
+  dy_ = dyBefore;
   if (focused) {
     if (auto* field = o.get<InputField>(); field == focused) drawCaret(*field, clip);
   }
-  if (&o == pressed_ && visible.w > 0 && visible.h > 0) drawPressedShade(o, box, clip);
+  if (&o == pressed_ && visible.w > 0 && visible.h > 0) drawPressedShade(o, moved(box), clip);
+  alpha_ = alphaBefore;
 }
 
 void SdlRenderer::drawPressedShade(const Object& o, const SDL_Rect& box, const SDL_Rect& clip) {
@@ -139,6 +214,7 @@ void SdlRenderer::drawImage(const Object& o, const Image& image, const SDL_Rect&
 
 void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const SDL_Rect& box,
                             const SDL_Rect& clip) {
+  c.a *= alpha_;
   if (c.a <= 0 || image.fill() <= 0) return;
   SDL_Rect area = clip;
   if (image.fill() < 1) {
@@ -252,13 +328,15 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
 }
 
 void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& box) {
-  const Color& c = text.color();
+  Color c = text.color();
+  c.a *= alpha_;
   if (c.a <= 0 || text.text().empty()) return;
   const TextImage* img = texts_.get(requestFor(o, text, box), drawSerial_);
   if (!img) return;
   SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
                box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
   if (focused_ && focused_->label() == &text) dst.x -= caretScroll(*focused_);
+  dst = moved(dst);
   tint(img->texture, c);
   SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
 }
