@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "platform/Geometry.h"
+#include "shell/Palette.h"
 
 struct ReferenceGroupStyle {
   const char* title;
@@ -20,13 +21,13 @@ inline const ReferenceGroupStyle* referenceGroupStyle(std::int32_t tipo) {
   static constexpr ReferenceGroupStyle kStyles[] = {
       {"Verbes auxiliaires",
        {0.75686276f, 0.8745098f, 0.8666667f, 1},
-       {0.16862746f, 0.58431375f, 0.53333336f, 1}},
+       kBrandTeal},
       {"Verbes en <i>-er</i>",
        {0.8862745f, 0.94509804f, 0.9647059f, 1},
-       {0.30980393f, 0.6313726f, 0.7058824f, 1}},
+       kBrandBlue},
       {"Autres verbes",
        {0.96862745f, 0.8039216f, 0.7490196f, 1},
-       {0.8862745f, 0.34509805f, 0.14901961f, 1}},
+       kBrandOrange},
   };
   if (tipo < 0 || tipo >= static_cast<std::int32_t>(std::size(kStyles))) return nullptr;
   return &kStyles[tipo];

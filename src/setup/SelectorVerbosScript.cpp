@@ -15,12 +15,13 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
 
 namespace {
 
-constexpr Color kTestFlow{0.8862745f, 0.34509805f, 0.14901961f, 1};
-constexpr Color kTrainingFlow{0.16862746f, 0.58431375f, 0.53333336f, 1};
+constexpr Color kTestFlow = kBrandOrange;
+constexpr Color kTrainingFlow = kBrandTeal;
 constexpr float kUnfoldedHeight = 7000;
 constexpr float kFoldedHeight = 0;
 constexpr std::int32_t kAllTenses = 99;

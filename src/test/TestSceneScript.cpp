@@ -5,7 +5,7 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
-#include "model/Palette.h"
+#include "shell/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
@@ -18,6 +18,7 @@
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
+#include "shell/VerdictTexts.h"
 #include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kWhite = Color::white();
 constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
 constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
 
@@ -275,8 +276,7 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   auto* boton = btnImageRespuesta->get<BtnEntrenamientoPlaceHolderScript>();
   Text* answer = childLabel(btnImageRespuesta);
   const bool wrong = btn->imagen->picture() == falloSpr;
-  // "Dommage !" and "Bravo !" keep their "!" on the line with a no-break space.
-  aciertErrorTxt->setText(wrong ? "Dommage\u00A0!" : "Bravo\u00A0!");
+  aciertErrorTxt->setText(std::string(wrong ? verdict::kDommage : verdict::kBravo));
   aciertErrorTxt->setColor(wrong ? kFailRed : kPassGreen);
   btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRed : kPassGreen);
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);

@@ -16,7 +16,8 @@
 #include <vector>
 
 #include "model/FichaFichaSciptableObject.h"
-#include "model/Palette.h"
+#include "shell/Palette.h"
+#include "shell/VerdictTexts.h"
 #include "model/PreguntaExamen.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
@@ -29,12 +30,6 @@ class Object;
 class Text;
 class BtnEntrenamientoPlaceHolderScript;
 class PlacehoderNumberScript;
-
-namespace training {
-// The verdicts hold a no-break space (U+00A0) before "!", as French typography wants.
-inline constexpr std::string_view kBravo = "Bravo\u00A0!";
-inline constexpr std::string_view kDommage = "Dommage\u00A0!";
-}  // namespace training
 
 template <class PreguntaRecord>
 class TrainingStage : public Component {

@@ -45,7 +45,7 @@ std::string recordFor(int k) {
   for (const Verbo& v : context.bank.verbos)
     for (const Conjugacion& c : v.tenses())
       for (const std::string& line : c.tiempos)
-        if (line.size() >= 3 && questions.size() < 20)
+        if (!IsPlaceholderLine(line) && questions.size() < 20)
           questions.push_back({c.forma, v.verbo, line});
   GameState& game = GameState::Instance();
   for (;;) {
