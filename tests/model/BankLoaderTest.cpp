@@ -176,8 +176,9 @@ TEST(BankLoader, ReadsEveryTextComposedAndCountsTheDecomposedOnes) {
   const std::string acute = "\xCC\x81", grave = "\xCC\x80";
   const std::string text = "verbs:\n  - name: \"pre" + acute + "fe" + acute +
                            "rer\"\n    group: resto\n    picture: verb-preferer\n"
-                           "    tenses:\n      PRE" + acute + "SENT: [\"[je] [pre" + acute +
-                           "fe" + grave + "re]\", \"[tu] [préfères]\"]\n";
+                           "    tenses:\n      PRE" +
+                           acute + "SENT: [\"[je] [pre" + acute + "fe" + grave +
+                           "re]\", \"[tu] [préfères]\"]\n";
   BankLocations where;
   const FichaFichaSciptableObject bank = parseBank(text, "nfd.yaml", &where);
   ASSERT_EQ(bank.verbos.size(), 1u);
