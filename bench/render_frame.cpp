@@ -1,6 +1,7 @@
 // What drawing a screen costs on the software renderer: a frame in which nothing changed
 // (skipped), a full redraw of a screen of about 60 labels and images with warm caches, and the
-// first draw of that screen with cold caches (every label and picture rasterised).
+// first draw of that screen with cold caches (every label and picture rasterised), and a full
+// redraw while motion runs (the screen fading in, a row popping, another pressed).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "platform/LayoutEngine.h"
 #include "platform/LayoutLoader.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -83,6 +85,24 @@ void BM_FirstDrawCold(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstDrawCold)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// What a frame costs during the quarter second a screen fades in: every colour blended, one
+// more fill over the whole screen, and a popping and a pressed row on top.
+void BM_FrameWithMotion(benchmark::State& state) {
+  Fixture f(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  SdlRenderer drawer(f.renderer.get(), f.assets, f.log);
+  Object& canvas = *f.roots.front();
+  Motion motion;
+  motion.start(Motion::Kind::ScreenFade, nullptr);
+  motion.start(Motion::Kind::Pop, canvas.child(3));
+  motion.advance(1.0f / 60.0f);
+  drawer.drawForest(f.roots, nullptr, canvas.child(5), &motion);
+  for (auto _ : state) {
+    drawer.drawForest(f.roots, nullptr, canvas.child(5), &motion);
+    SDL_RenderFlush(f.renderer.get());
+  }
+}
+BENCHMARK(BM_FrameWithMotion)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Speech: the first utterance from request to audio ready (the engine's start included), a new
-// line on a started engine, a repeat served from what was said before, and start-up to the
-// first frame with the speech service present and absent, measured in the same run.
+// line on a started engine, a repeat served from what was said before, the viewer opened with
+// its transcriptions, and start-up to the first frame with the speech service present and
+// absent, measured in the same run.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "app/AppContext.h"
+#include "model/GameState.h"
+#include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/Speech.h"
 #include "platform/espeak/EspeakVoice.h"
@@ -93,6 +96,35 @@ void BM_CachedRepeat(benchmark::State& state) {
     benchmark::DoNotOptimize(voice.synthesize("nous avons parlé", Speech::kNormalSpeed));
 }
 BENCHMARK(BM_CachedRepeat)->Unit(benchmark::kMicrosecond);
+
+// Opening the viewer of a verb with eight tenses, with "Prononciation" off (0) and on (1); on,
+// every line is transcribed anew (a fresh transcriber each time, the engine already started).
+void BM_ViewerOpenWithPronunciation(benchmark::State& state) {
+  DiscardingLog engineLog;
+  EspeakVoice voice(engineLog);
+  voice.phonemes("je");
+  const bool on = state.range(0) == 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RecordingSpeech speech(&voice);
+    auto app = std::make_unique<BenchApp<DiscardingLog>>(&speech);
+    SpeechSettings(app->store).setPronunciationShown(on);
+    for (const Verbo& v : app->context.bank.verbos)
+      if (v.verbo == "avoir") GameState::Instance().VerbSelected = v;
+    GameState::Instance().ActiveUserVerb = 0;
+    state.ResumeTiming();
+    app->open("VisorVerboConsultaScene");
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ViewerOpenWithPronunciation)
+    ->ArgName("pronunciation")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // From loading the assets to the first frame drawn, in one process, with the speech service
 // (engine and all) given to the runtime (1) or not (0). The iterations alternate so that a

@@ -1,9 +1,9 @@
 #include "app/Json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/FloatText.h"
 #include "platform/TextCase.h"
 
 namespace json {
@@ -55,9 +55,7 @@ std::string quote(std::string_view text) {
 
 std::string number(float value) {
   if (!std::isfinite(value)) return "null";
-  char buf[32];
-  auto end = std::to_chars(buf, buf + sizeof buf, value).ptr;
-  return std::string(buf, end);
+  return shortestFloatText(value);
 }
 
 std::string number(long long value) {

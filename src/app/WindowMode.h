@@ -1,7 +1,10 @@
 #pragma once
-// The app in its window, on the SDL front end.
+// The app in its window, on the SDL front end. The window keeps the context for as long as it
+// runs, which in a browser page is past the return of this call.
+
+#include <memory>
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 
-int runWindowApp(AppContext& context, const AppOptions& options);
+int runWindowApp(std::unique_ptr<AppContext> context, const AppOptions& options);

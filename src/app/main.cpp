@@ -56,5 +56,5 @@ int main(int argc, char** argv) {
     DriveMode drive(*context, options, renderScreenshot);
     return drive.run(std::cin, std::cout);
   }
-  return runWindowApp(*context, options);
+  return runWindowApp(std::move(context), options);
 }

@@ -12,18 +12,14 @@
 #include "model/ConjugationLine.h"
 #include "model/ViewerLayout.h"
 #include "platform/TextCase.h"
+#include "platform/YamlFaults.h"
 
 namespace {
 
 constexpr int kWrongChoicesNeeded = 2;
 
 bool isValidUtf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    std::size_t length = utf8SequenceLength(text, i);
-    if (length == 1 && static_cast<unsigned char>(text[i]) >= 0x80) return false;
-    i += length;
-  }
-  return true;
+  return !notUtf8(text);
 }
 
 // What is wrong with the shape of a line of 3 bytes or more; "" for a well-formed marked line.

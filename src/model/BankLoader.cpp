@@ -7,6 +7,7 @@
 
 #include "model/Nfc.h"
 #include "model/YamlItem.h"
+#include "platform/YamlFaults.h"
 
 namespace {
 
@@ -115,6 +116,7 @@ class BankReader {
                          const std::string& owner) const {
     for (std::size_t i = 0; i < map.children.size(); i += 2) {
       const YamlItem& key = map.children[i];
+      if (key.isSequence() || key.isMap()) fail(key.line, notANameKey(key.isSequence()));
       bool found = false;
       for (std::string_view k : known) found = found || (key.isScalar() && key.text == k);
       if (!found) fail(key.line, "unknown field '" + key.text + "' in " + owner);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/YamlFaults.h"
+
 namespace {
 
 // yaml-cpp leaves the mark at -1 when it has no position (an error at the very end).
@@ -89,7 +91,8 @@ YamlItem YamlItem::parse(std::string_view text) {
       throw YamlItemError{second.root.line, "only one YAML document is allowed"};
     }
   } catch (const YAML::Exception& error) {
-    throw YamlItemError{lineOf(error.mark), error.msg};
+    const YamlFault fault = describeYamlError(error);
+    throw YamlItemError{fault.line, fault.what};
   }
   return builder.hasRoot ? std::move(builder.root) : YamlItem{Kind::Null, 1, {}, {}};
 }

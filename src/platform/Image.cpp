@@ -16,6 +16,12 @@ void Image::setColor(Color color) {
   object().markChanged();
 }
 
+void Image::setSlice(float units) {
+  if (units == slice_) return;
+  slice_ = units;
+  object().markChanged();
+}
+
 void Image::setFill(float fill) {
   if (fill == fill_) return;
   fill_ = fill;

@@ -22,6 +22,7 @@ class Image : public ComponentOf<Image> {
 
   // Corner size of a nine-slice picture, in layout units (0: the picture is stretched whole).
   float slice() const { return slice_; }
+  void setSlice(float units);
   // Radius of the corners of a plain rectangle, in layout units.
   float radius() const { return radius_; }
   bool preserveAspect() const { return preserveAspect_; }

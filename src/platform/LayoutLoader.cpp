@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/Binder.h"
+#include "platform/YamlFaults.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class LayoutReader : public LoadContext {
   ObjectForest read(const YAML::Node& doc) {
     if (!doc.IsMap()) failAt(doc, "a layout is a map with the key 'objects'");
     for (auto it = doc.begin(); it != doc.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = keyName(it->first);
       if (key != "objects" && key != "screen") fail(it->first, "unknown key '" + key + "'");
     }
     YAML::Node objects = doc["objects"];
@@ -86,7 +87,7 @@ class LayoutReader : public LoadContext {
       handlerName = control.as<std::string>();
     } else if (control.IsMap()) {
       for (auto it = control.begin(); it != control.end(); ++it) {
-        std::string key = it->first.as<std::string>();
+        std::string key = keyName(it->first);
         if (key != "handler" && key != "arg" && key != "target")
           fail(it->first, "unknown key '" + key + "' (handler, arg, target)");
       }
@@ -170,6 +171,12 @@ class LayoutReader : public LoadContext {
     throw LayoutError(file_ + ":" + std::to_string(line) + ": " + message);
   }
 
+  // A map key: a name, never a list or a map.
+  std::string keyName(const YAML::Node& key) {
+    if (!key.IsScalar()) failAt(key, notANameKey(key.IsSequence()));
+    return key.as<std::string>();
+  }
+
   std::string scalar(const YAML::Node& node) {
     if (!node.IsScalar()) failAt(node, "expected a single value");
     return node.as<std::string>();
@@ -251,7 +258,7 @@ class LayoutReader : public LoadContext {
         "anchor", "anchorMin", "anchorMax", "pivot",     "pos",      "size",
         "margins", "scale",    "maxWidth",  "minWidth", "fitMargin", "endsAbove"};
     for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = keyName(it->first);
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
     }
     if (n["anchor"]) {
@@ -305,7 +312,7 @@ class LayoutReader : public LoadContext {
     static const std::set<std::string> keys = {"name", "id",         "active",
                                                "rect", "components", "children"};
     for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = keyName(it->first);
       if (!keys.count(key)) fail(it->first, "unknown object key '" + key + "'");
     }
     if (!n["name"]) failAt(n, "an object needs a 'name'");
@@ -351,7 +358,7 @@ class LayoutReader : public LoadContext {
     Object* previous = current_;
     current_ = &object;
     for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = it->first.as<std::string>();
+      std::string key = keyName(it->first);
       if (key == "type") continue;
       const FieldInfo* field = type->field(key);
       if (!field) fail(it->first, "unknown field '" + key + "' of " + typeName);
@@ -401,11 +408,14 @@ ObjectForest LayoutLoader::loadFile(const std::string& path) const {
 }
 
 ObjectForest LayoutLoader::loadText(const std::string& yaml, const std::string& fileName) const {
+  if (std::optional<YamlFault> fault = notUtf8(yaml))
+    throw LayoutError(fileName + ":" + std::to_string(fault->line) + ": " + fault->what);
   YAML::Node doc;
   try {
     doc = YAML::Load(yaml);
   } catch (const YAML::ParserException& e) {
-    throw LayoutError(fileName + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+    const YamlFault fault = describeYamlError(e);
+    throw LayoutError(fileName + ":" + std::to_string(fault.line) + ": " + fault.what);
   }
   return loadDocument(doc, fileName);
 }

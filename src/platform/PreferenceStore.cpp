@@ -647,6 +647,10 @@ bool PreferenceStore::transaction(const std::function<void()>& writes) {
   return true;
 }
 
+std::int64_t PreferenceStore::changeCount() const {
+  return db_->sql.isOpen() ? sqlite3_total_changes64(db_->sql.handle()) : 0;
+}
+
 std::map<std::string, PreferenceStore::Value> PreferenceStore::all() const {
   std::map<std::string, Value> values;
   auto select = db_->sql.statement("SELECT key, kind, value FROM preferences");

@@ -59,6 +59,10 @@ class PreferenceStore {
   void forEachText(
       const std::function<void(const std::string& key, std::string&& text)>& visit) const;
 
+  // Grows with every row a write changed: a host that must copy the file elsewhere to make it
+  // durable (a browser's IndexedDB) copies it when this moved.
+  std::int64_t changeCount() const;
+
   // Where the damaged store was set aside at this opening, if it was.
   const std::optional<std::string>& setAsidePath() const { return setAside_; }
   const std::string& path() const { return path_; }

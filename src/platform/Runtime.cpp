@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Button.h"
@@ -107,7 +108,25 @@ void Runtime::applyPendingScreen() {
     for (std::size_t i = 0; i < roots_.size(); ++i)
       if (roots_[i]->activeSelf()) roots_[i]->notifyBecameShown();
     startComponents();
+    // The panels the screen opens with are part of it, not appearing over it.
+    motion_.clear();
+    shownPanels_.clear();
+    noticePanels();
+    motion_.clear();
+    motion_.start(Motion::Kind::ScreenFade, nullptr);
   }
+}
+
+void Runtime::noticePanels() {
+  std::vector<const Object*> shown;
+  for (auto& r : roots_)
+    if (r->activeSelf())
+      for (auto& c : r->children())
+        if (c->activeSelf()) shown.push_back(c.get());
+  for (const Object* o : shown)
+    if (std::find(shownPanels_.begin(), shownPanels_.end(), o) == shownPanels_.end())
+      motion_.start(Motion::Kind::Appear, o);
+  shownPanels_ = std::move(shown);
 }
 
 Object* Runtime::root(std::string_view name) const {
@@ -160,6 +179,12 @@ void Runtime::frame(float seconds) {
     }
   }
   applyPendingScreen();
+  noticePanels();
+  // Last, so that what this frame started is already on its way when it is drawn.
+  if (motion_.any()) {
+    motion_.advance(seconds);
+    markUiChanged();
+  }
   layout();
 }
 
@@ -199,6 +224,7 @@ Object* Runtime::controlAt(Vec2 at) {
 void Runtime::dispatch(const std::function<void()>& handler) {
   handler();
   applyPendingScreen();
+  noticePanels();
 }
 
 Runtime::TapResult Runtime::tap(Vec2 at) {

@@ -17,6 +17,7 @@
 #include "platform/Assets.h"
 #include "platform/Geometry.h"
 #include "platform/LayoutLoader.h"
+#include "platform/Motion.h"
 #include "platform/Services.h"
 
 class Component;
@@ -83,6 +84,11 @@ class Runtime {
 
   // --- frames ------------------------------------------------------------------------------
   void frame(float seconds);
+  // What is moving on screen, for the front end to draw; it advances with frames only. A new
+  // screen fades in, and an object directly under a top-level one (a panel) that becomes shown
+  // appears; controllers start the rest.
+  Motion& motion() { return motion_; }
+  const Motion& motion() const { return motion_; }
   std::uint64_t frameCount() const { return frameCount_; }
 
   // --- delayed steps -----------------------------------------------------------------------
@@ -157,6 +163,8 @@ class Runtime {
     std::function<void()> resume;
   };
   void startComponents();
+  // Starts the appearing motion of every panel shown since the last look.
+  void noticePanels();
   // Runs a bound handler as a control would; false when nothing is bound.
   bool fire(const HandlerBinding& binding);
 
@@ -184,4 +192,6 @@ class Runtime {
     std::uint64_t lastFrame = 0;
   };
   std::optional<Press> press_;
+  Motion motion_;
+  std::vector<const Object*> shownPanels_;
 };

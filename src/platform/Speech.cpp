@@ -4,8 +4,13 @@
 
 RecordingSpeech::RecordingSpeech(SpeechEngine* engine, bool synthesize,
                                  std::vector<std::string>* journal)
-    : engine_(engine), synthesize_(synthesize), journal_(journal) {
-  if (engine_) transcriber_ = std::make_unique<IpaTranscriber>(*engine_);
+    : synthesize_(synthesize), journal_(journal) {
+  setEngine(engine);
+}
+
+void RecordingSpeech::setEngine(SpeechEngine* engine) {
+  engine_ = engine;
+  transcriber_ = engine_ ? std::make_unique<IpaTranscriber>(*engine_) : nullptr;
 }
 
 void RecordingSpeech::speak(const std::string& text, float speed, Order order) {

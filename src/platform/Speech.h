@@ -56,13 +56,15 @@ class RecordingSpeech : public Speech {
   void speak(const std::string& text, float speed, Order order = Order::Interrupt) override;
   std::string transcribe(const std::string& text) override;
   bool canTranscribe() const override;
+  // Transcribes (and, if asked at construction, synthesizes) with `engine` from now on.
+  void setEngine(SpeechEngine* engine);
 
   std::vector<Utterance> spoken;
   // How many utterances the engine turned into audio.
   int synthesized = 0;
 
  private:
-  SpeechEngine* engine_;
+  SpeechEngine* engine_ = nullptr;
   bool synthesize_;
   std::vector<std::string>* journal_;
   std::unique_ptr<IpaTranscriber> transcriber_;

@@ -21,6 +21,7 @@ void Text::describe(Binder<Text>& b) {
       .field("minSize", &Text::minSize_, kOptional)
       .field("bold", &Text::bold_, kOptional)
       .field("italic", &Text::italic_, kOptional)
+      .field("phonetic", &Text::phonetic_, kOptional)
       .choice("align", &Text::align_,
               {{"left", Align::Left}, {"center", Align::Center}, {"right", Align::Right}},
               kOptional)

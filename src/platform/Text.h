@@ -22,6 +22,8 @@ class Text : public ComponentOf<Text> {
   float size() const { return size_; }
   bool bold() const { return bold_; }
   bool italic() const { return italic_; }
+  // Drawn in the phonetic face, which has the IPA letters (ʒ ʁ ɔ̃ ‿) the text face lacks.
+  bool phonetic() const { return phonetic_; }
   Align align() const { return align_; }
   VAlign valign() const { return valign_; }
   bool wrap() const { return wrap_; }
@@ -36,6 +38,7 @@ class Text : public ComponentOf<Text> {
   float minSize_ = 0;
   bool bold_ = false;
   bool italic_ = false;
+  bool phonetic_ = false;
   Align align_ = Align::Left;
   VAlign valign_ = VAlign::Middle;
   bool wrap_ = true;

@@ -36,20 +36,20 @@ void VerboSelectConsultaScript::screenOpened() {
     botones_.add(clone, verb.verbo);
   }
   // A field that kept text (a layout that authors some) filters from the start.
-  if (buscador && !buscador->text().empty()) filtrarVerbos();
+  if (!buscador->text().empty()) filtrarVerbos();
 }
 
 void VerboSelectConsultaScript::filtrarVerbos() {
-  const VerbSearch search(buscador ? buscador->text() : std::string());
+  const VerbSearch search(buscador->text());
   const bool any = botones_.show(search, true) > 0;
-  if (sinCoincidencias) sinCoincidencias->setActive(!any && botones_.size() > 0);
-  if (borrarBusquedaBtn) borrarBusquedaBtn->setActive(buscador && !buscador->text().empty());
+  sinCoincidencias->setActive(!any && botones_.size() > 0);
+  borrarBusquedaBtn->setActive(!buscador->text().empty());
   // The first matches are what the learner looks for: they show from the list's top.
-  if (lista) lista->setOffset(0);
+  lista->setOffset(0);
 }
 
 void VerboSelectConsultaScript::borrarBusqueda() {
-  if (buscador) buscador->setText("");
+  buscador->setText("");
   filtrarVerbos();
 }
 

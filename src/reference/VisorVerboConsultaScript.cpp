@@ -4,12 +4,14 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/SpeechSettings.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "reference/CeldaConsultaVerboScript.h"
 #include "reference/ReferenceGroupStyle.h"
 #include "shell/ScreenNames.h"
@@ -49,7 +51,10 @@ void VisorVerboConsultaScript::screenOpened() {
                   std::to_string(h) + " para " + line);
         continue;
       }
+      // The row says and transcribes what it shows: nothing for a placeholder.
+      if (cell->lineas.size() <= h) cell->lineas.resize(h + 1);
       if (line.size() >= kShortestShownLine) {
+        cell->lineas[h] = line;
         LineParts parts = SplitConjugationLine(line);
         cell->sujetos[h]->setText(CapitalizeSentences(parts.sujeto));
         cell->verbos[h]->setText(parts.verbo);
@@ -60,7 +65,34 @@ void VisorVerboConsultaScript::screenOpened() {
     }
     clone.setScale({1, 1, 1});
     clone.setActive(true);
+    celdas_.push_back(cell);
   }
+  showSpeechChoices();
+}
+
+void VisorVerboConsultaScript::showSpeechChoices() {
+  SpeechSettings settings(runtime().prefs());
+  if (lento) lento->setOn(settings.slow());
+  if (!pronunciacion) return;
+  // Where nothing can be transcribed the toggle would only promise what never shows.
+  if (!runtime().speech().canTranscribe()) {
+    pronunciacion->object().setActive(false);
+    return;
+  }
+  pronunciacion->setOn(settings.pronunciationShown());
+  if (settings.pronunciationShown())
+    for (CeldaConsultaVerboScript* cell : celdas_) cell->mostrarPronunciacion(true);
+}
+
+void VisorVerboConsultaScript::cambiarLento() {
+  if (lento) SpeechSettings(runtime().prefs()).setSlow(lento->isOn());
+}
+
+void VisorVerboConsultaScript::cambiarPronunciacion() {
+  if (!pronunciacion) return;
+  bool on = pronunciacion->isOn();
+  SpeechSettings(runtime().prefs()).setPronunciationShown(on);
+  for (CeldaConsultaVerboScript* cell : celdas_) cell->mostrarPronunciacion(on);
 }
 
 void VisorVerboConsultaScript::goBack() {
@@ -79,6 +111,10 @@ void VisorVerboConsultaScript::describe(Binder<VisorVerboConsultaScript>& b) {
       .field("verbTxt", &VisorVerboConsultaScript::verbTxt)
       .field("prefab", &VisorVerboConsultaScript::prefab)
       .field("parentPrefab", &VisorVerboConsultaScript::parentPrefab)
+      .field("lento", &VisorVerboConsultaScript::lento, kOptional)
+      .field("pronunciacion", &VisorVerboConsultaScript::pronunciacion, kOptional)
+      .handler("cambiarLento", &VisorVerboConsultaScript::cambiarLento)
+      .handler("cambiarPronunciacion", &VisorVerboConsultaScript::cambiarPronunciacion)
       .handler("goBack", &VisorVerboConsultaScript::goBack)
       .handler("goHome", &VisorVerboConsultaScript::goHome);
 }

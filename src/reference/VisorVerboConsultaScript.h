@@ -2,11 +2,15 @@
 // The conjugation viewer: the group's header strips with the verb's name and picture, then one
 // cell per tense of the verb in stored order. Built once when the screen opens; it only reads.
 
+#include <vector>
+
 #include "platform/Component.h"
 
 class Image;
 class Object;
+class CeldaConsultaVerboScript;
 class Text;
+class Toggle;
 
 class VisorVerboConsultaScript : public ComponentOf<VisorVerboConsultaScript> {
  public:
@@ -17,6 +21,10 @@ class VisorVerboConsultaScript : public ComponentOf<VisorVerboConsultaScript> {
 
   void goBack();
   void goHome();
+  // The "lent" toggle: every utterance of the app at the slow speed, remembered.
+  void cambiarLento();
+  // The "Prononciation" toggle: each line's IPA under its row, remembered.
+  void cambiarPronunciacion();
 
   Image* banner = nullptr;
   Image* imgVerb = nullptr;
@@ -25,4 +33,11 @@ class VisorVerboConsultaScript : public ComponentOf<VisorVerboConsultaScript> {
   Text* verbTxt = nullptr;
   Object* prefab = nullptr;  // a tense cell carrying a CeldaConsultaVerboScript
   Object* parentPrefab = nullptr;
+  Toggle* lento = nullptr;          // may be absent
+  Toggle* pronunciacion = nullptr;  // may be absent; hidden where nothing can be transcribed
+
+ private:
+  // Sets both toggles from the learner's settings and shows the transcriptions if asked.
+  void showSpeechChoices();
+  std::vector<CeldaConsultaVerboScript*> celdas_;
 };

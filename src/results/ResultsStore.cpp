@@ -53,14 +53,7 @@ std::int32_t ResultsStore::renumber() {
       records.emplace_back(*k, std::get<std::string>(value));
   std::sort(records.begin(), records.end());
   prefs_.deleteAll();
-  // Whatever else the store held stays as it was.
-  for (const auto& [key, value] : everything) {
-    if (slotOf(key) && std::holds_alternative<std::string>(value)) continue;
-    if (const auto* number = std::get_if<std::int32_t>(&value))
-      prefs_.setInt(key, *number);
-    else
-      prefs_.setString(key, std::get<std::string>(value));
-  }
+  restoreAllButRecords(everything);
   std::int32_t next = 0;
   for (const auto& record : records) prefs_.setString(std::to_string(next++), record.second);
   return next;
@@ -82,8 +75,25 @@ ResultsStore::History ResultsStore::readHistory() const {
   return history;
 }
 
+void ResultsStore::restoreAllButRecords(const std::map<std::string, PreferenceStore::Value>& kept) {
+  for (const auto& [key, value] : kept) {
+    if (slotOf(key) && std::holds_alternative<std::string>(value)) continue;
+    if (const auto* number = std::get_if<std::int32_t>(&value))
+      prefs_.setInt(key, *number);
+    else
+      prefs_.setString(key, std::get<std::string>(value));
+  }
+}
+
 bool ResultsStore::deleteAll() {
-  return prefs_.deleteAll();
+  // The store also keeps the learner's own choices (the speech settings): only the counter and
+  // the records go, all in one transaction.
+  std::map<std::string, PreferenceStore::Value> others = prefs_.all();
+  others.erase(kLastIndex);
+  return prefs_.transaction([&] {
+    prefs_.deleteAll();
+    restoreAllButRecords(others);
+  });
 }
 
 std::int32_t ResultsStore::lastIndex(std::int32_t fallback) const {

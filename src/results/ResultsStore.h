@@ -1,15 +1,16 @@
 #pragma once
 // The history of marked tests in the preference store: the counter "lastIndex" (the slot the
 // next record goes to) and one text record per slot "0", "1", ... in the order the tests were
-// marked. Nothing else of the app lives in the preference store.
+// marked. The learner's speech settings live beside it under keys of their own (SpeechSettings).
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class PreferenceStore;
+#include "platform/PreferenceStore.h"
 
 class ResultsStore {
  public:
@@ -34,7 +35,8 @@ class ResultsStore {
   // seen as of one moment.
   History readHistory() const;
 
-  // Empties the store: "lastIndex" then reads 0 and the next record goes to slot "0". False
+  // Deletes the history: "lastIndex" then reads 0 and the next record goes to slot "0". Keys
+  // that are not the history's (the speech settings) stay as they are. False
   // when the store refused.
   bool deleteAll();
 
@@ -46,5 +48,7 @@ class ResultsStore {
   std::int32_t nextFreeSlot() const;
   // Moves every record down to slots 0, 1, ... keeping their order; returns the next free slot.
   std::int32_t renumber();
+  // Writes back every value of `kept` except the records (texts under slot keys).
+  void restoreAllButRecords(const std::map<std::string, PreferenceStore::Value>& kept);
   PreferenceStore& prefs_;
 };

@@ -90,39 +90,42 @@ void SelectorVerbosScript::toogleVerbos() {
 }
 
 void SelectorVerbosScript::filtrarVerbos() {
-  const bool searching = !VerbSearch(buscador ? buscador->text() : std::string()).empty();
+  const bool searching = !VerbSearch(buscador->text()).empty();
   // The learner looks for a verb to tick: the rows must be there to be seen.
-  if (searching && !desplegado) {
+  const bool unfolding = searching && !desplegado;
+  if (unfolding) {
     toogleVerbos();
   } else {
     showSearchedRows();
   }
-  if (searching) bringSearchToTheTop();
+  if (searching) bringSearchToTheTop(unfolding);
 }
 
 void SelectorVerbosScript::borrarBusqueda() {
-  if (buscador) buscador->setText("");
+  buscador->setText("");
   showSearchedRows();
 }
 
 void SelectorVerbosScript::showSearchedRows() {
-  const VerbSearch search(buscador ? buscador->text() : std::string());
+  const VerbSearch search(buscador->text());
   const std::size_t matches = filas_.show(search, desplegado);
   for (std::int32_t g = 0; g <= 2; ++g) {
     const std::vector<Toggle*>& list = *group(g);
     if (!list.empty() && list[0])
       list[0]->object().setActive(search.empty() || filas_.matchesIn(g) > 0);
   }
-  if (sinCoincidencias) sinCoincidencias->setActive(desplegado && matches == 0 && filas_.size());
-  if (borrarBusquedaBtn) borrarBusquedaBtn->setActive(buscador && !buscador->text().empty());
+  sinCoincidencias->setActive(desplegado && matches == 0 && filas_.size() > 0);
+  borrarBusquedaBtn->setActive(!buscador->text().empty());
   if (desplegado) growToHoldEveryRow();
 }
 
 // The field goes to the top of the screen, its matches right under it, where the learner looks
-// while typing (and where a soft keyboard leaves room).
-void SelectorVerbosScript::bringSearchToTheTop() {
-  if (!buscador || !lista || !lista->content()) return;
-  runtime().layout();
+// while typing (and where a soft keyboard leaves room). Filtering changes only what lies below
+// the field, so the last layout still places it; only an unfolding list, which the scrolling
+// range has not seen yet, is laid out first.
+void SelectorVerbosScript::bringSearchToTheTop(bool listJustUnfolded) {
+  if (!lista->content()) return;
+  if (listJustUnfolded) runtime().layout();
   const Object& column = *lista->content();
   const float ppu = column.pixelsPerUnit();
   if (!(ppu > 0)) return;

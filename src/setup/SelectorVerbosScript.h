@@ -95,7 +95,7 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   void setFoldLook(bool unfolded);
   void growToHoldEveryRow();
   void showSearchedRows();
-  void bringSearchToTheTop();
+  void bringSearchToTheTop(bool listJustUnfolded);
 
   SearchedRows filas_;  // the rows of `verbos`, each in the section of its group's number
 };

@@ -1,11 +1,11 @@
 #include "shell/MainCameraHelp.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "platform/Binder.h"
 #include "platform/CanvasScaler.h"
+#include "platform/FloatText.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 
@@ -30,10 +30,8 @@ void MainCameraHelp::becameActive() {
   int w = rt.device().screenWidth(), h = rt.device().screenHeight();
   float aspect = static_cast<float>(h) / static_cast<float>(w);
   // The shortest text that reads back as the same float, as the platform prints a float.
-  char number[32];
-  auto end = std::to_chars(number, number + sizeof number, aspect).ptr;
   rt.log().info("tamaño dispositivo : (" + std::to_string(w) + "," + std::to_string(h) +
-                "), factor: " + std::string(number, end));
+                "), factor: " + shortestFloatText(aspect));
   apply();
 }
 

@@ -5,6 +5,8 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
 #include "shell/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
@@ -14,6 +16,7 @@
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
+#include "platform/Toggle.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
@@ -27,8 +30,12 @@
 namespace {
 
 constexpr Color kWhite = Color::white();
-constexpr Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
-constexpr Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
+// Answered squares are a clear warm tone and empty ones a pale grey, so the two read apart at a
+// glance; ink reads on both (7.2:1 and 11.7:1).
+constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
+constexpr Color kEmpty{0.90196078f, 0.90980392f, 0.9254902f, 1};
+// Fail red, dark enough under the countdown's white digits (6:1).
+constexpr Color kLastMinute{0.7019608f, 0.21960784f, 0.16470589f, 1};
 
 // The square or badge's image and its child text label.
 void paint(Object* square, Color image, Color label) {
@@ -78,6 +85,8 @@ void TestSceneScript::everyFrame(float seconds) {
     return;
   }
   tiempoTxt->setText(formatMinutesSeconds(timeLeft));
+  // The last minute shows in the countdown's colour, so a glance says time is nearly up.
+  if (auto* pill = temporizador->get<Image>()) pill->setColor(timeLeft < 60 ? kLastMinute : kInk);
 }
 
 void TestSceneScript::unSelectTopos() {
@@ -230,15 +239,15 @@ void TestSceneScript::corregirConfirmado() {
                        ", info: " + store.slot(k, ResultsStore::kEmptySlot));
   // A result the store refused is not the learner's history: the panel says so.
   if (avisoNoGuardado) {
-    avisoNoGuardado->setText(
-        kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    avisoNoGuardado->setText(kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
     avisoNoGuardado->object().setActive(!kept);
   }
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
   (passed ? btnAprobado : btnSuspendido)->setActive(true);
-  const Color colour = passed ? kPassGreen : kFailRed;
+  // The badges carry white text: the darker shades read on them.
+  const Color colour = passed ? kPassGreenDark : kFailRedDark;
   const std::string scoreText = std::to_string(score) + "/20";
   for (Object* badge : {calificacion2, calificacion1}) {
     badge->get<Image>()->setColor(colour);
@@ -277,19 +286,32 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   Text* answer = childLabel(btnImageRespuesta);
   const bool wrong = btn->imagen->picture() == falloSpr;
   aciertErrorTxt->setText(std::string(wrong ? verdict::kDommage : verdict::kBravo));
-  aciertErrorTxt->setColor(wrong ? kFailRed : kPassGreen);
-  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRed : kPassGreen);
+  aciertErrorTxt->setColor(wrong ? kFailRedDark : kPassGreenDark);
+  btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
   if (answer) answer->setText(respuestas[static_cast<std::size_t>(i)]);
   if (wrong || forms.size() >= 2) {
     respuestasCorrectas->setText(lines);
     tituloRespuestasCorrectas->setActive(true);
   }
+  detalle_ = i;
+  if (lentoRespuesta) lentoRespuesta->setOn(SpeechSettings(runtime().prefs()).slow());
   avisoMostrarRespuesta->setActive(true);
 }
 
 void TestSceneScript::hidePregunta() {
   avisoMostrarRespuesta->setActive(false);
+}
+
+void TestSceneScript::hablarRespuesta() {
+  const PreguntaExamen* pregunta = item(detalle_);
+  if (!pregunta) return;
+  std::string line = SpokenLine(pregunta->info);
+  if (!line.empty()) runtime().speech().speak(line, SpeechSettings(runtime().prefs()).speed());
+}
+
+void TestSceneScript::cambiarLento() {
+  if (lentoRespuesta) SpeechSettings(runtime().prefs()).setSlow(lentoRespuesta->isOn());
 }
 
 void TestSceneScript::rehacerGo() {
@@ -343,6 +365,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("corregirBtn", &TestSceneScript::corregirBtn)
       .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
       .field("avisoVacias", &TestSceneScript::avisoVacias)
+      .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
       .handler("nextPregunta", &TestSceneScript::nextPregunta)
@@ -358,6 +381,8 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("verRespuestas", &TestSceneScript::verRespuestas)
       .handler("mostrarPregunta", &TestSceneScript::mostrarPregunta)
       .handler("hidePregunta", &TestSceneScript::hidePregunta)
+      .handler("hablarRespuesta", &TestSceneScript::hablarRespuesta)
+      .handler("cambiarLento", &TestSceneScript::cambiarLento)
       .handler("rehacerGo", &TestSceneScript::rehacerGo)
       .handler("goResultados", &TestSceneScript::goResultados);
 }

@@ -15,6 +15,7 @@ class Image;
 class InputField;
 class Object;
 class Text;
+class Toggle;
 class PlacehoderRespuestaCuadradoTestScript;
 struct PreguntaExamen;
 
@@ -48,6 +49,10 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   void verRespuestas();
   void mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn);
   void hidePregunta();
+  // The detail panel's speaker: says the item's line with its accepted forms.
+  void hablarRespuesta();
+  // The detail panel's "lent" toggle, shared with the viewer: every utterance slower.
+  void cambiarLento();
   void rehacerGo();
   void goResultados();
 
@@ -102,6 +107,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* avisoVacias = nullptr;
   // On the grade panel: shown when the store did not keep the result, saying why.
   Text* avisoNoGuardado = nullptr;
+  // The detail panel's "lent" toggle; may be absent.
+  Toggle* lentoRespuesta = nullptr;
 
  private:
   // Item i of the test, or null when the question list is shorter than the test.
@@ -111,4 +118,6 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   // away, so nothing typed lands in a field the learner cannot see.
   void focusAnswerUnlessCovered();
   int emptyAnswers() const;
+  // The item the detail panel shows, or -1.
+  int detalle_ = -1;
 };

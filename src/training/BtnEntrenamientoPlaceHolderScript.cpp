@@ -7,7 +7,8 @@
 void BtnEntrenamientoPlaceHolderScript::describe(Binder<BtnEntrenamientoPlaceHolderScript>& b) {
   b.field("titulo", &BtnEntrenamientoPlaceHolderScript::titulo)
       .field("imgAux", &BtnEntrenamientoPlaceHolderScript::imgAux)
-      .field("btn", &BtnEntrenamientoPlaceHolderScript::btn);
+      .field("btn", &BtnEntrenamientoPlaceHolderScript::btn)
+      .field("anillo", &BtnEntrenamientoPlaceHolderScript::anillo, kOptional);
 }
 
 TEMPORA_COMPONENT(BtnEntrenamientoPlaceHolderScript)

@@ -1,11 +1,13 @@
 #pragma once
 // The parts of an option button that the training stages and the test's answer review recolour:
-// its caption, the small mark beside the caption and its background. It has no behaviour of its
-// own; the three fields are filled in the layout.
+// its caption, the small mark beside the caption and its background, and the ring that shows
+// which option the learner tapped (an option without one is never ringed). It has no behaviour
+// of its own; the fields are filled in the layout.
 
 #include "platform/Component.h"
 
 class Image;
+class Object;
 class Text;
 
 class BtnEntrenamientoPlaceHolderScript : public ComponentOf<BtnEntrenamientoPlaceHolderScript> {
@@ -16,4 +18,5 @@ class BtnEntrenamientoPlaceHolderScript : public ComponentOf<BtnEntrenamientoPla
   Text* titulo = nullptr;   // the caption
   Image* imgAux = nullptr;  // the small mark beside the caption
   Image* btn = nullptr;     // the background
+  Object* anillo = nullptr; // the ring around the tapped option, hidden at rest
 };

@@ -6,13 +6,17 @@
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "shell/ScreenNames.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/PlacehoderNumberScript.h"
@@ -101,6 +105,7 @@ void TrainingStage<P>::screenOpened() {
     marker.setActive(true);
     indices.push_back(&marker);
   }
+  if (vozRespuestas) vozRespuestas->setOn(SpeechSettings(runtime().prefs()).answersSpoken());
   paintNewTarget(0);
 }
 
@@ -115,6 +120,7 @@ void TrainingStage<P>::paintNewTarget(float delay) {
     parts->btn->setColor(Color::white());
     parts->imgAux->setPicture(spriteFlecha);
     parts->imgAux->setColor(kInk);
+    if (parts->anillo) parts->anillo->setActive(false);
   }
   runtime().startDelayedStep(*this, delay, [this] { paintQuestion(); });
 }
@@ -155,7 +161,7 @@ void TrainingStage<P>::setOptionsTappable(bool on) {
 template <class P>
 void TrainingStage<P>::showVerdict(Text* label, bool right) {
   label->setText(std::string(right ? verdict::kBravo : verdict::kDommage));
-  label->setColor(right ? kPassGreen : kFailRed);
+  label->setColor(right ? kPassGreenDark : kFailRedDark);
 }
 
 template <class P>
@@ -170,16 +176,22 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   if (Text* number = firstLabel(marker)) number->setText("");
   setOptionsTappable(false);
 
+  // The tapped option is ringed; the right one turns green (ink reads on it); only a tapped
+  // wrong option turns red, and the options left alone keep their rest look, so the screen
+  // says what the learner chose and what was right, and nothing else.
   for (Object* b : botones) {
     auto* parts = partsOf(b);
     if (!parts) continue;
-    parts->titulo->setColor(Color::white());
-    parts->imgAux->setColor(Color::white());
-    parts->btn->setPicture(BtnBlanco);
     Text* caption = firstLabel(b);
-    bool right = caption && judgeOption(caption->text());
+    const bool right = caption && judgeOption(caption->text());
+    const bool chosen = b == option;
+    if (parts->anillo) parts->anillo->setActive(chosen);
+    if (!right && !chosen) continue;
+    parts->btn->setPicture(BtnBlanco);
+    parts->btn->setColor(right ? kPassGreen : kFailRedDark);
+    parts->titulo->setColor(right ? kInk : Color::white());
     parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
-    parts->btn->setColor(right ? kPassGreen : kFailRed);
+    parts->imgAux->setColor(right ? kInk : Color::white());
   }
 
   Text* tapped = firstLabel(option);
@@ -187,17 +199,36 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
   Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
   mark->setPicture(right ? acierto : fallo);
   showVerdict(textRespuesta, right);
+  runtime().motion().start(Motion::Kind::Pop, &textRespuesta->object());
   if (right) {
     runtime().play(aciertoAudio);
   } else {
     runtime().play(falloAudio);
     // Hearts go from the last one shown down to the first.
     --vidasNum;
-    if (vidasNum >= 0 && vidasNum < static_cast<int>(vidas.size()))
+    if (vidasNum >= 0 && vidasNum < static_cast<int>(vidas.size())) {
       vidas[vidasNum]->setPicture(corazonGris);
+      runtime().motion().start(Motion::Kind::Break, &vidas[vidasNum]->object());
+    }
   }
   mark->object().setActive(true);
   mark->setNativeSize();
+  sayRightLine();
+}
+
+template <class P>
+void TrainingStage<P>::sayRightLine() {
+  SpeechSettings settings(runtime().prefs());
+  const auto* questions = pool();
+  if (!settings.answersSpoken() || !questions || index >= static_cast<int>(questions->size()))
+    return;
+  std::string line = SpokenLine((*questions)[static_cast<std::size_t>(index)].info);
+  if (!line.empty()) runtime().speech().speak(line, settings.speed());
+}
+
+template <class P>
+void TrainingStage<P>::cambiarVozRespuestas() {
+  if (vozRespuestas) SpeechSettings(runtime().prefs()).setAnswersSpoken(vozRespuestas->isOn());
 }
 
 template <class P>
@@ -244,9 +275,14 @@ void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
     const bool right = i == record.correcta ||
                        std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
                                  i) != record.tambienCorrectas.end();
-    if (auto* background = box->get<Image>()) background->setColor(right ? kPassGreen : kFailRed);
-    if (auto* parts = partsOf(box))
+    // The right option green, the others neutral: ink reads on both.
+    if (auto* background = box->get<Image>())
+      background->setColor(right ? kPassGreen : kOptionNeutral);
+    if (auto* parts = partsOf(box)) {
       parts->imgAux->setPicture(right ? spriteAciertoGrande : spriteFalloGrande);
+      parts->imgAux->setColor(kInk);
+      parts->titulo->setColor(kInk);
+    }
   }
   // The verdict lives in the marker's mark and is read back from there.
   Image* mark = indices[p]->get<PlacehoderNumberScript>()->aciertoFallo;

@@ -28,6 +28,7 @@
 class Image;
 class Object;
 class Text;
+class Toggle;
 class BtnEntrenamientoPlaceHolderScript;
 class PlacehoderNumberScript;
 
@@ -49,6 +50,9 @@ class TrainingStage : public Component {
   void showAvisoSalir();
   void goHome();
   void goToRehacer();
+  // The top bar's speaker toggle: whether the right line is said after each verdict, remembered
+  // for both stages.
+  void cambiarVozRespuestas();
 
   // The subject's display capitals (one capital per sentence).
   std::string CapitalizeSentences(std::string_view text) const;
@@ -89,6 +93,7 @@ class TrainingStage : public Component {
   Text* numPregunta = nullptr;
   Text* conjugacionAviso = nullptr;
   Object* avisoSalir = nullptr;
+  Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
   std::int32_t index = 0;           // the question on screen, from 0; grows at every continue
@@ -130,6 +135,8 @@ class TrainingStage : public Component {
   int runLength() const;
   void setOptionsTappable(bool on);
   void showVerdict(Text* label, bool right);
+  // After the verdict: the question's whole right line, once, when the learner wants it said.
+  void sayRightLine();
 
   // correctOne and every answer as good as it, normalised as marking compares.
   std::vector<std::string> rightAnswers_;

@@ -5,6 +5,7 @@
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/Toggle.h"
 #include "training/PlacehoderNumberScript.h"
 #include "training/TrainingStage.h"
 
@@ -65,6 +66,7 @@ void describeTrainingStage(Binder<D>& b) {
   bindField(b, "numPregunta", &S::numPregunta);
   bindField(b, "conjugacionAviso", &S::conjugacionAviso);
   bindField(b, "avisoSalir", &S::avisoSalir);
+  bindField(b, "vozRespuestas", &S::vozRespuestas, kOptional);
 
   bindHandler(b, "paintNewTarget", &S::paintNewTarget);
   bindHandler(b, "correctoptionPush", &S::correctoptionPush);
@@ -74,4 +76,5 @@ void describeTrainingStage(Binder<D>& b) {
   bindHandler(b, "showAvisoSalir", &S::showAvisoSalir);
   bindHandler(b, "goHome", &S::goHome);
   bindHandler(b, "goToRehacer", &S::goToRehacer);
+  bindHandler(b, "cambiarVozRespuestas", &S::cambiarVozRespuestas);
 }

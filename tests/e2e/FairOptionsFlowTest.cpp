@@ -8,21 +8,7 @@
 #include <string>
 
 #include "support/DriveClient.h"
-
-namespace {
-
-// The right answer of the question on screen: the stage logs it last when it paints, and
-// drive mode writes it as a JSON string, as it writes the options' texts.
-std::string lastInfoLine(DriveClient& app) {
-  std::string log = app.value("log");
-  std::size_t at = log.rfind("[\"info\",");
-  if (at == std::string::npos) return "";
-  std::size_t start = at + 8, end = start + 1;
-  while (end < log.size() && log[end] != '"') end += log[end] == '\\' ? 2 : 1;
-  return log.substr(start, end + 1 - start);
-}
-
-}  // namespace
+#include "support/DriveReadings.h"
 
 TEST(FairOptionsFlow, EveryOptionOfARunReadsDifferentlyAndTheRightOneIsAlwaysThere) {
   for (int mode : {0, 1})

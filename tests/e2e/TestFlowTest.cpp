@@ -9,22 +9,10 @@
 #include <vector>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 #include "support/ScratchFolder.h"
 
 namespace {
-
-// The "info" lines of the question list in a `state` answer, in order (bank lines hold no
-// quote or backslash, so no unescaping is needed).
-std::vector<std::string> infoLines(const std::string& state) {
-  std::vector<std::string> out;
-  const std::string key = "\"info\":\"";
-  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
-    at += key.size();
-    const std::size_t end = state.find('"', at);
-    out.push_back(state.substr(at, end - at));
-  }
-  return out;
-}
 
 // The first form of a line's verb part: "[j'] [ai été]" gives "ai été".
 std::string displayForm(const std::string& line) {
@@ -103,8 +91,8 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     // Back to an answered item: its answer is shown again; the empty one stays grey.
     ASSERT_EQ(app.send("tap topos[0]"), "ok");
     EXPECT_EQ(app.value("get campoInput text"), "\"" + displayForm(items[0]) + "\"");
-    EXPECT_EQ(app.value("get topos[2] color"), "[0.81960785,0.83137256,0.85490197,1]");
-    EXPECT_EQ(app.value("get topos[3] color"), "[0.9843137,0.89411765,0.8392157,1]");
+    EXPECT_EQ(app.value("get topos[2] color"), "[0.9019608,0.9098039,0.9254902,1]");
+    EXPECT_EQ(app.value("get topos[3] color"), "[0.95686275,0.64705884,0.5098039,1]");
     // Item 19's answer was typed last and never moved away from; hand-in counts it.
     ASSERT_EQ(app.send("tap topos[19]"), "ok");
 

@@ -14,6 +14,11 @@ const std::string kBravo = "\"Bravo\u00A0!\"";
 const std::string kDommage = "\"Dommage\u00A0!\"";
 const std::string kGreen = "[0.44313726,0.7411765,0.4509804,1]";
 const std::string kRed = "[0.8117647,0.3019608,0.21960784,1]";
+// Verdict texts, and the tapped wrong option under its white caption, use darker shades.
+const std::string kGreenDark = "[0.23137255,0.47843137,0.24313726,1]";
+const std::string kRedDark = "[0.72156864,0.24705882,0.17254902,1]";
+const std::string kNeutral = "[0.9019608,0.9098039,0.9254902,1]";
+const std::string kWhite = "[1,1,1,1]";
 
 // Opens a stage from home: training, the stage style, the question count, then the picker's
 // confirmation with its ticks as the picker opens.
@@ -36,8 +41,22 @@ void play(DriveClient& app, bool right) {
   ASSERT_NE(chosen, 0);
   ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
   EXPECT_EQ(app.value("get textRespuesta text"), right ? kBravo : kDommage);
-  EXPECT_EQ(app.value("get textRespuesta textcolor"), right ? kGreen : kRed);
-  EXPECT_EQ(app.value("sounds"), right ? "[\"acierto\"]" : "[\"fallo\"]");
+  EXPECT_EQ(app.value("get textRespuesta textcolor"), right ? kGreenDark : kRedDark);
+  // The tapped option is ringed, the right one green, a tapped wrong one red; the others stay
+  // as they were.
+  for (int i = 1; i <= 3; ++i) {
+    const std::string option = "botones[" + std::to_string(i - 1) + "]";
+    const bool isRight = app.value("get suj" + std::to_string(i) + " text") == correct;
+    EXPECT_EQ(app.value("get " + option + ".anillo shown"), i == chosen ? "true" : "false");
+    EXPECT_EQ(app.value("get " + option + " color"),
+              isRight ? kGreen : (i == chosen ? kRedDark : kWhite))
+        << i;
+  }
+  // The verdict's clip, then the question's whole line said once (answers are spoken by
+  // default).
+  std::string sounds = app.value("sounds");
+  EXPECT_EQ(sounds.rfind(right ? "[\"acierto\",\"speak:" : "[\"fallo\",\"speak:", 0), 0u) << sounds;
+  EXPECT_EQ(sounds.find("speak:", sounds.find("speak:") + 1), std::string::npos) << sounds;
   // The options are off until continue.
   EXPECT_EQ(app.value("get btn1 interactable"), "false");
   ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
@@ -54,7 +73,7 @@ void review(DriveClient& app, int marker, const std::string& verdict) {
   int greens = 0;
   for (int i = 0; i < 3; ++i) {
     std::string color = app.value("get botonesAviso[" + std::to_string(i) + "] color");
-    EXPECT_TRUE(color == kGreen || color == kRed) << color;
+    EXPECT_TRUE(color == kGreen || color == kNeutral) << color;
     greens += color == kGreen;
     EXPECT_NE(app.value("get botonesAviso[" + std::to_string(i) + "] text"), "\"\"");
   }

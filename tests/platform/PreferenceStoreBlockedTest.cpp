@@ -175,30 +175,85 @@ TEST(PreferenceStoreBlocked, ReadOnlyFileIsReadAndWrittenAgainOnceWritable) {
   }
 }
 
-TEST(PreferenceStoreBlocked, ReadOnlyFolderIsReadAndWrittenAgainOnceWritable) {
-  const ScratchFolder folder("prefs-rofolder");
-  const SmallDisk disk(folder.path / "disk");
-  if (!disk.mounted()) GTEST_SKIP() << disk.reason;
-  const std::string path = (folder.path / "disk" / "prefs.db").string();
+TEST(PreferenceStoreBlocked, FolderWithoutWritePermissionIsReadAndWrittenAgainOnceWritable) {
+  // A folder the learner's account may not write to (permissions, not a read-only disk): no log
+  // can be made beside the store, so the file is read as it stands and writes are refused.
+  // A store whose log and index are already there and writable still takes writes through them.
+  const ScratchFolder folder("prefs-nowrite");
+  const fs::path dir = folder.path / "store";
+  fs::create_directory(dir);
+  const std::string path = (dir / "prefs.db").string();
   writeHistory(path);
-  ASSERT_TRUE(const_cast<SmallDisk&>(disk).setReadOnly(true));
-  EXPECT_EQ(checkBlocked(path, WriteBlock::readOnly, 2), "");
-  ASSERT_TRUE(const_cast<SmallDisk&>(disk).setReadOnly(false));
-  EXPECT_EQ(checkWritesAgain(path, 2), "");
-  EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
+  EXPECT_EQ(asUnprivileged(folder.path,
+                           [&] {
+                             fs::permissions(dir, fs::perms::owner_write,
+                                             fs::perm_options::remove);
+                             std::string problems = checkBlocked(path, WriteBlock::readOnly, 2);
+                             fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+                             return problems + checkWritesAgain(path, 2);
+                           }),
+            "");
+
+  const ScratchFolder logged("prefs-nowrite-log");
+  const fs::path loggedDir = logged.path / "store";
+  fs::create_directory(loggedDir);
+  const std::string loggedPath = (loggedDir / "prefs.db").string();
+  writeHistory(loggedPath);
+  writeRecordLeftInTheLog(loggedPath);
+  EXPECT_EQ(asUnprivileged(logged.path,
+                           [&] {
+                             fs::permissions(loggedDir, fs::perms::owner_write,
+                                             fs::perm_options::remove);
+                             RecordingLog log;
+                             PreferenceStore store(loggedPath, log);
+                             std::string problems;
+                             if (store.writeBlock() != WriteBlock::none) problems += "blocked; ";
+                             if (store.getString("2", "vacio") == "vacio")
+                               problems += "the record in the log not read; ";
+                             if (!store.setInt("lastIndex", 4)) problems += "write refused; ";
+                             fs::permissions(loggedDir, fs::perms::owner_write,
+                                             fs::perm_options::add);
+                             return problems;
+                           }),
+            "");
+}
+
+TEST(PreferenceStoreBlocked, ReadOnlyDiskIsReadAndWrittenAgainOnceWritable) {
+  // With a clean store, and with the last writes still in the log: a disk mounted read-only
+  // lets nothing be written, the log included, yet all of it is read.
+  for (const bool logHoldsWrites : {false, true}) {
+    SCOPED_TRACE(logHoldsWrites ? "writes in the log" : "clean store");
+    const ScratchFolder folder("prefs-rodisk");
+    SmallDisk disk(folder.path / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason;
+    const std::string path = (folder.path / "disk" / "prefs.db").string();
+    writeHistory(path);
+    if (logHoldsWrites) writeRecordLeftInTheLog(path);
+    const int records = logHoldsWrites ? 3 : 2;
+    ASSERT_TRUE(disk.setReadOnly(true));
+    EXPECT_EQ(checkBlocked(path, WriteBlock::readOnly, records), "");
+    ASSERT_TRUE(disk.setReadOnly(false));
+    EXPECT_EQ(checkWritesAgain(path, records), "");
+    EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
+  }
 }
 
 TEST(PreferenceStoreBlocked, FullDiskIsReadAndWrittenAgainOnceFreed) {
-  const ScratchFolder folder("prefs-full");
-  SmallDisk disk(folder.path / "disk");
-  if (!disk.mounted()) GTEST_SKIP() << disk.reason;
-  const std::string path = (folder.path / "disk" / "prefs.db").string();
-  writeHistory(path);
-  disk.fill();
-  EXPECT_EQ(checkBlocked(path, WriteBlock::diskFull, 2), "");
-  disk.free();
-  EXPECT_EQ(checkWritesAgain(path, 2), "");
-  EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
+  for (const bool logHoldsWrites : {false, true}) {
+    SCOPED_TRACE(logHoldsWrites ? "writes in the log" : "clean store");
+    const ScratchFolder folder("prefs-full");
+    SmallDisk disk(folder.path / "disk");
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason;
+    const std::string path = (folder.path / "disk" / "prefs.db").string();
+    writeHistory(path);
+    if (logHoldsWrites) writeRecordLeftInTheLog(path);
+    const int records = logHoldsWrites ? 3 : 2;
+    disk.fill();
+    EXPECT_EQ(checkBlocked(path, WriteBlock::diskFull, records), "");
+    disk.free();
+    EXPECT_EQ(checkWritesAgain(path, records), "");
+    EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
+  }
 }
 
 TEST(PreferenceStoreBlocked, DiskFillingWhileOpenRefusesWritesAndSaysWhyUntilFreed) {

@@ -393,3 +393,25 @@ TEST_F(PreferenceStoreTest, UncreatableStoreRefusesWritesAndSaysWhy) {
 }
 
 }  // namespace
+
+// A host that copies the store elsewhere to make it durable copies it exactly when this moved.
+TEST_F(PreferenceStoreTest, ChangeCountMovesWithEveryCommittedWriteAndNeverWithReads) {
+  PreferenceStore store(path, log);
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool moves;
+  };
+  const std::vector<Case> cases = {
+      {"setInt", [&] { store.setInt("lastIndex", 3); }, true},
+      {"setString", [&] { store.setString("0", "17,900,05/03/2021 18:42"); }, true},
+      {"reads", [&] { (void)store.getInt("lastIndex", 0), (void)store.all(), (void)store.hasKey("0"); }, false},
+      {"transaction", [&] { store.transaction([&] { store.setInt("a", 1); store.setInt("b", 2); }); }, true},
+      {"deleteAll", [&] { store.deleteAll(); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t before = store.changeCount();
+    c.act();
+    EXPECT_EQ(store.changeCount() != before, c.moves) << c.what;
+  }
+}

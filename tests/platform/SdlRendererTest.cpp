@@ -11,6 +11,7 @@
 #include "platform/Image.h"
 #include "platform/LayoutEngine.h"
 #include "platform/Log.h"
+#include "platform/Motion.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
 #include "platform/sdl/SdlScreenshot.h"
@@ -172,4 +173,67 @@ TEST_F(SdlRendererTest, PressedControlIsShadedInItsOwnShape) {
   }
 }
 
+TEST_F(SdlRendererTest, MotionIsDrawnAsItGoesAndFinishedBeforeAnyFrame) {
+  image(box(*canvas_, "Red", 100, 100, 200, 200), {1, 0, 0, 1});
+  // A panel: a dim over everything, then a blue card at 200..400 x 400..500 pixels.
+  Object& panel = box(*canvas_, "Panel", 0, 0, 1080, 1920);
+  image(box(panel, "Dim", 0, 0, 1080, 1920), {0, 0, 0, 0.5f});
+  image(box(panel, "Card", 400, 800, 400, 200), {0, 0, 1, 1});
+
+  struct Case {
+    const char* what;
+    Motion::Kind kind;
+    const Object* target;
+    int frames;  // of 1/60 s
+    Rgb square;  // the red square's centre, under the dim
+    bool cardInPlace;
+  } cases[] = {
+      {"a new screen, no frame yet", Motion::Kind::ScreenFade, nullptr, 0, {128, 0, 0}, true},
+      {"a new screen, one frame in", Motion::Kind::ScreenFade, nullptr, 1, {219, 185, 181}, true},
+      {"a new screen, finished", Motion::Kind::ScreenFade, nullptr, 20, {128, 0, 0}, true},
+      {"a panel, no frame yet", Motion::Kind::Appear, &panel, 0, {128, 0, 0}, true},
+      {"a panel, one frame in", Motion::Kind::Appear, &panel, 1, {226, 0, 0}, false},
+      {"a panel, finished", Motion::Kind::Appear, &panel, 20, {128, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Motion motion;
+    motion.start(c.kind, c.target);
+    for (int i = 0; i < c.frames; ++i) motion.advance(1.0f / 60.0f);
+    LayoutEngine::layout(roots_, kW, kH);
+    SDL_Surface* s = shot_.capture(roots_, nullptr, kW, kH, nullptr, &motion);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(near(pixel(s, 100, 100), c.square, 14))
+        << pixel(s, 100, 100).r << "," << pixel(s, 100, 100).g << "," << pixel(s, 100, 100).b;
+    // The card's top row in place, and the band under it where a rising card still is.
+    Rgb top = pixel(s, 300, 405), under = pixel(s, 300, 510);
+    EXPECT_EQ(top.b > top.r + 30, c.cardInPlace) << top.r << "," << top.b;
+    EXPECT_EQ(under.b > under.r + 30, !c.cardInPlace) << under.r << "," << under.b;
+  }
+}
+
 }  // namespace
+
+// A card far taller than the screen (a long list's background) shows the same edges and inside
+// as a short one: only its visible part is copied, where the whole copy would have put it.
+TEST_F(SdlRendererTest, AStretchedCardFarTallerThanTheScreenShowsItsEdgesAsAShortOne) {
+  auto card = [&](const char* name, float x, float y, float h) {
+    auto& img = image(box(*canvas_, name, x, y, 400, h), {1, 1, 1, 1});
+    img.setPicture(Picture{"card"});
+    img.setSlice(48);
+  };
+  card("Short", 40, 700, 400);              // pixels 20..220 across, 350..550 down
+  card("Tall", 580, -40000, 81000);         // pixels 290..490 across, far past both ends
+  SDL_Surface* s = render();
+  ASSERT_TRUE(s);
+  // Across the left edge, the border and a little inside, halfway down each card.
+  for (int dx = 0; dx < 40; ++dx) {
+    Rgb shortCard = pixel(s, 20 + dx, 450);
+    Rgb tallCard = pixel(s, 290 + dx, 480);
+    EXPECT_TRUE(near(tallCard, shortCard, 2))
+        << dx << ": " << tallCard.r << "," << tallCard.g << "," << tallCard.b << " against "
+        << shortCard.r << "," << shortCard.g << "," << shortCard.b;
+  }
+  // And the same all the way down the screen.
+  for (int y = 0; y < kH; y += 37) EXPECT_TRUE(near(pixel(s, 290, y), pixel(s, 20, 450), 2)) << y;
+}

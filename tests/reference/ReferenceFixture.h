@@ -17,9 +17,9 @@ inline const std::string kInterleavedBank =
 inline const Color kLight[] = {{0.75686276f, 0.8745098f, 0.8666667f, 1},
                                {0.8862745f, 0.94509804f, 0.9647059f, 1},
                                {0.96862745f, 0.8039216f, 0.7490196f, 1}};
-inline const Color kDark[] = {{0.16862746f, 0.58431375f, 0.53333336f, 1},
-                              {0.30980393f, 0.6313726f, 0.7058824f, 1},
-                              {0.8862745f, 0.34509805f, 0.14901961f, 1}};
+inline const Color kDark[] = {{0.12156863f, 0.47843137f, 0.43529412f, 1},
+                              {0.18431373f, 0.45490196f, 0.52156863f, 1},
+                              {0.72156863f, 0.2745098f, 0.10980392f, 1}};
 inline const char* const kTitles[] = {"Verbes auxiliaires", "Verbes en <i>-er</i>",
                                       "Autres verbes"};
 

@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "model/SpeechSettings.h"
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "support/TestApp.h"
@@ -50,6 +51,26 @@ TEST(ResultsStore, AppendsReadsBackAndDeletes) {
   EXPECT_TRUE(app.store.all().empty());
   EXPECT_EQ(store.append("5,900,06/03/2021 10:00"), 0);
   EXPECT_EQ(store.slot(0, "vacio"), "5,900,06/03/2021 10:00");
+}
+
+TEST(ResultsStore, DeletingTheHistoryKeepsTheSpeechSettings) {
+  TestApp app;
+  ResultsStore store(app.store);
+  SpeechSettings speech(app.store);
+  speech.setAnswersSpoken(false);
+  speech.setSlow(true);
+  speech.setPronunciationShown(true);
+  store.append("17,900,05/03/2021 18:42");
+  store.append("3,600,05/03/2021 18:50");
+  EXPECT_TRUE(store.deleteAll());
+  EXPECT_EQ(app.store.all(),
+            (std::map<std::string, PreferenceStore::Value>{{SpeechSettings::kAnswersKey, 0},
+                                                           {SpeechSettings::kSlowKey, 1},
+                                                           {SpeechSettings::kPronunciationKey, 1}}));
+  EXPECT_FALSE(speech.answersSpoken());
+  EXPECT_FLOAT_EQ(speech.speed(), 0.7f);
+  EXPECT_EQ(store.lastIndex(0), 0);
+  EXPECT_EQ(store.append("5,900,06/03/2021 10:00"), 0);
 }
 
 TEST(ResultsStore, ReadsEverySlotInNumberOrderWhateverTheCounter) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 
+#include "support/ContrastCheck.h"
 #include "support/LayoutCheck.h"
 #include "model/Verbo.h"
 #include "reference/VisorVerboConsultaScript.h"
@@ -200,6 +201,48 @@ TEST_P(ScreenFit, NothingShownIsCutTouchesASideOrCoversASiblingAtAnyShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFit, ::testing::Range<std::size_t>(0, states().size()),
+                         [](const auto& info) {
+                           std::string n = states()[info.param].name;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+// Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it.
+class TextContrast : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
+  const ScreenState& state = states()[GetParam()];
+  TestApp app;
+  TestApp::resetGameState();
+  SdlPictureSizes realSizes(app.context.assets, app.log);
+  app.pictures.chosen = &realSizes;
+  state.reach(app);
+  app.frame();
+  app.runtime.layout();
+  std::vector<std::string> faults;
+  auto check = [&](const std::string& where) {
+    for (const auto& t : contrast::texts(app.runtime))
+      if (t.ratio < 4.5f) {
+        char r[16];
+        std::snprintf(r, sizeof r, "%.2f", t.ratio);
+        faults.push_back(where + t.label->path() + " \"" + t.label->get<Text>()->text() + "\" " +
+                         contrast::hex(t.text) + " on " + contrast::hex(t.behind) + ": " + r);
+      }
+  };
+  check("");
+  for (Object* panel : LayoutCheck::hiddenPanels(app.runtime)) {
+    panel->setActive(true);
+    app.runtime.layout();
+    check("[" + panel->name() + "] ");
+    panel->setActive(false);
+  }
+  std::ostringstream shown;
+  for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown << "\n  " << faults[i];
+  EXPECT_TRUE(faults.empty()) << state.name << ": " << faults.size() << " faults" << shown.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, TextContrast, ::testing::Range<std::size_t>(0, states().size()),
                          [](const auto& info) {
                            std::string n = states()[info.param].name;
                            for (char& c : n)

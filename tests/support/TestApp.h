@@ -37,11 +37,12 @@ class ChosenPictureSizes : public PictureSizes {
 class TestApp {
  public:
   explicit TestApp(const std::string& bankPath = std::string(TEMPORA_SOURCE_ASSETS) +
-                                                 "/bank/verbs.yaml")
+                                                 "/bank/verbs.yaml",
+                   const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : storeDir_("tempora-test"),
-        context(TEMPORA_SOURCE_ASSETS, bankPath, PublisherSettings{"https://tempora-app.example/"}),
+        context(assetsDir, bankPath, PublisherSettings{"https://tempora-app.example/"}),
         app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
-                                 (storeDir_.path / "prefs.db").string()}),
+                                 (storeDir_.path / "prefs.db").string(), &speech}),
         store(app.store()),
         runtime(app.runtime()) {
     resetGameState();
@@ -110,6 +111,8 @@ class TestApp {
   FixedClock clock{LocalTime{2021, 3, 5, 18, 42, 0}};
   RecordingLog log;
   RecordingSoundPlayer sound;
+  // Records every utterance; transcribes once a test gives it an engine (setEngine).
+  RecordingSpeech speech;
   RecordingBrowser recordedUrls;
   FixedDevice device{"Desktop", 1080, 1920};
   RecordingDisplay display;

@@ -13,8 +13,10 @@
 
 namespace {
 
-const Color kPassGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
-const Color kFailRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+// The grade badges, the detail's verdict and its answer box carry or are text: the darker
+// pass and fail shades, which read at 4.5:1 or better.
+const Color kPassGreen{0.23137255f, 0.47843137f, 0.24313725f, 1};
+const Color kFailRed{0.72156863f, 0.24705882f, 0.17254902f, 1};
 
 // The display form of item i: the first form of its verb part.
 std::string formOf(const PreguntaExamen& q) {

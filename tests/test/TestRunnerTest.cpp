@@ -11,8 +11,8 @@
 
 namespace {
 
-const Color kAnswered{0.9843137f, 0.89411765f, 0.8392157f, 1};
-const Color kEmpty{0.81960785f, 0.83137256f, 0.85490197f, 1};
+const Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
+const Color kEmpty{0.90196078f, 0.90980392f, 0.9254902f, 1};
 const Color kInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
 const Color kWhite{1, 1, 1, 1};
 

@@ -139,7 +139,7 @@ TEST_F(Mountain, ARunEndsWithTheEndPanelAndReviewsItsQuestions) {
   for (Object* box : stage().botonesAviso) boxes.push_back(box->findInTree<Text>()->text());
   EXPECT_EQ(boxes, (std::vector<std::string>{"a", "a eu", "aura"}));
   EXPECT_EQ(stage().botonesAviso[2]->get<Image>()->color(), kGreen);
-  EXPECT_EQ(stage().botonesAviso[0]->get<Image>()->color(), kRed);
+  EXPECT_EQ(stage().botonesAviso[0]->get<Image>()->color(), kNeutral);
   EXPECT_EQ(stage().aciertoFalloTextAviso->text(), "Dommage\u00A0!");
 
   // The open panel covers the end panel until it is closed.

@@ -232,16 +232,18 @@ TEST_F(Flat, ARightAnswerTurnsTheRightOptionGreenAndMarksTheMarker) {
   EXPECT_TRUE(stage().btnCOntinuar->activeSelf());
   EXPECT_TRUE(stage().textRespuesta->object().activeSelf());
   EXPECT_EQ(stage().textRespuesta->text(), kBravo);
-  EXPECT_EQ(stage().textRespuesta->color(), kGreen);
+  EXPECT_EQ(stage().textRespuesta->color(), kGreenDark);
   EXPECT_EQ(app.sound.played, (std::vector<std::string>{"acierto"}));
   for (Object* o : stage().botones) {
     auto* parts = o->get<BtnEntrenamientoPlaceHolderScript>();
     bool right = parts->titulo->text() == "Je";
-    EXPECT_EQ(parts->titulo->color(), Color::white());
-    EXPECT_EQ(parts->imgAux->color(), Color::white());
-    EXPECT_EQ(parts->btn->picture().name, "plain");
-    EXPECT_EQ(parts->btn->color(), right ? kGreen : kRed);
-    EXPECT_EQ(parts->imgAux->picture().name, right ? "mark-right-white" : "mark-wrong-white");
+    // The right option, tapped, turns green under ink; the wrong ones keep their rest look.
+    EXPECT_EQ(parts->titulo->color(), kExpectedInk);
+    EXPECT_EQ(parts->imgAux->color(), kExpectedInk);
+    EXPECT_EQ(parts->btn->picture().name, right ? "plain" : "card");
+    EXPECT_EQ(parts->btn->color(), right ? kGreen : Color::white());
+    EXPECT_EQ(parts->imgAux->picture().name, right ? "mark-right-white" : "option-arrow");
+    EXPECT_EQ(parts->anillo->activeSelf(), right);
     EXPECT_FALSE(o->get<Button>()->interactable());
   }
   EXPECT_EQ(stage().indices[0]->findInTree<Text>()->text(), "");
@@ -268,13 +270,50 @@ TEST_F(Flat, ARightAnswerTurnsTheRightOptionGreenAndMarksTheMarker) {
   EXPECT_EQ(stage().index, 1);
 }
 
+TEST_F(Flat, OnlyTheTappedOptionIsRingedAndOnlyATappedWrongOneTurnsRed) {
+  // What each option looks like once answered, by whether it is right and whether it was
+  // tapped: the right one green under ink, a tapped wrong one red under white, the others as
+  // they were at rest.
+  struct Look {
+    const char* background;
+    Color fill, caption;
+    const char* mark;
+  };
+  const Look rightOne{"plain", kGreen, kExpectedInk, "mark-right-white"};
+  const Look tappedWrong{"plain", kRedDark, Color::white(), "mark-wrong-white"};
+  const Look atRest{"card", Color::white(), kExpectedInk, "option-arrow"};
+  for (bool tapRight : {true, false}) {
+    SCOPED_TRACE(tapRight ? "right tapped" : "wrong tapped");
+    start({q("être", FormaVerbal::PRÉSENT, 0), q("être", FormaVerbal::PRÉSENT, 1)}, 2);
+    Object* tapped = tapRight ? optionReading(stage().correctOne) : wrongOption();
+    ASSERT_TRUE(app.tap(tapped));
+    int red = 0;
+    for (Object* o : stage().botones) {
+      auto* parts = o->get<BtnEntrenamientoPlaceHolderScript>();
+      const bool right = parts->titulo->text() == stage().correctOne;
+      const Look& look = right ? rightOne : (o == tapped ? tappedWrong : atRest);
+      EXPECT_EQ(parts->anillo->activeSelf(), o == tapped) << parts->titulo->text();
+      EXPECT_EQ(parts->btn->picture().name, look.background) << parts->titulo->text();
+      EXPECT_EQ(parts->btn->color(), look.fill) << parts->titulo->text();
+      EXPECT_EQ(parts->titulo->color(), look.caption) << parts->titulo->text();
+      EXPECT_EQ(parts->imgAux->picture().name, look.mark) << parts->titulo->text();
+      red += parts->btn->color() == kRedDark;
+    }
+    EXPECT_EQ(red, tapRight ? 0 : 1);
+    // The next question takes every ring away.
+    ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+    for (Object* o : stage().botones)
+      EXPECT_FALSE(o->get<BtnEntrenamientoPlaceHolderScript>()->anillo->activeSelf());
+  }
+}
+
 TEST_F(Flat, AWrongAnswerCostsTheLastHeartShown) {
   start(twentyQuestions(), 10);
   answerAndGoOn(false);
   EXPECT_EQ(stage().vidasNum, 2);
   answer(false);
   EXPECT_EQ(stage().textRespuesta->text(), kDommage);
-  EXPECT_EQ(stage().textRespuesta->color(), kRed);
+  EXPECT_EQ(stage().textRespuesta->color(), kRedDark);
   EXPECT_EQ(app.sound.played, (std::vector<std::string>{"fallo", "fallo"}));
   EXPECT_EQ(mark(1)->picture().name, "marker-wrong");
   EXPECT_EQ(stage().vidasNum, 1);
@@ -372,8 +411,8 @@ TEST_F(Flat, TheQuestionPanelShowsTheOptionsWithTheRightOneGreen) {
     Color verdictColor;
     std::vector<std::string> boxes;
     int green;
-  } cases[] = {{0, "ITEM 1", "suis", kDommage, kRed, {"Il/elle/on", "Je", "Tu"}, 1},
-               {1, "ITEM 2", "êtes", kBravo, kGreen, {"Je", "Tu", "Vous"}, 2}};
+  } cases[] = {{0, "ITEM 1", "suis", kDommage, kRedDark, {"Il/elle/on", "Je", "Tu"}, 1},
+               {1, "ITEM 2", "êtes", kBravo, kGreenDark, {"Je", "Tu", "Vous"}, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(c.marker)));
@@ -383,7 +422,7 @@ TEST_F(Flat, TheQuestionPanelShowsTheOptionsWithTheRightOneGreen) {
     for (int i = 0; i < 3; ++i) {
       Object* box = stage().botonesAviso[i];
       EXPECT_EQ(box->findInTree<Text>()->text(), c.boxes[i]);
-      EXPECT_EQ(box->get<Image>()->color(), i == c.green ? kGreen : kRed);
+      EXPECT_EQ(box->get<Image>()->color(), i == c.green ? kGreen : kNeutral);
       EXPECT_EQ(box->get<BtnEntrenamientoPlaceHolderScript>()->imgAux->picture().name,
                 i == c.green ? "mark-right-white" : "mark-wrong-white");
     }

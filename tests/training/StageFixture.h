@@ -13,6 +13,10 @@
 inline const Color kExpectedInk{0.12156863f, 0.16078432f, 0.26666668f, 1};
 inline const Color kGreen{0.44313726f, 0.7411765f, 0.4509804f, 1};
 inline const Color kRed{0.8117647f, 0.3019608f, 0.21960784f, 1};
+// Verdict texts and fills under white text; options neither right nor tapped in the panel.
+inline const Color kGreenDark{0.23137255f, 0.47843137f, 0.24313725f, 1};
+inline const Color kRedDark{0.72156863f, 0.24705882f, 0.17254902f, 1};
+inline const Color kNeutral{0.9019608f, 0.9098039f, 0.9254902f, 1};
 
 inline std::string stageFixtureBank(const std::string& name) {
   return std::string(TEMPORA_SOURCE_DIR) + "/tests/training/fixtures/" + name;

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr const char* kFiles[4] = {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf",
-                                   "OpenSans-Italic.ttf", "OpenSans-BoldItalic.ttf"};
+constexpr const char* kFiles[5] = {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf",
+                                   "OpenSans-Italic.ttf", "OpenSans-BoldItalic.ttf",
+                                   "DejaVuSans.ttf"};
 
 std::vector<char> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -22,7 +23,7 @@ std::vector<char> readFile(const std::string& path) {
 
 FontSet::FontSet(const AssetCatalog& assets, Log& log) : log_(log) {
   if (!ttf_.ok()) log_.error(std::string("text cannot be drawn: ") + TTF_GetError());
-  for (int s = 0; s < 4; ++s) {
+  for (int s = 0; s < 5; ++s) {
     std::string path = assets.fontPath(kFiles[s]);
     files_[s] = readFile(path);
     if (files_[s].empty()) {
@@ -34,7 +35,7 @@ FontSet::FontSet(const AssetCatalog& assets, Log& log) : log_(log) {
 
 TTF_Font* FontSet::font(int style, int px) {
   if (!ttf_.ok()) return nullptr;
-  style &= 3;
+  style = (style & Phonetic) ? Phonetic : (style & BoldItalic);
   if (files_[style].empty()) style = Regular;
   if (files_[style].empty()) return nullptr;
   px = std::clamp(px, 1, 2000);

@@ -1,6 +1,6 @@
 #pragma once
-// The bundled Open Sans faces (regular, bold, italic, bold italic), opened at each pixel size
-// the screens ask for. The font files are read once; a face missing from the assets is logged
+// The bundled Open Sans faces (regular, bold, italic, bold italic) and the phonetic face
+// (DejaVu Sans, for IPA), opened at each pixel size the screens ask for. The font files are read once; a face missing from the assets is logged
 // once and replaced by the regular face, so text still shows.
 
 #include <map>
@@ -15,7 +15,8 @@ class Log;
 
 class FontSet {
  public:
-  enum Style : int { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
+  // Phonetic stands alone: with it, Bold and Italic are not used.
+  enum Style : int { Regular = 0, Bold = 1, Italic = 2, BoldItalic = 3, Phonetic = 4 };
 
   FontSet(const AssetCatalog& assets, Log& log);
   FontSet(const FontSet&) = delete;
@@ -34,6 +35,6 @@ class FontSet {
  private:
   TtfLibrary ttf_;
   Log& log_;
-  std::vector<char> files_[4];
+  std::vector<char> files_[5];
   std::map<std::pair<int, int>, FontHandle> opened_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/Image.h"
 #include "platform/InputField.h"
+#include "platform/Motion.h"
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
@@ -51,6 +52,20 @@ float valignShare(Text::VAlign a) {
   return a == Text::VAlign::Top ? 0.f : a == Text::VAlign::Middle ? 0.5f : 1.f;
 }
 
+// Motion curves over progress p from 0 to 1.
+float easeOut(float p) {
+  return 1 - (1 - p) * (1 - p) * (1 - p);
+}
+// Past the end and back: a pop.
+float easeOutBack(float p) {
+  constexpr float c1 = 1.70158f, c3 = c1 + 1;
+  float q = p - 1;
+  return 1 + c3 * q * q * q + c1 * q * q;
+}
+constexpr float kPi = 3.14159265f;
+// How far up a panel's card starts below its place, in layout units.
+constexpr float kRise = 60;
+
 int px(float units, float ppu) {
   return std::max(1, static_cast<int>(std::lround(units * ppu)));
 }
@@ -62,15 +77,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
-  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed());
+  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed(),
+                       &runtime.motion());
 }
 
 bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revision,
-                                const InputField* focused, const Object* pressed) {
+                                const InputField* focused, const Object* pressed,
+                                const Motion* motion) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (valid_ && drawnRevision_ == revision && drawnW_ == w && drawnH_ == h) return false;
-  drawForest(roots, focused, pressed);
+  drawForest(roots, focused, pressed, motion);
   valid_ = true;
   drawnRevision_ = revision;
   drawnW_ = w;
@@ -79,9 +96,13 @@ bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revisio
 }
 
 void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focused,
-                             const Object* pressed) {
+                             const Object* pressed, const Motion* motion) {
   focused_ = focused;
   pressed_ = pressed;
+  motion_ = motion;
+  alpha_ = 1;
+  dy_ = 0;
+  own_ = {};
   ++drawSerial_;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -91,6 +112,12 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (auto& root : roots) drawObject(*root, focused);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  if (auto p = motion_ ? motion_->progress(Motion::Kind::ScreenFade, nullptr) : std::nullopt) {
+    // The new screen comes up out of the background.
+    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b,
+                           channel(1 - easeOut(*p)));
+    SDL_RenderFillRect(renderer_, nullptr);
+  }
   std::uint64_t now = SDL_GetTicks64();
   texts_.sweep(drawSerial_, now);
   pictures_.sweep(drawSerial_, now);
@@ -100,25 +127,73 @@ void SdlRenderer::setClip(const SDL_Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+SDL_Rect SdlRenderer::moved(SDL_Rect r) const {
+  r.y += dy_;
+  if (own_.scale != 1) {
+    const float s = own_.scale;
+    const int w = static_cast<int>(std::lround(static_cast<float>(r.w) * s));
+    const int h = static_cast<int>(std::lround(static_cast<float>(r.h) * s));
+    r.x =
+        own_.centre.x + static_cast<int>(std::lround(static_cast<float>(r.x - own_.centre.x) * s));
+    r.y = own_.centre.y + dy_ +
+          static_cast<int>(std::lround(static_cast<float>(r.y - dy_ - own_.centre.y) * s));
+    r.w = w;
+    r.h = h;
+  }
+  r.x += own_.dx;
+  return r;
+}
+
+SdlRenderer::OwnMotion SdlRenderer::ownMotion(const Object& o, const SDL_Rect& box) const {
+  OwnMotion m;
+  m.centre = {box.x + box.w / 2, box.y + box.h / 2};
+  if (!motion_) return m;
+  if (auto p = motion_->progress(Motion::Kind::Pop, &o)) {
+    m.scale = 0.6f + 0.4f * easeOutBack(*p);
+  } else if (auto q = motion_->progress(Motion::Kind::Break, &o)) {
+    m.scale = 1 - 0.3f * std::sin(kPi * *q);
+    m.dx = static_cast<int>(
+        std::lround(std::sin(*q * 6 * kPi) * (1 - *q) * 0.12f * static_cast<float>(box.w)));
+  }
+  return m;
+}
+
 void SdlRenderer::drawObject(const Object& o, const InputField* focused) {
   if (!o.activeSelf()) return;
   SDL_Rect clip = intersect(pixels(o.clipRect()), output_);
   // Children are clipped at least as tightly as their parent: nothing below can show.
   if (clip.w <= 0 || clip.h <= 0) return;
+  const float alphaBefore = alpha_;
+  const int dyBefore = dy_;
+  int rise = 0;
+  if (auto p = motion_ ? motion_->progress(Motion::Kind::Appear, &o) : std::nullopt) {
+    alpha_ *= easeOut(*p);
+    rise = static_cast<int>(std::lround((1 - easeOut(*p)) * kRise * o.pixelsPerUnit()));
+  }
   SDL_Rect box = pixels(o.screenRect());
   SDL_Rect visible = intersect(box, clip);
   if (visible.w > 0 && visible.h > 0) {
-    if (auto* image = o.get<Image>()) drawImage(o, *image, box, clip);
+    own_ = ownMotion(o, box);
+    if (auto* image = o.get<Image>()) drawImage(o, *image, moved(box), clip);
     if (auto* text = o.get<Text>()) {
       setClip(clip);
       drawText(o, *text, box);
     }
+    own_ = {};
   }
-  for (auto& child : o.children()) drawObject(*child, focused);
+  // A panel's first child is its dim, which stays in place; the rest is its card, rising.
+  bool first = true;
+  for (auto& child : o.children()) {
+    dy_ = dyBefore + (first ? 0 : rise);
+    first = false;
+    drawObject(*child, focused);
+  }
+  dy_ = dyBefore;
   if (focused) {
     if (auto* field = o.get<InputField>(); field == focused) drawCaret(*field, clip);
   }
-  if (&o == pressed_ && visible.w > 0 && visible.h > 0) drawPressedShade(o, box, clip);
+  if (&o == pressed_ && visible.w > 0 && visible.h > 0) drawPressedShade(o, moved(box), clip);
+  alpha_ = alphaBefore;
 }
 
 void SdlRenderer::drawPressedShade(const Object& o, const SDL_Rect& box, const SDL_Rect& clip) {
@@ -139,6 +214,7 @@ void SdlRenderer::drawImage(const Object& o, const Image& image, const SDL_Rect&
 
 void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const SDL_Rect& box,
                             const SDL_Rect& clip) {
+  c.a *= alpha_;
   if (c.a <= 0 || image.fill() <= 0) return;
   SDL_Rect area = clip;
   if (image.fill() < 1) {
@@ -194,6 +270,9 @@ void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const 
 }
 
 void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner) {
+  SDL_Rect clip;
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_RectEmpty(&clip)) clip = output_;
   int sx[4] = {0, t.w / 3, t.w - t.w / 3, t.w};
   int sy[4] = {0, t.h / 3, t.h - t.h / 3, t.h};
   int dx[4] = {box.x, box.x + corner, box.x + box.w - corner, box.x + box.w};
@@ -203,8 +282,34 @@ void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, in
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-      SDL_RenderCopy(renderer_, t.texture, &src, &dst);
+      copyVisiblePart(t.texture, src, dst, clip);
     }
+}
+
+// A software renderer scales the whole of a stretched copy before clipping it: a card as tall
+// as a long list (tens of thousands of pixels) cost a full-screen fill per piece and frame.
+// Only the source part that lands inside the clip is copied, to the place where the whole
+// copy would have put it.
+void SdlRenderer::copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                                  const SDL_Rect& clip) {
+  SDL_Rect visible;
+  if (!SDL_IntersectRect(&dst, &clip, &visible)) return;
+  if (SDL_RectEquals(&visible, &dst)) {
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+    return;
+  }
+  const double scaleX = static_cast<double>(dst.w) / src.w;
+  const double scaleY = static_cast<double>(dst.h) / src.h;
+  const int x0 = src.x + static_cast<int>(std::floor((visible.x - dst.x) / scaleX));
+  const int y0 = src.y + static_cast<int>(std::floor((visible.y - dst.y) / scaleY));
+  const int x1 = src.x + static_cast<int>(std::ceil((visible.x + visible.w - dst.x) / scaleX));
+  const int y1 = src.y + static_cast<int>(std::ceil((visible.y + visible.h - dst.y) / scaleY));
+  SDL_Rect part{x0, y0, std::min(x1, src.x + src.w) - x0, std::min(y1, src.y + src.h) - y0};
+  if (part.w <= 0 || part.h <= 0) return;
+  SDL_FRect where{static_cast<float>(dst.x + (part.x - src.x) * scaleX),
+                  static_cast<float>(dst.y + (part.y - src.y) * scaleY),
+                  static_cast<float>(part.w * scaleX), static_cast<float>(part.h * scaleY)};
+  SDL_RenderCopyF(renderer_, texture, &part, &where);
 }
 
 TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
@@ -213,7 +318,8 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
   float ppu = o.pixelsPerUnit();
   r.maxPx = px(text.size(), ppu);
   r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));
-  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0);
+  r.style = (text.bold() ? FontSet::Bold : 0) | (text.italic() ? FontSet::Italic : 0) |
+            (text.phonetic() ? FontSet::Phonetic : 0);
   r.wrap = text.wrap();
   r.align = text.align();
   r.boxW = box.w;
@@ -222,13 +328,15 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
 }
 
 void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& box) {
-  const Color& c = text.color();
+  Color c = text.color();
+  c.a *= alpha_;
   if (c.a <= 0 || text.text().empty()) return;
   const TextImage* img = texts_.get(requestFor(o, text, box), drawSerial_);
   if (!img) return;
   SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
                box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
   if (focused_ && focused_->label() == &text) dst.x -= caretScroll(*focused_);
+  dst = moved(dst);
   tint(img->texture, c);
   SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
 }

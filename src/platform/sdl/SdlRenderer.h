@@ -3,7 +3,9 @@
 // surface). Depth first, parent before children, earlier siblings below later ones; hidden
 // subtrees are skipped. Per object: its Image, then its Text; the focused input field's caret
 // goes over the field and everything inside it; the control a finger is held on gets a shade of
-// ink over it and everything inside it, in its own shape. Drawing never changes the tree.
+// ink over it and everything inside it, in its own shape. Running motion (platform/Motion) is
+// drawn over the final state the tree holds: a fading screen, a panel fading in as its card
+// rises, a verdict popping, a heart breaking. Drawing never changes the tree.
 //
 // A frame in which nothing was changed (same revision of the runtime, same output size) is not
 // drawn again: draw() returns false and the caller presents nothing.
@@ -17,6 +19,7 @@
 class AssetCatalog;
 class Image;
 class InputField;
+class Motion;
 class Log;
 class Object;
 class Runtime;
@@ -34,11 +37,11 @@ class SdlRenderer {
   bool draw(Runtime& runtime);
   // The same for a forest laid out by the caller, whose changes `revision` counts.
   bool drawIfChanged(const ObjectForest& roots, std::uint64_t revision, const InputField* focused,
-                     const Object* pressed = nullptr);
-  // Draws an already laid-out forest now, whatever changed; `focused` gets a caret and
-  // `pressed` the pressed shade.
+                     const Object* pressed = nullptr, const Motion* motion = nullptr);
+  // Draws an already laid-out forest now, whatever changed; `focused` gets a caret, `pressed`
+  // the pressed shade, and `motion` what is moving.
   void drawForest(const ObjectForest& roots, const InputField* focused,
-                  const Object* pressed = nullptr);
+                  const Object* pressed = nullptr, const Motion* motion = nullptr);
   // The next draw() draws even when nothing changed (a window was uncovered, say).
   void invalidate() { valid_ = false; }
 
@@ -59,6 +62,8 @@ class SdlRenderer {
   SDL_Rect caretRect(const InputField& field);
   int caretScroll(const InputField& field);
   void drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner);
+  void copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
+                       const SDL_Rect& clip);
   TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box) const;
   void setClip(const SDL_Rect& clip);
 
@@ -72,4 +77,16 @@ class SdlRenderer {
   SDL_Rect output_{0, 0, 0, 0};
   const InputField* focused_ = nullptr;  // during a draw
   const Object* pressed_ = nullptr;      // during a draw
+  const Motion* motion_ = nullptr;       // during a draw
+  // What the motion of the object being drawn and of its ancestors does to it.
+  float alpha_ = 1;  // every colour's alpha is multiplied by it
+  int dy_ = 0;       // pixels down
+  struct OwnMotion {
+    float scale = 1;  // about the centre of the object's box
+    int dx = 0;
+    SDL_Point centre{0, 0};
+  } own_;
+  // `r` as the motion of the object being drawn moves and scales it.
+  SDL_Rect moved(SDL_Rect r) const;
+  OwnMotion ownMotion(const Object& o, const SDL_Rect& box) const;
 };

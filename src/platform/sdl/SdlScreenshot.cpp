@@ -35,10 +35,10 @@ bool SdlScreenshot::prepare(int w, int h) {
 }
 
 SDL_Surface* SdlScreenshot::capture(const ObjectForest& roots, const InputField* focused, int w,
-                                    int h, const Object* pressed) {
+                                    int h, const Object* pressed, const Motion* motion) {
   if (!prepare(w, h)) return nullptr;
   LayoutEngine::layout(roots, w, h);
-  drawer_->drawForest(roots, focused, pressed);
+  drawer_->drawForest(roots, focused, pressed, motion);
   SDL_RenderPresent(renderer_.get());
   return surface_.get();
 }
@@ -48,7 +48,7 @@ bool SdlScreenshot::save(Runtime& runtime, int w, int h, const std::string& pngP
   int oldW = runtime.screenWidth(), oldH = runtime.screenHeight();
   runtime.setScreenSize(w, h);
   runtime.layout();
-  drawer_->drawForest(runtime.roots(), runtime.focused(), runtime.pressed());
+  drawer_->drawForest(runtime.roots(), runtime.focused(), runtime.pressed(), &runtime.motion());
   SDL_RenderPresent(renderer_.get());
   runtime.setScreenSize(oldW, oldH);
   return savePng(surface_.get(), pngPath, log_);

@@ -11,6 +11,7 @@
 class AssetCatalog;
 class InputField;
 class Log;
+class Motion;
 class Object;
 class Runtime;
 class SdlRenderer;
@@ -24,9 +25,9 @@ class SdlScreenshot {
 
   // Lays the forest out at w x h pixels and draws it; the surface stays valid until the next
   // capture. Null (logged) when no surface or renderer could be made. `pressed` is drawn as
-  // a control a finger is held on.
+  // a control a finger is held on; `motion` as it has gone so far.
   SDL_Surface* capture(const ObjectForest& roots, const InputField* focused, int w, int h,
-                       const Object* pressed = nullptr);
+                       const Object* pressed = nullptr, const Motion* motion = nullptr);
   // Draws the runtime's current screen at w x h pixels into a PNG file. The runtime's screen
   // size is set to w x h for the drawing and given back afterwards. False (logged) on failure.
   bool save(Runtime& runtime, int w, int h, const std::string& pngPath);

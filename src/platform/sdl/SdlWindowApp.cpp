@@ -52,52 +52,75 @@ std::optional<Key> keyOf(const SDL_Keysym& key) {
   }
 }
 
-// Window coordinates and renderer pixels differ on HiDPI screens.
-struct PixelMap {
-  float sx = 1, sy = 1;
-  int outW = 0, outH = 0;
-  void update(SDL_Window* window, SDL_Renderer* renderer) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    sx = ww > 0 ? static_cast<float>(outW) / static_cast<float>(ww) : 1;
-    sy = wh > 0 ? static_cast<float>(outH) / static_cast<float>(wh) : 1;
-  }
-  Vec2 fromWindow(int x, int y) const {
-    return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
-  }
-  Vec2 fromTouch(float nx, float ny) const {
-    return {nx * static_cast<float>(outW), ny * static_cast<float>(outH)};
-  }
-};
-
 }  // namespace
+
+void SdlWindowApp::PixelMap::update(SDL_Window* window, SDL_Renderer* renderer) {
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer, &outW, &outH);
+  sx = ww > 0 ? static_cast<float>(outW) / static_cast<float>(ww) : 1;
+  sy = wh > 0 ? static_cast<float>(outH) / static_cast<float>(wh) : 1;
+}
+
+Vec2 SdlWindowApp::PixelMap::fromWindow(int x, int y) const {
+  return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
+}
+
+Vec2 SdlWindowApp::PixelMap::fromTouch(float nx, float ny) const {
+  return {nx * static_cast<float>(outW), ny * static_cast<float>(outH)};
+}
+
+SdlWindowApp::SdlWindowApp(Log& log) : log_(log) {}
+
+SdlWindowApp::~SdlWindowApp() {
+  close();
+}
 
 int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
                       const SdlWindowOptions& options) {
+  if (int status = open(runtime, assets, options); status != 0) return status;
+  return loop();
+}
+
+int SdlWindowApp::loop() {
+  while (handleEvents()) {
+    frame();
+    waitForNextTurn(present());
+  }
+  close();
+  return 0;
+}
+
+int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
+                       const SdlWindowOptions& options) {
+  close();
+  options_ = options;
   // Touches arrive as touches; mouse events that SDL makes from them are ignored below.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // A phone's back button arrives as a key, so it closes panels and goes back like Escape.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SdlSubsystem video(SDL_INIT_VIDEO);
-  if (!video.ok()) return noDisplay(SDL_GetError());
+  video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+  if (!video_->ok()) return noDisplay(SDL_GetError());
   // SDL falls back to drawing off screen when it finds no display: a window nobody sees is
   // no window, unless that driver was asked for by name.
   if (std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
       (driver == "offscreen" || driver == "dummy") && !requested(driver)) {
     std::string why = "only the " + driver + " video driver is available";
+    video_.reset();
     return noDisplay(why.c_str());
   }
 
   WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, options.width, options.height,
                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (!window) return noDisplay(SDL_GetError());
+  if (!window) {
+    video_.reset();
+    return noDisplay(SDL_GetError());
+  }
   SDL_SetWindowMinimumSize(window.get(), 240, 320);
 
   RendererHandle renderer;
-  bool vsync = false;
   if (!options.softwareRenderer) {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
@@ -105,147 +128,174 @@ int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
       log_.info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
   }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) return noDisplay(SDL_GetError());
+  if (!renderer) {
+    window.reset();
+    video_.reset();
+    return noDisplay(SDL_GetError());
+  }
+  vsync_ = false;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
-    vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     log_.info(std::string("drawing with the ") + info.name + " renderer on the " +
-              SDL_GetCurrentVideoDriver() + " display" + (vsync ? ", vsync on" : ""));
+              SDL_GetCurrentVideoDriver() + " display" + (vsync_ ? ", vsync on" : ""));
   }
+  window_ = std::move(window);
+  renderer_ = std::move(renderer);
+  runtime_ = &runtime;
 
   // Desktop SDL starts text input by default; the runtime asks for it when a field is focused.
   SDL_StopTextInput();
-  PixelMap map;
-  map.update(window.get(), renderer.get());
-  runtime.onTextInputWanted = [&](bool wanted, Rect at) {
-    if (!wanted) {
+  map_.update(window_.get(), renderer_.get());
+  runtime.onTextInputWanted = [this](bool wanted, Rect at) {
+    SDL_Rect r{static_cast<int>(at.x / map_.sx), static_cast<int>(at.y / map_.sy),
+               static_cast<int>(at.w / map_.sx), static_cast<int>(at.h / map_.sy)};
+    if (options_.textInputWanted) {
+      options_.textInputWanted(wanted, r);
+    } else if (!wanted) {
       SDL_StopTextInput();
-      return;
+    } else {
+      SDL_SetTextInputRect(&r);
+      SDL_StartTextInput();
     }
-    SDL_Rect r{static_cast<int>(at.x / map.sx), static_cast<int>(at.y / map.sy),
-               static_cast<int>(at.w / map.sx), static_cast<int>(at.h / map.sy)};
-    SDL_SetTextInputRect(&r);
-    SDL_StartTextInput();
   };
-  if (options.display) options.display->attach(window.get());
-
-  auto resized = [&] {
-    map.update(window.get(), renderer.get());
-    runtime.setScreenSize(map.outW, map.outH);
-    if (options.device) options.device->setScreenSize(map.outW, map.outH);
-  };
+  if (options.display) options.display->attach(window_.get());
   resized();
 
-  SdlRenderer drawer(renderer.get(), assets, log_);
-  // The one finger that steers; other fingers are ignored while it is down.
-  bool fingerDown = false;
-  SDL_FingerID finger = 0;
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool running = true;
-  bool firstFrameLogged = false;
-  while (running) {
-    Uint64 turnStart = SDL_GetPerformanceCounter();
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT:
-          running = false;
-          break;
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
-          if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-              e.window.event == SDL_WINDOWEVENT_RESTORED)
-            drawer.invalidate();
-          break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-          drawer.invalidate();
-          break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            runtime.pointerDown(map.fromWindow(e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-            runtime.pointerMove(map.fromWindow(e.motion.x, e.motion.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            runtime.pointerUp(map.fromWindow(e.button.x, e.button.y));
-          break;
-        case SDL_MOUSEWHEEL:
-          if (e.wheel.which != SDL_TOUCH_MOUSEID) {
-            int mx = 0, my = 0;
-            SDL_GetMouseState(&mx, &my);
-            float notches = e.wheel.preciseY;
-            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
-            runtime.wheel(map.fromWindow(mx, my), notches);
-          }
-          break;
-        case SDL_FINGERDOWN:
-          if (!fingerDown) {
-            fingerDown = true;
-            finger = e.tfinger.fingerId;
-            runtime.pointerDown(map.fromTouch(e.tfinger.x, e.tfinger.y));
-          }
-          break;
-        case SDL_FINGERMOTION:
-          if (fingerDown && finger == e.tfinger.fingerId)
-            runtime.pointerMove(map.fromTouch(e.tfinger.x, e.tfinger.y));
-          break;
-        case SDL_FINGERUP:
-          if (fingerDown && finger == e.tfinger.fingerId) {
-            fingerDown = false;
-            runtime.pointerUp(map.fromTouch(e.tfinger.x, e.tfinger.y));
-          }
-          break;
-        case SDL_TEXTINPUT:
-          runtime.typeText(e.text.text);
-          break;
-        case SDL_KEYDOWN:
-          if (auto k = keyOf(e.key.keysym); k && !runtime.key(*k) && *k == Key::Escape) {
-#ifdef __ANDROID__
-            // Nothing to go back to: the system's own back, which sends the app away.
-            SDL_AndroidBackButton();
-#endif
-          }
-          break;
-        default:
-          break;
-      }
-    }
-    if (!running) break;
-
-    Uint64 now = SDL_GetPerformanceCounter();
-    float seconds = static_cast<float>(static_cast<double>(now - last) / frequency);
-    last = now;
-    runtime.frame(std::min(seconds, 0.25f));
-
-    bool presented = false;
-    if (drawer.draw(runtime)) {
-      SDL_RenderPresent(renderer.get());
-      if (!firstFrameLogged) {
-        auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                            options.startedAt);
-        char line[80];
-        std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", ms.count());
-        log_.info(line);
-        firstFrameLogged = true;
-      }
-      presented = true;
-    }
-    // With vsync a present waits for the display; otherwise, and on frames with nothing new,
-    // the loop waits out the rest of the frame, waking early for input.
-    if (!(vsync && presented)) {
-      int rate = options.display ? options.display->targetFrameRate() : 60;
-      double frame = 1.0 / std::max(1, rate);
-      double spent = static_cast<double>(SDL_GetPerformanceCounter() - turnStart) / frequency;
-      int waitMs = static_cast<int>((frame - spent) * 1000.0);
-      if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
-    }
-  }
-  runtime.onTextInputWanted = nullptr;
-  if (options.display) options.display->attach(nullptr);
+  drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), assets, log_);
+  fingerDown_ = false;
+  firstFrameLogged_ = false;
+  lastFrame_ = SDL_GetPerformanceCounter();
+  turnStart_ = lastFrame_;
+  running_ = true;
   return 0;
+}
+
+void SdlWindowApp::resized() {
+  map_.update(window_.get(), renderer_.get());
+  runtime_->setScreenSize(map_.outW, map_.outH);
+  if (options_.device) options_.device->setScreenSize(map_.outW, map_.outH);
+}
+
+bool SdlWindowApp::handleEvents() {
+  turnStart_ = SDL_GetPerformanceCounter();
+  if (!window_) return false;
+  SDL_Event e;
+  while (running_ && SDL_PollEvent(&e)) handle(e);
+  return running_;
+}
+
+void SdlWindowApp::handle(const SDL_Event& e) {
+  Runtime& runtime = *runtime_;
+  switch (e.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        drawer_->invalidate();
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      drawer_->invalidate();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        runtime.pointerDown(map_.fromWindow(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
+        runtime.pointerMove(map_.fromWindow(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+        runtime.pointerUp(map_.fromWindow(e.button.x, e.button.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) {
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        runtime.wheel(map_.fromWindow(mx, my), notches);
+      }
+      break;
+    case SDL_FINGERDOWN:
+      if (!fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+        runtime.pointerDown(map_.fromTouch(e.tfinger.x, e.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && finger_ == e.tfinger.fingerId)
+        runtime.pointerMove(map_.fromTouch(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (fingerDown_ && finger_ == e.tfinger.fingerId) {
+        fingerDown_ = false;
+        runtime.pointerUp(map_.fromTouch(e.tfinger.x, e.tfinger.y));
+      }
+      break;
+    case SDL_TEXTINPUT:
+      runtime.typeText(e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (auto k = keyOf(e.key.keysym); k && !runtime.key(*k) && *k == Key::Escape) {
+#ifdef __ANDROID__
+        // Nothing to go back to: the system's own back, which sends the app away.
+        SDL_AndroidBackButton();
+#endif
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlWindowApp::frame() {
+  if (!window_) return;
+  Uint64 now = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  float seconds = static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
+  lastFrame_ = now;
+  runtime_->frame(std::min(seconds, 0.25f));
+}
+
+bool SdlWindowApp::present() {
+  if (!window_ || !drawer_->draw(*runtime_)) return false;
+  SDL_RenderPresent(renderer_.get());
+  if (!firstFrameLogged_) {
+    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                        options_.startedAt);
+    char line[80];
+    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", ms.count());
+    log_.info(line);
+    firstFrameLogged_ = true;
+  }
+  return true;
+}
+
+void SdlWindowApp::waitForNextTurn(bool presented) {
+  // With vsync a present waits for the display; otherwise, and on frames with nothing new,
+  // the loop waits out the rest of the frame, waking early for input.
+  if (vsync_ && presented) return;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  int rate = options_.display ? options_.display->targetFrameRate() : 60;
+  double frame = 1.0 / std::max(1, rate);
+  double spent = static_cast<double>(SDL_GetPerformanceCounter() - turnStart_) / frequency;
+  int waitMs = static_cast<int>((frame - spent) * 1000.0);
+  if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+}
+
+void SdlWindowApp::close() {
+  if (runtime_) runtime_->onTextInputWanted = nullptr;
+  if (options_.display && window_) options_.display->attach(nullptr);
+  drawer_.reset();
+  renderer_.reset();
+  window_.reset();
+  video_.reset();
+  runtime_ = nullptr;
+  running_ = false;
 }

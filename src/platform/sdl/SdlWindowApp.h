@@ -3,15 +3,28 @@
 // wheel, typed text and editing keys passed to the runtime in renderer pixels; the soft
 // keyboard shown while a field wants text; a frame per loop turn with the real elapsed time;
 // drawing only when something changed.
+//
+// A turn is four steps: take the pending events, advance the runtime by the time since the
+// last turn, present what changed, wait for the next turn. run() loops over them; a host that
+// owns the loop itself (a browser page calls one turn per frame) calls the steps in turn and
+// skips the wait. Everything a turn needs lives in this object, never on a caller's stack.
+
+#include <SDL.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <string>
+
+#include "platform/Geometry.h"
+#include "platform/sdl/SdlHandle.h"
 
 class AssetCatalog;
 class Log;
 class Runtime;
 class SdlDevice;
 class SdlDisplay;
+class SdlRenderer;
 
 struct SdlWindowOptions {
   int width = 540;  // window size in window coordinates
@@ -23,16 +36,66 @@ struct SdlWindowOptions {
   SdlDisplay* display = nullptr;  // full screen and the frame-rate cap
   // When the process started, so the log can say how long the first frame took.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
+  // Shows or hides the keyboard for a field that wants text (`at` in window coordinates).
+  // Unset: SDL's own text input, which brings up the system's keyboard where it has one.
+  std::function<void(bool wanted, const SDL_Rect& at)> textInputWanted;
 };
 
 class SdlWindowApp {
  public:
-  explicit SdlWindowApp(Log& log) : log_(log) {}
+  explicit SdlWindowApp(Log& log);
+  ~SdlWindowApp();
+  SdlWindowApp(const SdlWindowApp&) = delete;
+  SdlWindowApp& operator=(const SdlWindowApp&) = delete;
 
   // Opens the window and runs until it is closed: 0. Without a display: a message on stderr
   // pointing to drive mode, and 2.
   int run(Runtime& runtime, const AssetCatalog& assets, const SdlWindowOptions& options);
 
+  // The steps of run(), for a host that owns the loop. open() gives 0 or run()'s failure
+  // status; the runtime, assets and options must outlive the window.
+  int open(Runtime& runtime, const AssetCatalog& assets, const SdlWindowOptions& options);
+  // Runs the open window's turns until it is closed, then closes it: 0.
+  int loop();
+  // Passes every pending event to the runtime; false once the window was asked to close.
+  bool handleEvents();
+  // Advances the runtime by the time since the last frame (at most a quarter second).
+  void frame();
+  // Draws and presents the screen if anything changed since the last present; true if it did.
+  bool present();
+  // Waits out the rest of the frame unless a vsynced present already did, waking for input.
+  void waitForNextTurn(bool presented);
+  void close();
+
+  bool isOpen() const { return window_ != nullptr; }
+  Runtime* runtime() const { return runtime_; }
+
  private:
+  // Window coordinates and renderer pixels differ on HiDPI screens.
+  struct PixelMap {
+    float sx = 1, sy = 1;
+    int outW = 0, outH = 0;
+    void update(SDL_Window* window, SDL_Renderer* renderer);
+    Vec2 fromWindow(int x, int y) const;
+    Vec2 fromTouch(float nx, float ny) const;
+  };
+  void resized();
+  void handle(const SDL_Event& e);
+
   Log& log_;
+  Runtime* runtime_ = nullptr;
+  SdlWindowOptions options_;
+  std::unique_ptr<SdlSubsystem> video_;
+  WindowHandle window_;
+  RendererHandle renderer_;
+  std::unique_ptr<SdlRenderer> drawer_;
+  PixelMap map_;
+  bool vsync_ = false;
+  bool running_ = false;
+  bool firstFrameLogged_ = false;
+  // The one finger that steers; other fingers are ignored while it is down.
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+  Uint64 lastFrame_ = 0;
+  Uint64 turnStart_ = 0;
 };

@@ -1,0 +1,189 @@
+// Finding a verb at the bundled bank's size (bank) and at 1,000 verbs drafted from verbiste
+// (1000): opening the picker and the -er verb list, one keystroke in their search fields
+// (filtering alone, and with the layout pass of the frame; goal under 2 ms at 1,000 rows),
+// a scrolling frame of the unfolded picker at 1080x1920 (layout alone, and drawn in software;
+// goal: a 60 fps frame, 16.7 ms), and the bank's load per verb (goal: no slower per verb than
+// the 51-verb bank it grew from).
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "model/BankLoader.h"
+#include "model/GameState.h"
+#include "platform/InputField.h"
+#include "platform/ScrollView.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "reference/VerboSelectConsultaScript.h"
+#include "setup/SelectorVerbosScript.h"
+#include "support/BenchApp.h"
+#include "support/BenchFolder.h"
+#include "support/DiscardingLog.h"
+#include "support/VerbisteBank.h"
+
+namespace {
+
+constexpr std::size_t kLargeBank = 1000;
+
+// The assets folder for a run: the bundled one (0) or one around 1,000 verbs (1), made once.
+std::string assetsFor(std::int64_t which) {
+  if (which == 0) return TEMPORA_SOURCE_ASSETS;
+  static BenchFolder folder("bench-verb-search");
+  static const std::filesystem::path dir =
+      std::filesystem::path(folder.storePath()).parent_path() / "assets";
+  static const std::size_t verbs = verbiste::writeVerbisteAssets(dir, kLargeBank);
+  if (verbs != kLargeBank) throw std::runtime_error("verbiste (french-conjugator) is needed");
+  return dir.string();
+}
+
+const char* labelFor(std::int64_t which) {
+  return which == 0 ? "bundled bank" : which == 1 ? "1,000 verbs" : "first 51 verbs";
+}
+
+// The bundled bank's first 51 verbs, the bank as it was before it grew to its present size.
+std::string firstVerbsBank() {
+  static BenchFolder folder("bench-first-verbs");
+  static const std::string path = [] {
+    std::ifstream in(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t at = 0;
+    for (int verbs = 0; verbs <= 51 && at != std::string::npos; ++verbs)
+      at = text.find("\n  - name:", at + 1);
+    const std::string out = std::filesystem::path(folder.storePath()).replace_filename("verbs.yaml");
+    std::ofstream(out) << text.substr(0, at == std::string::npos ? text.size() : at + 1);
+    return out;
+  }();
+  return path;
+}
+
+using App = BenchApp<DiscardingLog>;
+
+std::unique_ptr<App> appFor(benchmark::State& state) {
+  auto app = std::make_unique<App>(nullptr, assetsFor(state.range(0)));
+  state.SetLabel(std::string(labelFor(state.range(0))) + ", " +
+                 std::to_string(app->context.bank.verbos.size()) + " verbs");
+  return app;
+}
+
+SelectorVerbosScript& openPicker(App& app) {
+  GameState::Instance().TypeExamen = true;
+  app.open("SelectorVerbosScene");
+  for (auto& r : app.runtime.roots())
+    if (auto* c = r->findInTree<SelectorVerbosScript>()) return *c;
+  throw std::runtime_error("no picker");
+}
+
+VerboSelectConsultaScript& openVerbList(App& app) {
+  GameState::Instance().ActiveUserVerb = 1;
+  app.open("VerbSelectorConsultaScene");
+  for (auto& r : app.runtime.roots())
+    if (auto* c = r->findInTree<VerboSelectConsultaScript>()) return *c;
+  throw std::runtime_error("no verb list");
+}
+
+// One keystroke per iteration: a letter, then its backspace, over "le" (lever, se lever, ...).
+void typeAlternately(benchmark::State& state, App& app, InputField& field, bool withLayout) {
+  app.runtime.focus(&field);
+  app.runtime.typeText("le");
+  app.runtime.layout();
+  bool typed = false;
+  for (auto _ : state) {
+    if (typed) {
+      app.runtime.key(Key::Backspace);
+    } else {
+      app.runtime.typeText("v");
+    }
+    typed = !typed;
+    if (withLayout) app.runtime.layout();
+  }
+}
+
+void BM_OpenPicker(benchmark::State& state) {
+  auto app = appFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(&openPicker(*app));
+}
+BENCHMARK(BM_OpenPicker)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenVerbList(benchmark::State& state) {
+  auto app = appFor(state);
+  for (auto _ : state) benchmark::DoNotOptimize(&openVerbList(*app));
+}
+BENCHMARK(BM_OpenVerbList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_PickerKeystroke(benchmark::State& state) {
+  auto app = appFor(state);
+  SelectorVerbosScript& picker = openPicker(*app);
+  typeAlternately(state, *app, *picker.buscador, state.range(1) != 0);
+}
+BENCHMARK(BM_PickerKeystroke)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"bank", "layout"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_VerbListKeystroke(benchmark::State& state) {
+  auto app = appFor(state);
+  VerboSelectConsultaScript& list = openVerbList(*app);
+  typeAlternately(state, *app, *list.buscador, state.range(1) != 0);
+}
+BENCHMARK(BM_VerbListKeystroke)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"bank", "layout"})
+    ->Unit(benchmark::kMicrosecond);
+
+// The unfolded picker with every row shown, scrolled by a finger's step each frame.
+void BM_PickerScrollFrame(benchmark::State& state) {
+  auto app = appFor(state);
+  SelectorVerbosScript& picker = openPicker(*app);
+  picker.toogleVerbos();
+  app->runtime.layout();
+  const bool drawn = state.range(1) != 0;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    SdlRenderer drawer(renderer, app->context.assets, app->log);
+    if (drawn) drawer.drawForest(app->runtime.roots(), nullptr);
+    float offset = 0;
+    const float range = picker.lista->range();
+    for (auto _ : state) {
+      offset = offset + 24 > range ? 0 : offset + 24;
+      picker.lista->setOffset(offset);
+      app->runtime.layout();
+      if (drawn) {
+        drawer.drawForest(app->runtime.roots(), nullptr);
+        SDL_RenderFlush(renderer);
+      }
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PickerScrollFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"bank", "drawn"})
+    ->Unit(benchmark::kMillisecond);
+
+// The bank read and turned into records; the figure to compare is the time per verb.
+void BM_LoadBank(benchmark::State& state) {
+  const std::string path = state.range(0) == 2 ? firstVerbsBank()
+                                               : assetsFor(state.range(0)) + "/bank/verbs.yaml";
+  std::size_t verbs = 0;
+  for (auto _ : state) {
+    FichaFichaSciptableObject bank = loadBank(path);
+    verbs = bank.verbos.size();
+    benchmark::DoNotOptimize(bank);
+  }
+  state.counters["per_verb_us"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * static_cast<double>(verbs) / 1e6,
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.SetLabel(std::string(labelFor(state.range(0))) + ", " + std::to_string(verbs) + " verbs");
+}
+BENCHMARK(BM_LoadBank)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

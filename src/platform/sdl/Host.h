@@ -1,0 +1,36 @@
+#pragma once
+// What differs between the app's desktop window and a browser page around the same SDL front
+// end. Each target links its own definitions: platform/sdl/DesktopHost.cpp for the desktop,
+// platform/web/WebHost.cpp in the WebAssembly build.
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class Log;
+class PreferenceStore;
+class SdlWindowApp;
+
+namespace host {
+
+// The diagnostic log. It names right answers, so a page keeps it out of the console.
+std::unique_ptr<Log> makeLog();
+
+// The folder the learner's store lives in, ending in '/'.
+std::string storeFolder(Log& log);
+
+// False where another instance of the app owns the store (a second browser tab): this one
+// must not write it.
+bool storeWritable();
+
+// Shows or hides the keyboard for a field that wants text; empty for SDL's own text input.
+std::function<void(bool wanted, const SDL_Rect& at)> textInput();
+
+// Runs the open window's turns until it closes and gives the exit status. `keepAlive` owns
+// everything the turns use (the app and the store among it): a page goes on calling turns
+// after main has returned, so it is kept for as long as turns are run.
+int runTurns(SdlWindowApp& app, const PreferenceStore& store, std::shared_ptr<void> keepAlive);
+
+}  // namespace host

@@ -1,0 +1,61 @@
+// A whole test typed from the keyboard on a small phone (720 x 1600), in drive mode: the field
+// has the focus from the start, every answer is typed and Enter goes on, the last Enter opens
+// the hand-in panel, which counts the empty answers; what the learner needs stays on screen.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/DriveClient.h"
+
+namespace {
+
+// The first form of each "info" line of a `state` answer: "[j'] [ai été]" gives "ai été".
+std::vector<std::string> firstForms(const std::string& state) {
+  std::vector<std::string> out;
+  const std::string key = "\"info\":\"";
+  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
+    at += key.size();
+    const std::string line = state.substr(at, state.find('"', at) - at);
+    const std::size_t start = line.find("] [") + 3;
+    const std::string verb = line.substr(start, line.size() - 1 - start);
+    out.push_back(verb.substr(0, verb.find('/')));
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
+  DriveClient app({"--seed", "5", "--screen", "720x1600"});
+  for (const char* step :
+       {"tap @goToTest", "tap @createExamen", "tap @goToTest(10)", "tap @startTest", "frame"})
+    ASSERT_EQ(app.send(step), "ok") << step;
+  const std::vector<std::string> forms = firstForms(app.value("state"));
+  ASSERT_GE(forms.size(), 20u);
+  EXPECT_EQ(app.value("get corregirBtn visible"), "true");
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(app.value("get campoInput visible"), "true");
+    EXPECT_EQ(app.value("get " + std::string(i < 19 ? "nextBtn" : "prevBtn") + " visible"), "true");
+    // Item 7 is left empty; no tap on the field is ever needed.
+    if (i != 7) {
+      ASSERT_EQ(app.send("type " + forms[static_cast<std::size_t>(i)]), "ok");
+    }
+    ASSERT_EQ(app.send("key enter"), "ok");
+  }
+  EXPECT_EQ(app.value("get avisoCorregir shown"), "true");
+  EXPECT_EQ(app.value("get avisoVacias text"), "\"Attention\u00A0: il te reste 1 réponse vide.\"");
+  EXPECT_EQ(app.value("get avisoVacias visible"), "true");
+  // The back key cancels the panel and gives the field back; Shift+Tab steps back to item 7.
+  ASSERT_EQ(app.send("key escape"), "ok");
+  EXPECT_EQ(app.value("get avisoCorregir shown"), "false");
+  for (int i = 0; i < 12; ++i) ASSERT_EQ(app.send("key shift+tab"), "ok");
+  ASSERT_EQ(app.send("type " + forms[7]), "ok");
+  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
+  EXPECT_EQ(app.value("get avisoVacias text"), "\"Toutes tes réponses sont remplies.\"");
+  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
+  EXPECT_EQ(app.quit(), 0);
+}

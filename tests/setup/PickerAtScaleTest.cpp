@@ -1,0 +1,123 @@
+// The picker and the verb list with a bank of 1,000 verbs drafted from verbiste, the picker's
+// layout written for it by the layout tool: the bank is clean under the checker, the unfolded
+// list holds every row, the search finds among them all, and ticks and generation read every row.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "model/BankChecker.h"
+#include "model/GameState.h"
+#include "model/VerbSearch.h"
+#include "platform/InputField.h"
+#include "reference/VerboSelectConsultaScript.h"
+#include "setup/SelectorVerbosScript.h"
+#include "support/ScratchFolder.h"
+#include "support/TestApp.h"
+#include "support/VerbisteBank.h"
+
+namespace {
+
+constexpr std::size_t kVerbs = 1000;
+
+class PickerAtScale : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<ScratchFolder>("picker-at-scale");
+    verbs_ = verbiste::writeVerbisteAssets(folder_->path / "assets", kVerbs);
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+
+  void SetUp() override {
+    ASSERT_EQ(verbs_, kVerbs) << "verbiste (french-conjugator) must be installed";
+    app_ = std::make_unique<TestApp>(bankPath(), assetsDir());
+    GameState::Instance().TypeExamen = true;
+    GameState::Instance().NumVerbos = 20;
+  }
+  static std::string assetsDir() { return (folder_->path / "assets").string(); }
+  static std::string bankPath() { return assetsDir() + "/bank/verbs.yaml"; }
+
+  SelectorVerbosScript& openPicker() {
+    app_->open("SelectorVerbosScene");
+    return app_->controller<SelectorVerbosScript>();
+  }
+  static std::string label(const Object* row) { return row->findInTree<Text>()->text(); }
+
+  static inline std::unique_ptr<ScratchFolder> folder_;
+  static inline std::size_t verbs_ = 0;
+  std::unique_ptr<TestApp> app_;
+};
+
+}  // namespace
+
+TEST_F(PickerAtScale, TheBankIsCleanUnderTheChecker) {
+  std::ostringstream out;
+  EXPECT_EQ(runBankCheck(bankPath(), assetsDir(), out), 0) << out.str().substr(0, 2000);
+  EXPECT_NE(out.str().find(std::to_string(kVerbs) + " verbs, no problems"), std::string::npos)
+      << out.str().substr(0, 2000);
+}
+
+TEST_F(PickerAtScale, TheUnfoldedListHoldsEveryRow) {
+  SelectorVerbosScript& p = openPicker();
+  ASSERT_EQ(p.verbos.size(), kVerbs);
+  p.toogleVerbos();
+  app_->runtime.layout();
+  const Rect& box = p.content->screenRect();
+  for (Object* row : p.verbos) {
+    ASSERT_TRUE(row->shownInHierarchy()) << label(row);
+    ASSERT_GE(row->screenRect().y, box.y) << label(row);
+    ASSERT_LE(row->screenRect().y + row->screenRect().h, box.y + box.h + 0.5f) << label(row);
+  }
+}
+
+TEST_F(PickerAtScale, TheSearchFindsAmongEveryRowAndGenerationReadsThemAll) {
+  SelectorVerbosScript& p = openPicker();
+  ASSERT_TRUE(app_->tap(&p.buscador->object()));
+  ASSERT_TRUE(app_->runtime.typeText("ENT"));
+  std::size_t shown = 0;
+  for (Object* row : p.verbos) {
+    const bool matches = VerbSearch::key(label(row)).find("ent") != std::string::npos;
+    EXPECT_EQ(row->shownInHierarchy(), matches) << label(row);
+    shown += matches ? 1 : 0;
+  }
+  EXPECT_GT(shown, 10u);
+  EXPECT_LT(shown, kVerbs / 2);
+
+  // Every verb ticked by the all-verbs toggle, most of them hidden: all are asked.
+  ASSERT_TRUE(app_->tap(&p.toutVerbs->object()));
+  app_->frame();
+  p.createExamen();
+  ASSERT_TRUE(GameState::Instance().PreguntasExamen.has_value());
+  EXPECT_EQ(GameState::Instance().PreguntasExamen->size(), kVerbs * (7 * 6 + 3));
+}
+
+TEST_F(PickerAtScale, TheVerbListOfAGroupListsAndFiltersEveryVerb) {
+  GameState::Instance().ActiveUserVerb = 1;
+  app_->open("VerbSelectorConsultaScene");
+  auto& list = app_->controller<VerboSelectConsultaScript>();
+  std::size_t er = 0;
+  for (const Verbo& v : app_->context.bank.verbos) er += v.tipo == TipoVerbo::acabaEr ? 1 : 0;
+  ASSERT_EQ(list.parentPrefab->children().size(), er);
+  EXPECT_GT(er, kVerbs / 2);
+  ASSERT_TRUE(app_->tap(&list.buscador->object()));
+  ASSERT_TRUE(app_->runtime.typeText("ir "));  // no verb in -er ends so
+  for (auto& button : list.parentPrefab->children()) EXPECT_FALSE(button->activeSelf());
+  EXPECT_TRUE(list.sinCoincidencias->activeSelf());
+}
+
+// A bank whose rows fit in the unfolded height keeps exactly that height.
+TEST(PickerAtSmallScale, ASmallBankUnfoldsToTheAuthoredHeight) {
+  ScratchFolder folder("picker-small");
+  const std::string assets = (folder.path / "assets").string();
+  ASSERT_EQ(verbiste::writeVerbisteAssets(assets, 12), 12u);
+  TestApp app(assets + "/bank/verbs.yaml", assets);
+  app.open("SelectorVerbosScene");
+  auto& p = app.controller<SelectorVerbosScript>();
+  ASSERT_EQ(p.verbos.size(), 12u);
+  p.toogleVerbos();
+  EXPECT_EQ(p.content->rect().size.y, 7000.f);
+  p.toogleVerbos();
+  EXPECT_EQ(p.content->rect().size.y, 0.f);
+}
