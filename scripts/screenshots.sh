@@ -67,7 +67,7 @@ state() {  # NAME STORE COMMANDS...
 
 wanted() {
   [ -z "${ONLY:-}" ] && return 0
-  local word
+  local word IFS=$' \t\n'
   for word in $ONLY; do [[ "$1" == "$word"* ]] && return 0; done
   return 1
 }

@@ -13,9 +13,10 @@ namespace {
 // Lays a vertical list out in units from its top-left corner and returns its height. A wide
 // list puts its children side by side in as many columns as fit (reading order, row by row,
 // each row as tall as its tallest child). A child's maxWidth caps its width, placed by its
-// pivot inside its column.
+// pivot inside its column. `spare` units of height are shared among the children that grow,
+// by their weights.
 float arrangeVertical(const Object& o, const VerticalLayout& v, float widthUnits,
-                      const std::function<void(Object&, Rect)>& put) {
+                      const std::function<void(Object&, Rect)>& put, float spare = 0) {
   float inner = widthUnits - v.padding.left - v.padding.right;
   int columns = 1;
   if (v.columns > 1 && v.columnMinWidth > 0)
@@ -23,6 +24,9 @@ float arrangeVertical(const Object& o, const VerticalLayout& v, float widthUnits
                          v.columns);
   float columnWidth =
       columns > 1 ? (inner - v.spacing * static_cast<float>(columns - 1)) / columns : inner;
+  float weights = 0;
+  for (auto& c : o.children())
+    if (c->activeSelf()) weights += c->rect().grow;
   float y = v.padding.top, rowHeight = 0;
   int column = 0, shown = 0;
   for (auto& c : o.children()) {
@@ -31,6 +35,7 @@ float arrangeVertical(const Object& o, const VerticalLayout& v, float widthUnits
     float w = v.controlWidth || columns > 1 ? columnWidth : r.size.x;
     if (r.maxWidth > 0) w = std::min(w, r.maxWidth);
     float h = LayoutEngine::preferredHeight(*c, w) * r.scale.y;
+    if (spare > 0 && weights > 0) h += spare * r.grow / weights;
     float x = v.padding.left + static_cast<float>(column) * (columnWidth + v.spacing) +
               (columnWidth - w) * r.pivot.x;
     if (put) put(*c, {x, y, w, h});
@@ -113,9 +118,11 @@ void LayoutEngine::place(Object& o, const Rect& parent, float ppu, const Rect& c
   if (r.minWidth > 0 && w > 0 && w < r.minWidth * ppu) shrink = w / (r.minWidth * ppu);
   float innerPpu = ppu * shrink;
   if (r.anchorMin.y == r.anchorMax.y) {
-    // A list that fits its content is as tall as its content.
+    // A list that fits its content is as tall as its content, and one that fills its parent
+    // at least as tall as the parent.
     float widthUnits = innerPpu > 0 ? w / innerPpu : 0;
     h = preferredHeight(o, widthUnits) * innerPpu;
+    if (auto* v = o.get<VerticalLayout>(); v && v->fillParent) h = std::max(h, parent.h);
   } else {
     h *= shrink;
   }
@@ -145,13 +152,16 @@ void LayoutEngine::placeChildren(Object& o) {
 
   if (auto* v = o.get<VerticalLayout>()) {
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;
+    float spare = 0;
+    if (v->fillParent && childPpu > 0)
+      spare = std::max(0.f, box.h / childPpu - verticalContentHeight(o, *v, widthUnits));
     arrangeVertical(o, *v, widthUnits, [&](Object& c, Rect at) {
       c.screenRect_ = {box.x + at.x * childPpu, box.y + at.y * childPpu, at.w * childPpu,
                        at.h * childPpu};
       c.clipRect_ = clip;
       c.pixelsPerUnit_ = childPpu * c.rect_.scale.x;
       placeChildren(c);
-    });
+    }, spare);
   } else if (auto* g = o.get<GridLayout>()) {
     int columns = std::max(1, g->columns);
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;

@@ -28,7 +28,8 @@ void VerticalLayout::describe(Binder<VerticalLayout>& b) {
       .field("fitHeight", &VerticalLayout::fitHeight, kOptional)
       .field("capBySize", &VerticalLayout::capBySize, kOptional)
       .field("columns", &VerticalLayout::columns, kOptional)
-      .field("columnMinWidth", &VerticalLayout::columnMinWidth, kOptional);
+      .field("columnMinWidth", &VerticalLayout::columnMinWidth, kOptional)
+      .field("fillParent", &VerticalLayout::fillParent, kOptional);
 }
 
 void GridLayout::describe(Binder<GridLayout>& b) {

@@ -23,6 +23,9 @@ class VerticalLayout : public ComponentOf<VerticalLayout> {
   // Up to `columns` columns side by side when each can be at least `columnMinWidth` wide.
   int columns = 1;
   float columnMinWidth = 0;
+  // At least as tall as its parent (a column placed at a point of it): the spare height goes
+  // to the children whose rect `grow`s, so what a thumb taps can sit at the bottom.
+  bool fillParent = false;
 };
 
 class GridLayout : public ComponentOf<GridLayout> {

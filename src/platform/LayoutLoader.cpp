@@ -256,7 +256,7 @@ class LayoutReader : public LoadContext {
     if (!n.IsMap()) failAt(n, "'rect' is a map");
     static const std::set<std::string> keys = {
         "anchor", "anchorMin", "anchorMax", "pivot",     "pos",      "size",
-        "margins", "scale",    "maxWidth",  "minWidth", "fitMargin", "endsAbove"};
+        "margins", "scale",    "maxWidth",  "minWidth", "fitMargin", "endsAbove", "grow"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = keyName(it->first);
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
@@ -292,7 +292,7 @@ class LayoutReader : public LoadContext {
     }
     for (auto [key, value] :
          {std::pair{"maxWidth", &r.maxWidth}, std::pair{"minWidth", &r.minWidth},
-          std::pair{"fitMargin", &r.fitMargin}}) {
+          std::pair{"fitMargin", &r.fitMargin}, std::pair{"grow", &r.grow}}) {
       if (!n[key]) continue;
       FieldCodec<float>::load(*value, n[key], *this);
       if (!(*value >= 0))

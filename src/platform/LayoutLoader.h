@@ -11,8 +11,8 @@
 //       active: true               # optional; the object's own shown flag
 //       rect: {anchor: stretch, anchorMin: [x,y], anchorMax: [x,y], pivot: [x,y],
 //              pos: [x,y], size: [w,h], margins: [l,t,r,b], scale: [x,y,z],
-//              maxWidth: w, minWidth: w, fitMargin: m, endsAbove: Sibling}
-//                                  # RectTransform tells what the last four do
+//              maxWidth: w, minWidth: w, fitMargin: m, endsAbove: Sibling, grow: g}
+//                                  # RectTransform tells what the last five do
 //                                  # optional; default: stretched over the parent
 //       components:
 //         - type: Text

@@ -14,7 +14,8 @@
 // shrinks the object and its contents as a whole until that many units stay free on every
 // side of its parent (a panel's card on a small or short screen). 0 turns a rule off.
 // `endsAbove` names a sibling: while that sibling is shown, the object's bottom edge stops at
-// the sibling's top edge (a list that ends where a footer growing upwards begins).
+// the sibling's top edge (a list that ends where a footer growing upwards begins). `grow` is
+// the object's share of the spare height of a vertical list that fills its parent.
 
 #include <string>
 
@@ -31,5 +32,6 @@ struct RectTransform {
   float minWidth = 0;
   float fitMargin = 0;
   std::string endsAbove;
+  float grow = 0;
   bool operator==(const RectTransform&) const = default;
 };

@@ -21,6 +21,26 @@ std::string cause(WriteBlock block) {
   return "";
 }
 
+// A path laid out in lines of about kPathLine characters, cut after a "/": the notice's label
+// breaks lines at spaces only, and a path has none.
+constexpr std::size_t kPathLine = 32;
+
+std::string inLines(const std::string& path) {
+  std::string out;
+  std::size_t lineStart = 0;
+  std::size_t lastCut = std::string::npos;  // in `out`, just after a "/"
+  for (const char c : path) {
+    out += c;
+    if (out.size() - lineStart > kPathLine && lastCut != std::string::npos && lastCut > lineStart) {
+      out.insert(lastCut, "\n");
+      lineStart = lastCut + 1;
+      lastCut = std::string::npos;
+    }
+    if (c == '/') lastCut = out.size();
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string StoreNotice::cannotKeep(WriteBlock block) {
@@ -40,6 +60,6 @@ std::string StoreNotice::setAside(const std::vector<std::string>& places) {
   std::string text = places.size() == 1
                          ? "Un ancien historique illisible a été mis de côté :"
                          : "D’anciens historiques illisibles ont été mis de côté :";
-  for (const std::string& place : places) text += "\n" + place;
+  for (const std::string& place : places) text += "\n" + inLines(place);
   return text;
 }

@@ -91,7 +91,10 @@ TEST(StoreNoticeFlow, ASetAsideHistoryIsToldOnceWithWhereItWent) {
     const ResultsView view = openResults(app);
     EXPECT_EQ(view.rows, "0");
     EXPECT_EQ(view.noticeShown, "true");
-    EXPECT_EQ(view.notice, "\"Un ancien historique illisible a été mis de côté :\\n" + aside + "\"");
+    // The path is laid out in lines cut after a "/".
+    std::string joined = view.notice;
+    for (std::size_t at; (at = joined.find("\\n")) != std::string::npos;) joined.erase(at, 2);
+    EXPECT_EQ(joined, "\"Un ancien historique illisible a été mis de côté :" + aside + "\"");
     app.send("tap @goHome");
     EXPECT_EQ(openResults(app).noticeShown, "false");  // once
   }

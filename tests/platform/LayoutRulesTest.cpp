@@ -98,6 +98,32 @@ TEST(LayoutRules, AGridRowTooWideForItsWidthShrinksWithItsCells) {
   }
 }
 
+TEST(LayoutRules, AColumnThatFillsItsParentGivesTheSpareHeightToWhatGrows) {
+  auto forest = load(R"(      - name: Column
+        rect: {anchor: top-stretch}
+        components:
+          - {type: VerticalLayout, fitHeight: true, fillParent: true, spacing: 10}
+        children:
+          - {name: Top, rect: {size: [0, 100]}}
+          - {name: Spacer, rect: {size: [0, 0], grow: 1}}
+          - {name: Bottom, rect: {size: [0, 200]}}
+)");
+  struct Case {
+    int screenHeight;
+    float columnHeight, bottomTop;
+  } cases[] = {
+      {1000, 1000, 800},  // 680 spare units above the bottom block
+      {320, 320, 120},    // exactly the content: nothing to share
+      {200, 320, 120},    // shorter than the content: as tall as the content
+  };
+  for (const Case& c : cases) {
+    LayoutEngine::layout(forest, 500, c.screenHeight);
+    Object* column = forest[0]->findChild("Column");
+    EXPECT_FLOAT_EQ(column->screenRect().h, c.columnHeight) << c.screenHeight;
+    EXPECT_FLOAT_EQ(column->findChild("Bottom")->screenRect().y, c.bottomTop) << c.screenHeight;
+  }
+}
+
 TEST(LayoutRules, NegativeRuleWidthsAreRefused) {
   EXPECT_THROW(load("      - name: Column\n        rect: {maxWidth: -3}\n"), LayoutError);
   EXPECT_THROW(load("      - name: Column\n        rect: {fitMargin: x}\n"), LayoutError);

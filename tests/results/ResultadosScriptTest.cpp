@@ -244,4 +244,11 @@ TEST(StoreNotice, SentencesForEveryCause) {
   EXPECT_EQ(StoreNotice::setAside({}), "");
   EXPECT_EQ(StoreNotice::setAside({"/d/prefs.db.damaged-1"}),
             "Un ancien historique illisible a été mis de côté :\n/d/prefs.db.damaged-1");
+  // A long path is cut after a "/" into lines the notice can show.
+  EXPECT_EQ(StoreNotice::setAside({"/home/apprenant/.local/share/Tempora/Tempora/"
+                                   "prefs.db.damaged-20261225-192136",
+                                   "/d/x"}),
+            "D’anciens historiques illisibles ont été mis de côté :\n"
+            "/home/apprenant/.local/share/\nTempora/Tempora/\nprefs.db.damaged-20261225-192136\n"
+            "/d/x");
 }

@@ -13,6 +13,8 @@
 #include "support/LayoutCheck.h"
 #include "model/Verbo.h"
 #include "reference/VisorVerboConsultaScript.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/EtapePlatScript.h"
 #include "platform/PictureSizes.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "support/TestApp.h"
@@ -249,6 +251,38 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, TextContrast, ::testing::Range<std::size_t
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// Where a stage puts what the thumb taps, once a question is answered, on a screen of that
+// shape: the options' tops, the verdict's and "Continuer"'s, in pixels.
+template <class Stage>
+std::vector<float> thumbTargets(const ScreenShape& shape, int style) {
+  TestApp app;
+  generate(app, false, style);
+  fire(app, "correctoptionPush");
+  resize(app, shape);
+  Stage& stage = app.controller<Stage>();
+  std::vector<float> tops;
+  for (Object* o : {stage.btn1, stage.btn2, stage.btn3, &stage.textRespuesta->object(),
+                    stage.btnCOntinuar})
+    tops.push_back(o->screenRect().y);
+  tops.push_back(stage.btnCOntinuar->screenRect().y + stage.btnCOntinuar->screenRect().h);
+  return tops;
+}
+
+TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
+  for (const ScreenShape& shape : {ScreenShape{1080, 1920, "Pixel"}, ScreenShape{1080, 2400, "Pixel"},
+                                   ScreenShape{720, 1600, "Pixel"}, ScreenShape{1440, 3200, "Galaxy"}}) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    std::vector<float> flat = thumbTargets<EtapePlatScript>(shape, 0);
+    std::vector<float> mountain = thumbTargets<EtapeMontagneScript>(shape, 1);
+    ASSERT_EQ(flat.size(), mountain.size());
+    for (std::size_t i = 0; i < flat.size(); ++i) EXPECT_NEAR(flat[i], mountain[i], 1) << i;
+    // The first option in the lower half, "Continuer" ending near the bottom: no empty band
+    // under it beyond the column's margin.
+    EXPECT_GE(flat[0], shape.h / 2.f);
+    EXPECT_GE(flat.back(), shape.h * 0.95f);
+  }
+}
 
 TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThere) {
   TestApp app;
