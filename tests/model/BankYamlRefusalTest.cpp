@@ -7,19 +7,9 @@
 #include <string>
 
 #include "model/BankLoader.h"
+#include "support/RefusalCase.h"
 
 namespace {
-
-struct Case {
-  const char* what;
-  std::string text;
-  std::string error;  // the whole message
-};
-
-std::string deeplyNested(const std::string& head, int depth) {
-  return head + std::string(static_cast<std::size_t>(depth), '[') +
-         std::string(static_cast<std::size_t>(depth), ']') + "\n";
-}
 
 std::string bankError(const std::string& text) {
   try {
@@ -33,11 +23,11 @@ std::string bankError(const std::string& text) {
 }  // namespace
 
 TEST(YamlRefusal, ABankSaysWhatIsWrongAndWhere) {
-  const Case cases[] = {
+  const RefusalCase cases[] = {
       {"nesting too deep", deeplyNested("verbs:\n  - name: ", 3000),
        "bank.yaml:2: not valid YAML: lists and maps nested too deep to read"},
       {"a list used as a key", "verbs:\n  - ? [a, b]\n    : x\n",
        "bank.yaml:2: a list used as a key; keys are names"},
   };
-  for (const Case& c : cases) EXPECT_EQ(bankError(c.text), c.error) << c.what;
+  for (const RefusalCase& c : cases) EXPECT_EQ(bankError(c.text), c.error) << c.what;
 }

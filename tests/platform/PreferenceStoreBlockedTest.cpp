@@ -218,41 +218,36 @@ TEST(PreferenceStoreBlocked, FolderWithoutWritePermissionIsReadAndWrittenAgainOn
             "");
 }
 
-TEST(PreferenceStoreBlocked, ReadOnlyDiskIsReadAndWrittenAgainOnceWritable) {
-  // With a clean store, and with the last writes still in the log: a disk mounted read-only
-  // lets nothing be written, the log included, yet all of it is read.
-  for (const bool logHoldsWrites : {false, true}) {
-    SCOPED_TRACE(logHoldsWrites ? "writes in the log" : "clean store");
-    const ScratchFolder folder("prefs-rodisk");
-    SmallDisk disk(folder.path / "disk");
-    if (!disk.mounted()) GTEST_SKIP() << disk.reason;
-    const std::string path = (folder.path / "disk" / "prefs.db").string();
-    writeHistory(path);
-    if (logHoldsWrites) writeRecordLeftInTheLog(path);
-    const int records = logHoldsWrites ? 3 : 2;
-    ASSERT_TRUE(disk.setReadOnly(true));
-    EXPECT_EQ(checkBlocked(path, WriteBlock::readOnly, records), "");
-    ASSERT_TRUE(disk.setReadOnly(false));
-    EXPECT_EQ(checkWritesAgain(path, records), "");
-    EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
-  }
-}
-
-TEST(PreferenceStoreBlocked, FullDiskIsReadAndWrittenAgainOnceFreed) {
-  for (const bool logHoldsWrites : {false, true}) {
-    SCOPED_TRACE(logHoldsWrites ? "writes in the log" : "clean store");
-    const ScratchFolder folder("prefs-full");
-    SmallDisk disk(folder.path / "disk");
-    if (!disk.mounted()) GTEST_SKIP() << disk.reason;
-    const std::string path = (folder.path / "disk" / "prefs.db").string();
-    writeHistory(path);
-    if (logHoldsWrites) writeRecordLeftInTheLog(path);
-    const int records = logHoldsWrites ? 3 : 2;
-    disk.fill();
-    EXPECT_EQ(checkBlocked(path, WriteBlock::diskFull, records), "");
-    disk.free();
-    EXPECT_EQ(checkWritesAgain(path, records), "");
-    EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
+TEST(PreferenceStoreBlocked, ADiskMountedReadOnlyOrFullIsReadAndWrittenAgainOnceFreed) {
+  // Each cause with a clean store, and with the last writes still in the log: nothing can be
+  // written, the log included, yet all of it is read.
+  struct Cause {
+    const char* what;
+    WriteBlock block;
+    std::function<bool(SmallDisk&)> set, clear;
+  };
+  const Cause causes[] = {
+      {"read-only disk", WriteBlock::readOnly, [](SmallDisk& d) { return d.setReadOnly(true); },
+       [](SmallDisk& d) { return d.setReadOnly(false); }},
+      {"full disk", WriteBlock::diskFull, [](SmallDisk& d) { return d.fill(), true; },
+       [](SmallDisk& d) { return d.free(), true; }},
+  };
+  for (const Cause& cause : causes) {
+    for (const bool logHoldsWrites : {false, true}) {
+      SCOPED_TRACE(std::string(cause.what) + (logHoldsWrites ? ", writes in the log" : ""));
+      const ScratchFolder folder("prefs-disk");
+      SmallDisk disk(folder.path / "disk");
+      if (!disk.mounted()) GTEST_SKIP() << disk.reason;
+      const std::string path = (folder.path / "disk" / "prefs.db").string();
+      writeHistory(path);
+      if (logHoldsWrites) writeRecordLeftInTheLog(path);
+      const int records = logHoldsWrites ? 3 : 2;
+      ASSERT_TRUE(cause.set(disk));
+      EXPECT_EQ(checkBlocked(path, cause.block, records), "");
+      ASSERT_TRUE(cause.clear(disk));
+      EXPECT_EQ(checkWritesAgain(path, records), "");
+      EXPECT_TRUE(nothingSetAside(folder.path / "disk"));
+    }
   }
 }
 

@@ -9,19 +9,9 @@
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LayoutLoader.h"
+#include "support/RefusalCase.h"
 
 namespace {
-
-struct Case {
-  const char* what;
-  std::string text;
-  std::string error;  // the whole message
-};
-
-std::string deeplyNested(const std::string& head, int depth) {
-  return head + std::string(static_cast<std::size_t>(depth), '[') +
-         std::string(static_cast<std::size_t>(depth), ']') + "\n";
-}
 
 std::string layoutError(const std::string& text) {
   AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
@@ -38,7 +28,7 @@ std::string layoutError(const std::string& text) {
 }  // namespace
 
 TEST(YamlRefusal, ALayoutSaysWhatIsWrongAndWhere) {
-  const Case cases[] = {
+  const RefusalCase cases[] = {
       {"nesting too deep", "objects:\n  - name: A\n" + deeplyNested("    rect: {size: ", 3000),
        "screen.yaml:3: lists and maps nested too deep to read"},
       {"bytes that are not UTF-8", "objects:\n  - name: \"Ab\xFF\"\n",
@@ -48,6 +38,6 @@ TEST(YamlRefusal, ALayoutSaysWhatIsWrongAndWhere) {
       {"a map used as a key", "objects:\n  - name: A\n    ? {a: b}\n    : x\n",
        "screen.yaml:3: a map used as a key; keys are names"},
   };
-  for (const Case& c : cases) EXPECT_EQ(layoutError(c.text), c.error) << c.what;
+  for (const RefusalCase& c : cases) EXPECT_EQ(layoutError(c.text), c.error) << c.what;
 }
 

@@ -15,6 +15,7 @@
 #include "reference/VisorVerboConsultaScript.h"
 #include "training/EtapeMontagneScript.h"
 #include "training/EtapePlatScript.h"
+#include "platform/FrenchTypography.h"
 #include "platform/PictureSizes.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "support/TestApp.h"
@@ -210,7 +211,29 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFit, ::testing::Range<std::size_t>(0
                            return n;
                          });
 
-// Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it.
+// What is wrong with a drawn French text: a "'" for the apostrophe, or ":", ";", "!", "?" or
+// "»" without the no-break space before them (times such as 14:59 and "://" aside).
+std::string typographyFault(const std::string& drawn) {
+  const std::string nbsp = "\u00A0", narrow = "\u202F";
+  auto spacedBefore = [&](std::size_t at) {
+    return (at >= 2 && drawn.compare(at - 2, 2, nbsp) == 0) ||
+           (at >= 3 && drawn.compare(at - 3, 3, narrow) == 0);
+  };
+  if (drawn.find('\'') != std::string::npos) return "a straight apostrophe";
+  for (std::size_t i = 1; i < drawn.size(); ++i) {
+    char c = drawn[i], before = drawn[i - 1];
+    char after = i + 1 < drawn.size() ? drawn[i + 1] : ' ';
+    bool mark = c == ';' || c == '!' || c == '?' || (c == ':' && (after == ' ' || after == '\n' || i + 1 == drawn.size()));
+    if (mark && before != '=' && !spacedBefore(i) && before != '(' && before != '\n')
+      return std::string("no no-break space before '") + c + "'";
+  }
+  if (drawn.find("\u00BB") != std::string::npos && drawn.find(nbsp + "\u00BB") == std::string::npos)
+    return "no no-break space before '\u00BB'";
+  return {};
+}
+
+// Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it,
+// and is drawn in French typography.
 class TextContrast : public ::testing::TestWithParam<std::size_t> {};
 
 TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
@@ -224,13 +247,20 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
   app.runtime.layout();
   std::vector<std::string> faults;
   auto check = [&](const std::string& where) {
-    for (const auto& t : contrast::texts(app.runtime))
+    for (const auto& t : contrast::texts(app.runtime)) {
+      const Text& label = *t.label->get<Text>();
+      // What a learner typed is drawn as typed, the rest in French typography.
+      const std::string shown = ShownText(*t.label, label);
+      const bool typed = shown != FrenchTypography(label.text());
+      if (std::string fault = typed ? "" : typographyFault(shown); !fault.empty())
+        faults.push_back(where + t.label->path() + " \"" + shown + "\": " + fault);
       if (t.ratio < 4.5f) {
         char r[16];
         std::snprintf(r, sizeof r, "%.2f", t.ratio);
         faults.push_back(where + t.label->path() + " \"" + t.label->get<Text>()->text() + "\" " +
                          contrast::hex(t.text) + " on " + contrast::hex(t.behind) + ": " + r);
       }
+    }
   };
   check("");
   for (Object* panel : LayoutCheck::hiddenPanels(app.runtime)) {

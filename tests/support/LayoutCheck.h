@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/AssetCatalog.h"
+#include "platform/FrenchTypography.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
@@ -114,15 +115,30 @@ class LayoutCheck {
       add(o, "leaves " + holder->name() + " " + describe(r) + " outside " + describe(h));
   }
 
+  static bool holdsWhole(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.w <= outer.x + outer.w + kSlack &&
+           inner.y + inner.h <= outer.y + outer.h + kSlack;
+  }
+
+  // Two sibling controls never overlap; a control never covers part of a drawn sibling (a
+  // sibling wholly behind or wholly inside it is a backdrop or a decoration of it).
   void checkSiblings(const Object& o) {
-    std::vector<const Object*> controls;
+    std::vector<const Object*> shown;
     for (auto& c : o.children())
-      if (c->activeSelf() && isControl(*c) && !empty(visiblePart(*c))) controls.push_back(c.get());
-    for (std::size_t i = 0; i < controls.size(); ++i)
-      for (std::size_t j = i + 1; j < controls.size(); ++j) {
-        Rect both = controls[i]->screenRect().intersect(controls[j]->screenRect());
-        if (both.w > kSlack && both.h > kSlack)
-          add(*controls[j], "overlaps " + controls[i]->name() + " " + describe(both));
+      if (c->activeSelf() && drawn(*c) && !empty(visiblePart(*c))) shown.push_back(c.get());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+      for (std::size_t j = i + 1; j < shown.size(); ++j) {
+        const Object& a = *shown[i];
+        const Object& b = *shown[j];
+        if (!isControl(a) && !isControl(b)) continue;
+        Rect both = a.screenRect().intersect(b.screenRect());
+        if (both.w <= kSlack || both.h <= kSlack) continue;
+        bool bothControls = isControl(a) && isControl(b);
+        if (!bothControls && (holdsWhole(a.screenRect(), b.screenRect()) ||
+                              holdsWhole(b.screenRect(), a.screenRect())))
+          continue;
+        add(b, "overlaps " + a.name() + " " + describe(both));
       }
   }
 
@@ -137,7 +153,8 @@ class LayoutCheck {
     int style = (t->bold() ? FontSet::Bold : 0) | (t->italic() ? FontSet::Italic : 0);
     int boxW = static_cast<int>(std::lround(o.screenRect().w));
     int boxH = static_cast<int>(std::lround(o.screenRect().h));
-    TextLayout l = TextLayout::build(fonts_, t->text(), minPx, style, t->wrap() ? std::max(1, boxW) : 0);
+    TextLayout l =
+        TextLayout::build(fonts_, ShownText(o, *t), minPx, style, t->wrap() ? std::max(1, boxW) : 0);
     if (l.width() > boxW + 1 || l.inkHeight() > boxH + 1)
       add(o, "text \"" + t->text() + "\" needs " + std::to_string(l.width()) + "x" +
                  std::to_string(l.inkHeight()) + " in " + std::to_string(boxW) + "x" +

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FrenchTypography.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/Motion.h"
@@ -314,7 +315,7 @@ void SdlRenderer::copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, con
 
 TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
   TextRequest r;
-  r.text = text.text();
+  r.text = ShownText(o, text);
   float ppu = o.pixelsPerUnit();
   r.maxPx = px(text.size(), ppu);
   r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));
