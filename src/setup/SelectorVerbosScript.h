@@ -97,6 +97,7 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   void setGroupFrom(std::int32_t option, std::size_t source);
   void setFoldLook(bool unfolded);
   void paintFlow(Color flow);
+  void collectSearchedRows();
   void growToHoldEveryRow();
   void showSearchedRows();
   void bringSearchToTheTop(bool listJustUnfolded);
