@@ -22,3 +22,7 @@ inline constexpr Color kBrandTeal{0.16862746f, 0.58431375f, 0.53333336f, 1};
 inline constexpr Color kBrandBlue{0.30980393f, 0.6313726f, 0.7058824f, 1};
 inline constexpr Color kBrandOrange{0.8862745f, 0.34509805f, 0.14901961f, 1};
 inline constexpr Color kBrandPink{1, 0.2509804f, 0.36078432f, 1};
+// Their darker shades, for fills under white text and strips beside it (4.5:1 or better).
+inline constexpr Color kBrandTealDark{0.12156863f, 0.47843137f, 0.43529412f, 1};
+inline constexpr Color kBrandBlueDark{0.18431373f, 0.45490196f, 0.52156863f, 1};
+inline constexpr Color kBrandOrangeDark{0.72156863f, 0.2745098f, 0.10980392f, 1};
