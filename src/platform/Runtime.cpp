@@ -326,7 +326,10 @@ Runtime::TapResult Runtime::pointerUp(Vec2 at) {
 }
 
 Object* Runtime::pressed() const {
-  return press_ && press_->over && !press_->dragging ? press_->control : nullptr;
+  if (!press_ || !press_->over || press_->dragging) return nullptr;
+  // A switched-off button answers nothing, so it does not look pressed either.
+  if (auto* b = press_->control->get<Button>(); b && !b->interactable()) return nullptr;
+  return press_->control;
 }
 
 void Runtime::wheel(Vec2 at, float notches) {

@@ -126,7 +126,7 @@ class Runtime {
   void pointerMove(Vec2 at);
   TapResult pointerUp(Vec2 at);
   // The control a finger is held on: it is drawn pressed. Null once the finger has slid off
-  // it, started scrolling, or been lifted.
+  // it, started scrolling, or been lifted, and for a button that is switched off.
   Object* pressed() const;
   void wheel(Vec2 at, float notches);
   // Typed text for the focused field; false when no field has focus.

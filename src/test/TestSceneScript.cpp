@@ -5,6 +5,7 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/MistakeClassifier.h"
 #include "model/Palette.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
@@ -214,7 +215,9 @@ void TestSceneScript::corregirConfirmado() {
   pantallaCalificacion->setActive(true);
 
   int score = 0;
+  int empty = 0;
   for (int i = 0; i < TestMarking::kItems; ++i) {
+    if (TestMarking::isBlank(respuestas[static_cast<std::size_t>(i)])) ++empty;
     Object& square = Object::instantiate(*prefabConsulta, *parentConsulta);
     square.setScale({1, 1, 1});
     auto* cuadrado = square.get<PlacehoderRespuestaCuadradoTestScript>();
@@ -241,6 +244,10 @@ void TestSceneScript::corregirConfirmado() {
     avisoNoGuardado->setText(kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
     avisoNoGuardado->object().setActive(!kept);
   }
+
+  respuestasVacias->setText(empty == 0   ? std::string("Aucune réponse vide")
+                            : empty == 1 ? std::string("Réponse vide\u00A0: 1")
+                                         : "Réponses vides\u00A0: " + std::to_string(empty));
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -294,6 +301,15 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
     respuestasCorrectas->setText(lines);
     tituloRespuestasCorrectas->setActive(true);
   }
+  static const FichaFichaSciptableObject kNoBank;
+  const Mistake mistake =
+      wrong ? ClassifyMistake(respuestas[static_cast<std::size_t>(i)], *pregunta,
+                              verbos ? *verbos : kNoBank)
+            : Mistake{};
+  errorRespuesta->setText(mistake.french);
+  errorRespuestaEs->setText(mistake.spanish);
+  errorRespuesta->object().setActive(!mistake.french.empty());
+  errorRespuestaEs->object().setActive(!mistake.spanish.empty());
   detalle_ = i;
   if (lentoRespuesta) lentoRespuesta->setOn(SpeechSettings(runtime().prefs()).slow());
   avisoMostrarRespuesta->setActive(true);
@@ -365,6 +381,10 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("corregirBtn", &TestSceneScript::corregirBtn)
       .field("avisoNoGuardado", &TestSceneScript::avisoNoGuardado)
       .field("avisoVacias", &TestSceneScript::avisoVacias)
+      .field("verbos", &TestSceneScript::verbos)
+      .field("errorRespuesta", &TestSceneScript::errorRespuesta)
+      .field("errorRespuestaEs", &TestSceneScript::errorRespuestaEs)
+      .field("respuestasVacias", &TestSceneScript::respuestasVacias)
       .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)

@@ -18,6 +18,7 @@ class Text;
 class Toggle;
 class PlacehoderRespuestaCuadradoTestScript;
 struct PreguntaExamen;
+struct FichaFichaSciptableObject;
 
 class TestSceneScript : public ComponentOf<TestSceneScript> {
  public:
@@ -107,6 +108,14 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* avisoVacias = nullptr;
   // On the grade panel: shown when the store did not keep the result, saying why.
   Text* avisoNoGuardado = nullptr;
+  // The verb bank, against which a wrong answer's mistake is named.
+  const FichaFichaSciptableObject* verbos = nullptr;
+  // In the detail panel of a wrong item: what was wrong, and why in Spanish where a Spanish
+  // habit explains it; hidden otherwise.
+  Text* errorRespuesta = nullptr;
+  Text* errorRespuestaEs = nullptr;
+  // On the grade panel: how many items were left empty.
+  Text* respuestasVacias = nullptr;
   // The detail panel's "lent" toggle; may be absent.
   Toggle* lentoRespuesta = nullptr;
 

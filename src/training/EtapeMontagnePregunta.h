@@ -10,4 +10,6 @@ struct EtapeMontagnePregunta {
   std::int32_t correcta = 0;          // position of the right answer in opciones
   // Positions of the other options that answer as well, green in the question panel too.
   std::vector<std::int32_t> tambienCorrectas;
+  // The option the learner tapped, or -1 while the question is unanswered.
+  std::int32_t elegida = -1;
 };

@@ -104,6 +104,11 @@ void EtapeMontagneScript::reviewQuestion(const PreguntaExamen& q) {
   timpoVerbAviso->setText(TenseTitle(q.forma));
 }
 
+Mistake EtapeMontagneScript::mistakeOf(const PreguntaExamen& q, const std::string& opcion) const {
+  static const FichaFichaSciptableObject kNoBank;
+  return ClassifyMistake(optionText(opcion), q, verbos ? *verbos : kNoBank);
+}
+
 void EtapeMontagneScript::describe(Binder<EtapeMontagneScript>& b) {
   describeTrainingStage(b);
   b.field("tiempoVerbal", &EtapeMontagneScript::tiempoVerbal)

@@ -27,6 +27,7 @@ class EtapeMontagneScript
   std::string optionText(const std::string& opcion) const override;
   bool judgeOption(const std::string& caption) override;
   void reviewQuestion(const PreguntaExamen& q) override;
+  Mistake mistakeOf(const PreguntaExamen& q, const std::string& opcion) const override;
 
  private:
   void addReserveChoices(const PreguntaExamen& q, int person, std::vector<std::string>& wrong);

@@ -13,4 +13,6 @@ struct EtapePlatPregunta {
   // Positions of the other options that answer as well (a person sharing the question's form),
   // green in the question panel too.
   std::vector<std::int32_t> tambienCorrectas;
+  // The option the learner tapped, or -1 while the question is unanswered.
+  std::int32_t elegida = -1;
 };

@@ -78,6 +78,10 @@ void EtapePlatScript::reviewQuestion(const PreguntaExamen& q) {
   conjugacionAviso->setText(DisplayForm(SplitConjugationLine(q.info).verbo));
 }
 
+Mistake EtapePlatScript::mistakeOf(const PreguntaExamen& q, const std::string& opcion) const {
+  return ClassifySubjectChoice(opcion, q);
+}
+
 void EtapePlatScript::describe(Binder<EtapePlatScript>& b) {
   describeTrainingStage(b);
 }

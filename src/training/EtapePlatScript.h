@@ -18,6 +18,7 @@ class EtapePlatScript : public ComponentOf<EtapePlatScript, TrainingStage<EtapeP
   std::string optionText(const std::string& opcion) const override;
   bool judgeOption(const std::string& caption) override;
   void reviewQuestion(const PreguntaExamen& q) override;
+  Mistake mistakeOf(const PreguntaExamen& q, const std::string& opcion) const override;
 
  private:
   void addReserveChoices(const PreguntaExamen& q, std::vector<std::string>& wrong);

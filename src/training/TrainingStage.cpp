@@ -6,6 +6,7 @@
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/ShownText.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/Button.h"
@@ -196,6 +197,10 @@ void TrainingStage<P>::correctoptionPush(Object* option) {
     parts->imgAux->setColor(right ? kInk : Color::white());
   }
 
+  for (std::size_t i = 0; i < botones.size(); ++i)
+    if (botones[i] == option) preguntas[index].elegida = static_cast<std::int32_t>(i);
+  showWholeAnswer((*pool())[index]);
+
   Text* tapped = firstLabel(option);
   const bool right = tapped && readsRight(tapped->text());
   Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
@@ -234,8 +239,20 @@ void TrainingStage<P>::cambiarVozRespuestas() {
 }
 
 template <class P>
+void TrainingStage<P>::showWholeAnswer(const PreguntaExamen& q) {
+  const LineParts parts = SplitConjugationLine(q.info);
+  respuestaCompleta->setText(
+      ShownText(CapitalizeSentences(ReviewLine(parts.sujeto, DisplayForm(parts.verbo)))));
+  verboTiempoRespuesta->setText(q.verbo + " \u00B7 " + TenseTitle(q.forma));
+  respuestaCompleta->object().setActive(true);
+  verboTiempoRespuesta->object().setActive(true);
+}
+
+template <class P>
 void TrainingStage<P>::continuar() {
   textRespuesta->object().setActive(false);
+  respuestaCompleta->object().setActive(false);
+  verboTiempoRespuesta->object().setActive(false);
   setOptionsTappable(true);
   ++index;
   if (index < runLength() && vidasNum > 0) {
@@ -249,6 +266,13 @@ void TrainingStage<P>::continuar() {
   tituloAcierto->setText(std::string(lost ? kDommage : kBravo));
   subTituloAcierto->setText(lost ? "Vérifie tes réponses et essaie encore !"
                                  : "N\u2019oublie pas de vérifier tes réponses.");
+  int right = 0;
+  for (Object* marker : indices) {
+    // A question never reached keeps its mark hidden, whatever picture the mark holds.
+    const Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
+    if (mark->object().activeSelf() && mark->picture() == acierto) ++right;
+  }
+  puntaje->setText(std::to_string(right) + " / " + std::to_string(indices.size()));
   for (Object* marker : indices) {
     Object& copy = Object::instantiate(*marker, *parentPrefabExito);
     copy.setScale({1, 1, 1});
@@ -289,6 +313,25 @@ void TrainingStage<P>::showPregunta(PlacehoderNumberScript* placeholder) {
   // The verdict lives in the marker's mark and is read back from there.
   Image* mark = indices[p]->get<PlacehoderNumberScript>()->aciertoFallo;
   showVerdict(aciertoFalloTextAviso, mark->picture() == acierto);
+  showMistake(p);
+}
+
+template <class P>
+void TrainingStage<P>::showMistake(int p) {
+  const P& record = preguntas[p];
+  Mistake mistake;
+  const auto* questions = pool();
+  const bool wrong = record.elegida >= 0 &&
+                     record.elegida < static_cast<int>(record.opciones.size()) &&
+                     record.elegida != record.correcta &&
+                     std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
+                               record.elegida) == record.tambienCorrectas.end();
+  if (wrong && questions && p < static_cast<int>(questions->size()))
+    mistake = mistakeOf((*questions)[p], record.opciones[record.elegida]);
+  errorAviso->setText(mistake.french);
+  errorAvisoEs->setText(mistake.spanish);
+  errorAviso->object().setActive(!mistake.french.empty());
+  errorAvisoEs->object().setActive(!mistake.spanish.empty());
 }
 
 template <class P>

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/FichaFichaSciptableObject.h"
+#include "model/MistakeClassifier.h"
 #include "model/Palette.h"
 #include "model/PreguntaExamen.h"
 #include "platform/Assets.h"
@@ -98,6 +99,15 @@ class TrainingStage : public Component {
   Text* numPregunta = nullptr;
   Text* conjugacionAviso = nullptr;
   Object* avisoSalir = nullptr;
+  // After the verdict: the whole line of the question ("Tu avais été"), and its verb and tense.
+  Text* respuestaCompleta = nullptr;
+  Text* verboTiempoRespuesta = nullptr;
+  // Under the end panel's title: right answers out of the run's questions ("7 / 10").
+  Text* puntaje = nullptr;
+  // In the question panel, for a wrong answer: what was wrong, and why in Spanish where a
+  // Spanish habit explains it. Hidden for a right answer.
+  Text* errorAviso = nullptr;
+  Text* errorAvisoEs = nullptr;
   Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
@@ -131,6 +141,8 @@ class TrainingStage : public Component {
   bool readsRight(std::string_view caption) const;
   // The question panel's own labels for question `q`.
   virtual void reviewQuestion(const PreguntaExamen& q) = 0;
+  // What was wrong with option `opcion` (as the record stores it) as the answer to `q`.
+  virtual Mistake mistakeOf(const PreguntaExamen& q, const std::string& opcion) const = 0;
 
  private:
   // Part B of paintNewTarget: the question at `index`.
@@ -140,6 +152,8 @@ class TrainingStage : public Component {
   int runLength() const;
   void setOptionsTappable(bool on);
   void showVerdict(Text* label, bool right);
+  void showWholeAnswer(const PreguntaExamen& q);
+  void showMistake(int p);
   // After the verdict: the question's whole right line, once, when the learner wants it said.
   void sayRightLine();
 

@@ -66,6 +66,11 @@ void describeTrainingStage(Binder<D>& b) {
   bindField(b, "numPregunta", &S::numPregunta);
   bindField(b, "conjugacionAviso", &S::conjugacionAviso);
   bindField(b, "avisoSalir", &S::avisoSalir);
+  bindField(b, "respuestaCompleta", &S::respuestaCompleta);
+  bindField(b, "verboTiempoRespuesta", &S::verboTiempoRespuesta);
+  bindField(b, "puntaje", &S::puntaje);
+  bindField(b, "errorAviso", &S::errorAviso);
+  bindField(b, "errorAvisoEs", &S::errorAvisoEs);
   bindField(b, "vozRespuestas", &S::vozRespuestas, kOptional);
 
   bindHandler(b, "paintNewTarget", &S::paintNewTarget);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -120,4 +122,35 @@ TEST(PickerAtSmallScale, ASmallBankUnfoldsToTheAuthoredHeight) {
   EXPECT_EQ(p.content->rect().size.y, 7000.f);
   p.toogleVerbos();
   EXPECT_EQ(p.content->rect().size.y, 0.f);
+}
+
+// A bank without auxiliaries still gives a picker that opens: the empty group's lists hold
+// their two select-all toggles only.
+TEST(PickerAtSmallScale, ABankWithAnEmptyGroupGivesAPickerThatOpens) {
+  ScratchFolder folder("picker-empty-group");
+  const std::string assets = (folder.path / "assets").string();
+  ASSERT_EQ(verbiste::writeVerbisteAssets(assets, 12), 12u);
+  // The same bank without être and avoir, its picker written again by the tool.
+  const std::string bank = assets + "/bank/verbs.yaml";
+  std::ifstream in(bank);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::size_t third = text.find("\n  - name:");
+  for (int verb = 0; verb < 2 && third != std::string::npos; ++verb)
+    third = text.find("\n  - name:", third + 1);
+  ASSERT_NE(third, std::string::npos);
+  std::ofstream(bank) << "verbs:" << text.substr(third);
+  const std::string layout = assets + "/screens/SelectorVerbosScene.yaml";
+  const std::string tool = verbiste::shellWord(TEMPORA_PICKER_LAYOUT) + " " +
+                           verbiste::shellWord(bank) + " " +
+                           verbiste::shellWord(TEMPORA_PICKER_TEMPLATE) + " " +
+                           verbiste::shellWord(layout) + " >/dev/null";
+  ASSERT_EQ(std::system(tool.c_str()), 0);
+  TestApp app(bank, assets);
+  app.open("SelectorVerbosScene");
+  ASSERT_EQ(app.runtime.screenName(), "SelectorVerbosScene");
+  auto& p = app.controller<SelectorVerbosScript>();
+  EXPECT_EQ(p.verbos.size(), 10u);
+  EXPECT_EQ(p.verbosAuxiliares.size(), 2u);
+  app.frame();
+  EXPECT_TRUE(p.verbosAuxiliares[0]->isOn());  // an empty group counts as fully ticked
 }

@@ -69,3 +69,21 @@ TEST_F(FlatTouch, OnlyAReleaseOnThePressedOptionAnswers) {
     EXPECT_EQ(stage().vidasNum, path.answers ? lives - 1 : lives);
   }
 }
+
+TEST_F(FlatTouch, ASwitchedOffControlNeverLooksPressed) {
+  restart();
+  Runtime& rt = app.runtime;
+  // The progress markers take taps only once the run is over.
+  Object* marker = stage().indices[0];
+  rt.pointerDown(centre(marker));
+  EXPECT_EQ(rt.pressed(), nullptr);
+  rt.pointerUp(centre(marker));
+  EXPECT_FALSE(stage().aviso->activeSelf());
+  // An answered question's options are switched off too.
+  Object* option = wrongOption();
+  ASSERT_TRUE(app.tap(option));
+  rt.pointerDown(centre(option));
+  EXPECT_EQ(rt.pressed(), nullptr);
+  rt.pointerUp(centre(option));
+  EXPECT_EQ(rt.pressed(), nullptr);
+}

@@ -113,6 +113,8 @@ class Writer {
   }
 
   void rows(int in, const std::vector<Row>& rows, const std::string& on) {
+    // A group without verbs: its grid's list of children is empty, not missing.
+    if (rows.empty()) line(in, "[]");
     for (const Row& r : rows) {
       line(in, "- name: " + quoted(r.name));
       line(in, "  id: " + r.id);
@@ -163,7 +165,9 @@ int main(int argc, char** argv) {
 
   // Rows are grouped as the bank groups them and keep bank order inside a group.
   const TipoVerbo groups[] = {TipoVerbo::auxiliares, TipoVerbo::acabaEr, TipoVerbo::resto};
+  // Every group is listed, an empty one too, so that its markers are always replaced.
   std::map<std::string, std::vector<Row>> byGroup;
+  for (TipoVerbo g : groups) byGroup[std::string(tipoVerboName(g))];
   std::vector<Row> all;
   for (TipoVerbo g : groups)
     for (const Verbo& v : bank.verbos)
@@ -183,7 +187,11 @@ int main(int argc, char** argv) {
                  "Written by tools/picker_layout from its template and the verb bank: edit those, "
                  "not this file.");
       replaceAll(line, "@verbos@", ids(all));
-      for (auto& [group, rows] : byGroup) replaceAll(line, "@" + group + "@", ids(rows));
+      for (auto& [group, rows] : byGroup) {
+        // A group without verbs leaves its list with the two select-all toggles only.
+        if (rows.empty()) replaceAll(line, ", @" + group + "@", "");
+        replaceAll(line, "@" + group + "@", ids(rows));
+      }
       out += line + "\n";
       continue;
     }

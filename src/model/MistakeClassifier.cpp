@@ -1,0 +1,482 @@
+#include "model/MistakeClassifier.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "model/AnswerMarking.h"
+#include "model/ConjugationLine.h"
+#include "model/ShownText.h"
+#include "platform/TextCase.h"
+
+namespace {
+
+// French typography: a no-break space inside « » and before ":".
+const std::string kNb = "\u00A0";
+
+std::string quoted(std::string_view text) {
+  return "«" + kNb + std::string(text) + kNb + "»";
+}
+
+// --- code points -----------------------------------------------------------------------------
+
+std::u32string decode(std::string_view s) {
+  std::u32string out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t n = utf8SequenceLength(s, i);
+    char32_t c = b;
+    if (n == 2) c = ((b & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
+    if (n == 3) c = ((b & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
+    if (n == 4)
+      c = ((b & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) |
+          (s[i + 3] & 0x3Fu);
+    out.push_back(c);
+    i += n;
+  }
+  return out;
+}
+
+std::string encode(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
+  return out;
+}
+
+// The letter without its accent or cedilla (French letters only; the rest as it is).
+char32_t bareLetter(char32_t c) {
+  switch (c) {
+    case U'é': case U'è': case U'ê': case U'ë': return U'e';
+    case U'à': case U'â': case U'ä': return U'a';
+    case U'î': case U'ï': return U'i';
+    case U'ô': case U'ö': return U'o';
+    case U'ù': case U'û': case U'ü': return U'u';
+    case U'ç': return U'c';
+    case U'ÿ': return U'y';
+    default: return c;
+  }
+}
+
+std::u32string bare(std::u32string text) {
+  for (char32_t& c : text) c = bareLetter(c);
+  return text;
+}
+
+std::size_t commonPrefix(const std::u32string& a, const std::u32string& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
+
+// --- words -----------------------------------------------------------------------------------
+
+// A normalised answer cut at its spaces ("me suis levé" gives three words).
+std::vector<std::string> words(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// Everything before the last word, and the last word.
+std::pair<std::string, std::string> lastWordSplit(const std::string& text) {
+  const std::size_t cut = text.rfind(' ');
+  if (cut == std::string::npos) return {"", text};
+  return {text.substr(0, cut), text.substr(cut + 1)};
+}
+
+const std::array<std::string_view, 11> kAvoirForms = {
+    "ai", "as", "a", "avons", "avez", "ont", "avais", "avait", "avions", "aviez", "avaient"};
+const std::array<std::string_view, 11> kEtreForms = {
+    "suis", "es", "est", "sommes", "êtes", "sont", "étais", "était", "étions", "étiez", "étaient"};
+
+bool oneOf(std::string_view word, const std::array<std::string_view, 11>& forms) {
+  return std::find(forms.begin(), forms.end(), word) != forms.end();
+}
+
+// A participle with the agreement endings taken off in each way it may carry them.
+std::vector<std::string> agreementRoots(const std::string& participle) {
+  std::vector<std::string> roots = {participle};
+  for (std::string_view ending : {"e", "s", "es"})
+    if (participle.size() > ending.size() && participle.ends_with(ending))
+      roots.push_back(participle.substr(0, participle.size() - ending.size()));
+  return roots;
+}
+
+// Two participles that differ only in their agreement: "allé", "allée", "allés", "allées".
+bool sameBesidesAgreement(const std::string& a, const std::string& b) {
+  if (a == b) return false;
+  for (const std::string& ra : agreementRoots(a))
+    for (const std::string& rb : agreementRoots(b))
+      if (ra == rb) return true;
+  return false;
+}
+
+bool isCompound(FormaVerbal forma) {
+  return forma == FormaVerbal::PASSÉ_COMPOSÉ || forma == FormaVerbal::PLUS_QUE_PARFAIT;
+}
+
+std::string compoundTenseName(FormaVerbal forma) {
+  return forma == FormaVerbal::PLUS_QUE_PARFAIT ? "plus-que-parfait" : "passé composé";
+}
+
+// --- the bank --------------------------------------------------------------------------------
+
+const Verbo* findVerb(const FichaFichaSciptableObject& bank, const std::string& name) {
+  const std::string lower = toLowerCase(name);
+  for (const Verbo& v : bank.verbos)
+    if (toLowerCase(v.verbo) == lower) return &v;
+  return nullptr;
+}
+
+// Where the question's line sits: its tense and its position, or null and -1.
+struct Place {
+  const Conjugacion* tense = nullptr;
+  int person = -1;
+};
+
+Place findPlace(const Verbo* verb, const PreguntaExamen& q) {
+  if (!verb) return {};
+  for (const Conjugacion& tense : verb->tenses()) {
+    if (tense.forma != q.forma) continue;
+    for (std::size_t k = 0; k < tense.tiempos.size(); ++k)
+      if (tense.tiempos[k] == q.info) return {&tense, static_cast<int>(k)};
+  }
+  return {};
+}
+
+bool endsElided(const std::string& subject) {
+  return !subject.empty() && subject.back() == '\'';
+}
+
+// The typed answer without a subject typed before the form, if it begins with one of the
+// verb's subjects (the longest that fits); `subject` receives it.
+std::string withoutSubject(const std::string& typed, const Verbo* verb, const PreguntaExamen& q,
+                           std::string& subject) {
+  std::vector<std::string> candidates = TypedSubjects(SplitConjugationLine(q.info).sujeto);
+  if (verb)
+    for (const Conjugacion& tense : verb->tenses())
+      for (const std::string& line : tense.tiempos)
+        if (line.size() >= 3)
+          for (std::string& s : TypedSubjects(SplitConjugationLine(line).sujeto))
+            candidates.push_back(std::move(s));
+  // The elided subjects written out, as a learner may type them: "je ai".
+  for (std::size_t i = 0, n = candidates.size(); i < n; ++i)
+    if (candidates[i].ends_with("j'"))
+      candidates.push_back(candidates[i].substr(0, candidates[i].size() - 1) + "e");
+  std::string best;
+  for (const std::string& s : candidates) {
+    const bool fits = endsElided(s) ? typed.size() > s.size() && typed.starts_with(s)
+                                    : typed.starts_with(s + " ");
+    if (fits && s.size() > best.size()) best = s;
+  }
+  subject = best;
+  if (best.empty()) return typed;
+  std::string rest = typed.substr(best.size());
+  if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+  return rest;
+}
+
+std::vector<std::string> normalizedForms(std::string_view line) {
+  std::vector<std::string> out;
+  for (const std::string& form : VerbForms(SplitConjugationLine(line).verbo))
+    out.push_back(NormalizeAnswer(form));
+  return out;
+}
+
+// The subject as a sentence names it: "tu", "il/elle/on", "que nous".
+std::string subjectName(std::string_view line) {
+  return ShownText(SplitConjugationLine(line).sujeto);
+}
+
+bool isVous(std::string_view line) {
+  const std::string s = SplitConjugationLine(line).sujeto;
+  return s == "vous" || s == "que vous" || s == "(vous)";
+}
+
+bool isIl(std::string_view line) {
+  const std::string s = SplitConjugationLine(line).sujeto;
+  return s.starts_with("il") || s.starts_with("qu'il");
+}
+
+const char* kUsted =
+    "Con <i>vous</i> (también el usted del español) el verbo va en la forma de <i>vous</i>, no "
+    "en la de <i>il</i>.";
+
+Mistake accentMistake(const std::u32string& typed, const std::u32string& expected) {
+  std::size_t i = commonPrefix(typed, expected);
+  const char32_t want = i < expected.size() ? expected[i] : U'?';
+  const char32_t got = i < typed.size() ? typed[i] : U'?';
+  Mistake m{MistakeKind::Accent, "Accent" + kNb + ": " + encode(want) + ", pas " + encode(got),
+            ""};
+  switch (want) {
+    case U'è': case U'à': case U'ù':
+      m.spanish = "El francés tiene también el acento grave (è, à, ù), que el español no usa.";
+      break;
+    case U'ê': case U'â': case U'î': case U'ô': case U'û':
+      m.spanish = "El acento circunflejo (ê, â, î, ô, û) no existe en español, pero en francés "
+                  "no se puede omitir.";
+      break;
+    case U'é':
+      m.spanish = "En francés el acento no marca la sílaba tónica: la é lleva su acento en "
+                  "cualquier sílaba.";
+      break;
+    case U'ç':
+      m.spanish = "La cedilla (ç) da a la c el sonido de s ante a, o, u.";
+      break;
+    case U'ë': case U'ï':
+      m.spanish = "La diéresis (ë, ï) separa la vocal de la anterior, como en <i>pingüino</i>.";
+      break;
+    default:
+      break;
+  }
+  return m;
+}
+
+// Whether `stem` begins some form of the verb: a stem the verb has, though for another person.
+bool isStemOfVerb(const std::u32string& stem, const Verbo& verb) {
+  for (const Conjugacion& tense : verb.tenses())
+    for (const std::string& line : tense.tiempos) {
+      if (line.size() < 3) continue;
+      for (const std::string& form : normalizedForms(line)) {
+        const std::u32string last = decode(lastWordSplit(form).second);
+        if (last.size() >= stem.size() && last.compare(0, stem.size(), stem) == 0) return true;
+      }
+    }
+  return false;
+}
+
+// Where two forms differ by one of the spellings a French stem alternates between, with the
+// ending after it shared: è/e/é, ç/c, y/i (one letter for another), a doubled consonant
+// (appellons/appelons) or the e that keeps a g soft (mangeons/mangons). The position of the
+// difference, or npos.
+std::size_t stemAlternation(const std::u32string& a, const std::u32string& b) {
+  constexpr std::size_t kNone = std::u32string::npos;
+  constexpr std::size_t kSharedEnding = 2;
+  const std::size_t at = commonPrefix(a, b);
+  if (a.size() == b.size()) {
+    if (at + 1 + kSharedEnding > a.size() || a.substr(at + 1) != b.substr(at + 1)) return kNone;
+    static const std::u32string kPairs[] = {U"èe", U"èé", U"ée", U"çc", U"yi"};
+    for (const std::u32string& pair : kPairs)
+      if ((a[at] == pair[0] && b[at] == pair[1]) || (a[at] == pair[1] && b[at] == pair[0]))
+        return at;
+    return kNone;
+  }
+  const std::u32string& longer = a.size() > b.size() ? a : b;
+  const std::u32string& shorter = a.size() > b.size() ? b : a;
+  if (longer.size() != shorter.size() + 1 || at == 0) return kNone;
+  if (at + 1 + kSharedEnding > longer.size() || longer.substr(at + 1) != shorter.substr(at))
+    return kNone;
+  const char32_t added = longer[at];
+  const bool doubled = added != U'e' && (added == longer[at - 1] || added == longer[at + 1]);
+  const bool softG = added == U'e' && longer[at - 1] == U'g';
+  return doubled || softG ? at : kNone;
+}
+
+std::string stemSpanish(const Verbo& verb, const std::u32string& want, const std::u32string& got) {
+  const std::string name = toLowerCase(verb.verbo);
+  const bool cerGer = name.ends_with("cer") || name.ends_with("ger");
+  auto has = [](const std::u32string& s, char32_t c) {
+    return s.find(c) != std::u32string::npos;
+  };
+  if (cerGer && (has(want, U'ç') != has(got, U'ç') || want.size() != got.size()))
+    return "Ante a y o, la c se escribe ç y la g se escribe ge, para que no cambie su sonido: "
+           "nous commençons, nous mangeons.";
+  return "Como en español <i>pienso/pensamos</i>, la raíz cambia según la persona: j’achète, "
+         "nous achetons.";
+}
+
+}  // namespace
+
+std::string TenseWithArticle(FormaVerbal forma) {
+  switch (forma) {
+    case FormaVerbal::PRÉSENT: return "le présent";
+    case FormaVerbal::IMPÉRATIF: return "l’impératif";
+    case FormaVerbal::PASSÉ_COMPOSÉ: return "le passé composé";
+    case FormaVerbal::IMPARFAIT: return "l’imparfait";
+    case FormaVerbal::PLUS_QUE_PARFAIT: return "le plus-que-parfait";
+    case FormaVerbal::FUTUR_SIMPLE: return "le futur simple";
+    case FormaVerbal::CONDITIONNEL: return "le conditionnel";
+    case FormaVerbal::SUBJONCTIF_PRÉSENT: return "le subjonctif présent";
+  }
+  return "un autre temps";
+}
+
+Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
+                        const FichaFichaSciptableObject& bank) {
+  const std::string typed = NormalizeAnswer(typedText);
+  if (typed.empty()) return {MistakeKind::Empty, "Réponse vide", ""};
+  if (IsRightAnswer(typedText, q.info)) return {};
+
+  const Verbo* verb = findVerb(bank, q.verbo);
+  const Place place = findPlace(verb, q);
+  const std::vector<std::string> expected = normalizedForms(q.info);
+  std::string subject;
+  std::string form = withoutSubject(typed, verb, q, subject);
+  // A pronominal form begins with what reads as a subject ("nous nous levons"): the answer is
+  // taken whole when it has as many words as the form asked and the cut one has not.
+  auto wordCountOfExpected = [&](const std::string& text) {
+    for (const std::string& accepted : expected)
+      if (words(accepted).size() == words(text).size()) return true;
+    return false;
+  };
+  if (!subject.empty() && wordCountOfExpected(typed) && !wordCountOfExpected(form)) {
+    form = typed;
+    subject.clear();
+  }
+  const std::string display = DisplayForm(SplitConjugationLine(q.info).verbo);
+
+  // The right form after a subject that is not the question's own, or written without its
+  // elision ("je ai parlé").
+  if (!subject.empty() && IsRightAnswer(form, q.info))
+    return {MistakeKind::Other,
+            "Sujet" + kNb + ": on écrit " + quoted(ShownText(ReviewLine(
+                                                SplitConjugationLine(q.info).sujeto, display))),
+            ""};
+
+  // Another person of the same tense.
+  // Where the form is also il's, il is named for a question on vous: it is usted's person.
+  if (place.tense) {
+    const std::string* person = nullptr;
+    for (std::size_t k = 0; k < place.tense->tiempos.size(); ++k) {
+      const std::string& line = place.tense->tiempos[k];
+      if (static_cast<int>(k) == place.person || line.size() < 3) continue;
+      if (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)) continue;
+      if (!person || (isVous(q.info) && isIl(line))) person = &line;
+    }
+    if (person) {
+      Mistake m{MistakeKind::OtherPerson,
+                quoted(ShownText(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
+                ""};
+      if (isVous(q.info) && isIl(*person)) m.spanish = kUsted;
+      return m;
+    }
+  }
+
+  // Another tense: the same person first, then any person.
+  if (verb && place.person >= 0)
+    for (bool samePerson : {true, false})
+      for (const Conjugacion& tense : verb->tenses()) {
+        if (tense.forma == q.forma) continue;
+        for (std::size_t k = 0; k < tense.tiempos.size(); ++k) {
+          if ((static_cast<int>(k) == place.person) != samePerson) continue;
+          const std::string& line = tense.tiempos[k];
+          if (line.size() < 3 || (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)))
+            continue;
+          std::string french = quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma);
+          if (!samePerson) french += ", pour " + quoted(subjectName(line));
+          return {MistakeKind::OtherTense, french, ""};
+        }
+      }
+
+  const std::vector<std::string> typedWords = words(form);
+  // The compound tenses: the auxiliary, then the participle's agreement.
+  if (isCompound(q.forma))
+    for (const std::string& accepted : expected) {
+      const std::vector<std::string> want = words(accepted);
+      if (want.size() < 2 || want.size() != typedWords.size()) continue;
+      std::size_t aux = 0;
+      while (aux < want.size() && !oneOf(want[aux], kAvoirForms) && !oneOf(want[aux], kEtreForms))
+        ++aux;
+      if (aux + 1 >= want.size()) continue;
+      bool restSame = true;
+      for (std::size_t i = 0; i + 1 < want.size(); ++i)
+        if (i != aux && want[i] != typedWords[i]) restSame = false;
+      if (!restSame) continue;
+      const std::string& gotPart = typedWords.back();
+      const std::string& wantPart = want.back();
+      const bool withEtre = oneOf(want[aux], kEtreForms);
+      const bool otherAux = withEtre ? oneOf(typedWords[aux], kAvoirForms)
+                                     : oneOf(typedWords[aux], kEtreForms);
+      if (otherAux && (gotPart == wantPart || sameBesidesAgreement(gotPart, wantPart))) {
+        Mistake m{MistakeKind::Auxiliary,
+                  "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verbo)) + " se conjugue avec " +
+                      quoted(withEtre ? "être" : "avoir"),
+                  ""};
+        if (withEtre)
+          m.spanish = "En francés, <i>" + ShownText(q.verbo) + "</i> usa <i>être</i> en el " +
+                      compoundTenseName(q.forma) + ", no <i>avoir</i>.";
+        return m;
+      }
+      if (typedWords[aux] == want[aux] && sameBesidesAgreement(gotPart, wantPart)) {
+        std::string participles;
+        for (const std::string& other : expected) {
+          if (!participles.empty()) participles += " ou ";
+          participles += quoted(ShownText(lastWordSplit(other).second));
+        }
+        if (withEtre)
+          return {MistakeKind::Agreement,
+                  "Accord" + kNb + ": avec " + quoted(subjectName(q.info)) + ", " + participles,
+                  "Con <i>être</i>, el participio concuerda con el sujeto, como un adjetivo: "
+                  "elles sont allées."};
+        return {MistakeKind::Agreement,
+                "Accord" + kNb + ": avec avoir, " + participles + " ne s’accorde pas avec le sujet",
+                "Con <i>avoir</i> el participio no cambia, como con <i>haber</i> en español."};
+      }
+    }
+
+  // The last word against each accepted form's last word, the words before it the same.
+  const auto [typedHead, typedLast] = lastWordSplit(form);
+  const std::u32string got = decode(typedLast);
+  for (const std::string& accepted : expected) {
+    const auto [wantHead, wantLast] = lastWordSplit(accepted);
+    if (wantHead != typedHead || !verb) continue;
+    const std::u32string want = decode(wantLast);
+    const std::size_t at = stemAlternation(got, want);
+    if (at == std::u32string::npos) continue;
+    const std::u32string gotStem = got.substr(0, got.size() >= want.size() ? at + 1 : at);
+    const std::u32string wantStem = want.substr(0, want.size() >= got.size() ? at + 1 : at);
+    if (gotStem.size() < 3 || !isStemOfVerb(gotStem, *verb)) continue;
+    return {MistakeKind::Stem,
+            "Radical" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
+            stemSpanish(*verb, wantStem, gotStem)};
+  }
+
+  const std::u32string whole = decode(form);
+  for (const std::string& accepted : expected) {
+    const std::u32string want = decode(accepted);
+    if (bare(want) == bare(whole)) return accentMistake(whole, want);
+  }
+
+  for (const std::string& accepted : expected) {
+    const auto [wantHead, wantLast] = lastWordSplit(accepted);
+    if (wantHead != typedHead) continue;
+    if (commonPrefix(bare(decode(wantLast)), bare(got)) >= 3)
+      return {MistakeKind::Ending,
+              "Terminaison" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
+              ""};
+  }
+
+  return {MistakeKind::Other, "Réponse attendue" + kNb + ": " + quoted(ShownText(display)), ""};
+}
+
+Mistake ClassifySubjectChoice(std::string_view tappedSubject, const PreguntaExamen& q) {
+  const LineParts asked = SplitConjugationLine(q.info);
+  Mistake m{MistakeKind::OtherPerson,
+            quoted(ShownText(DisplayForm(asked.verbo))) + " va avec " + quoted(ShownText(asked.sujeto)) +
+                ", pas avec " + quoted(ShownText(tappedSubject)),
+            ""};
+  const std::string tapped(tappedSubject);
+  if (isVous(q.info) && (tapped.starts_with("il") || tapped.starts_with("qu'il")))
+    m.spanish = kUsted;
+  return m;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Names what was wrong with an answer, against the verb bank: a typed answer of the test, or a
+// wrong option of a training stage. Pure: the same answer, question and bank give the same
+// verdict, and any text at all (invalid UTF-8 included) gives one.
+//
+// The lines are for the learner: one short line in French always (but for a right answer), and
+// one short line in Spanish only where a Spanish speaker's habit explains the mistake. Both may
+// hold <i> tags for the label's italics; what the learner typed is shown with "<" replaced.
+
+#include <string>
+#include <string_view>
+
+#include "model/FichaFichaSciptableObject.h"
+#include "model/PreguntaExamen.h"
+
+enum class MistakeKind {
+  Right,        // no mistake
+  Empty,        // nothing typed
+  Accent,       // the right letters, an accent (or a cedilla) missing, extra or another
+  OtherTense,   // a form of the verb in another tense
+  OtherPerson,  // a form of the verb in the right tense, for another person
+  Auxiliary,    // a compound tense with avoir for être, or the reverse
+  Agreement,    // the participle agreed where it must not, or not as the subject wants
+  Stem,         // another person's stem (achète/achetons, appelle/appelons, -cer/-ger)
+  Ending,       // the verb's stem with a wrong ending
+  Other,        // none of the above
+};
+
+struct Mistake {
+  MistakeKind kind = MistakeKind::Right;
+  std::string french;   // "Accent : é, pas e"; empty for a right answer
+  std::string spanish;  // empty when no Spanish habit explains it
+};
+
+// The mistake in `typed` as an answer to `question` (whose line is one of the bank's lines of
+// that verb and tense). A question whose verb is not in the bank still gets Empty, Right,
+// Accent, Ending or Other.
+Mistake ClassifyMistake(std::string_view typed, const PreguntaExamen& question,
+                        const FichaFichaSciptableObject& bank);
+
+// The flat stage's mistake: `tappedSubject` (a subject part as stored, or "(tu)") chosen for
+// the question's form. Always OtherPerson, naming both subjects.
+Mistake ClassifySubjectChoice(std::string_view tappedSubject, const PreguntaExamen& question);
+
+// The tense's name in a French sentence, with its article: "l’imparfait", "le présent".
+std::string TenseWithArticle(FormaVerbal forma);

@@ -1,0 +1,70 @@
+// What the marked test teaches, on the real layout and bank: the grade panel counts the empty
+// items, and the detail of a wrong item names its mistake (a right one names none).
+
+#include <gtest/gtest.h>
+
+#include "TestFixture.h"
+#include "model/ConjugationLine.h"
+#include "platform/Text.h"
+
+namespace {
+
+const std::string kNb = "\u00A0";
+
+}  // namespace
+
+TEST_F(TestScreen, TheGradePanelCountsTheEmptyItems) {
+  struct Case {
+    int typed;  // items 0 .. typed-1 get an answer
+    std::string line;
+  } cases[] = {{0, "Réponses vides" + kNb + ": 20"},
+               {19, "Réponse vide" + kNb + ": 1"},
+               {20, "Aucune réponse vide"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    open(20);
+    for (int i = 0; i < c.typed; ++i) {
+      type("x");
+      test().goToPregunta(i + 1 < 20 ? i + 1 : 0);
+    }
+    handIn();
+    EXPECT_EQ(test().respuestasVacias->text(), c.line);
+    EXPECT_TRUE(test().respuestasVacias->object().shownInHierarchy());
+  }
+}
+
+TEST_F(TestScreen, TheDetailOfAWrongItemNamesItsMistake) {
+  open(20);  // être: PRÉSENT, IMPÉRATIF, PASSÉ_COMPOSÉ, ... in bank order
+  ASSERT_EQ(shown(0).info, "[je] [suis]");
+  ASSERT_EQ(shown(1).info, "[tu] [es]");
+  type("suis");
+  test().goToPregunta(1);
+  type("est");
+  test().goToPregunta(4);  // [vous] [êtes]
+  type("etes");
+  handIn();
+  ASSERT_TRUE(app.tap(app.find("Canvas/GradePanel/Card/Answers")));
+
+  struct Case {
+    int item;
+    std::string french;  // "" for a right item: both lines hidden
+    bool spanish;
+  } cases[] = {
+      {0, "", false},
+      {1, "«" + kNb + "est" + kNb + "»" + kNb + ": c’est la forme de «" + kNb + "il/elle/on" + kNb +
+              "»",
+       false},
+      {2, "Réponse vide", false},
+      {4, "Accent" + kNb + ": ê, pas e", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(app.tap(test().parentConsulta->child(c.item)));
+    EXPECT_EQ(test().errorRespuesta->object().shownInHierarchy(), !c.french.empty());
+    if (!c.french.empty()) {
+      EXPECT_EQ(test().errorRespuesta->text(), c.french);
+    }
+    EXPECT_EQ(test().errorRespuestaEs->object().shownInHierarchy(), c.spanish);
+    ASSERT_TRUE(app.tap(app.find("Canvas/DetailPanel/Card/Close")));
+  }
+}

@@ -1,0 +1,108 @@
+// What both stages teach after each answer, on their real layouts and the real bank: the whole
+// line, its verb and tense under the verdict; the score on the end panel; and in the question
+// panel, for a wrong answer only, what was wrong.
+
+#include <gtest/gtest.h>
+
+#include "platform/Text.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/EtapePlatScript.h"
+#include "training/StageFixture.h"
+
+namespace {
+
+const std::string kNb = "\u00A0";
+
+struct FlatTeaching : StageFixture<EtapePlatScript> {
+  FlatTeaching() : StageFixture("EtapePlatScene", 0, bundledBank()) {}
+};
+struct MountainTeaching : StageFixture<EtapeMontagneScript> {
+  MountainTeaching() : StageFixture("EtapeMontagneScene", 1, bundledBank()) {}
+};
+
+// The option of the question on screen whose caption reads right (or not).
+template <class Stage>
+Object* option(Stage& stage, bool right) {
+  for (Object* o : stage.botones)
+    if ((o->findInTree<Text>()->text() == stage.correctOne) == right) return o;
+  return nullptr;
+}
+
+template <class Fixture>
+void answerAll(Fixture& f, const std::vector<bool>& rights) {
+  for (bool right : rights) {
+    ASSERT_TRUE(f.app.tap(option(f.stage(), right)));
+    ASSERT_TRUE(f.app.tap(f.stage().btnCOntinuar));
+    f.app.frame();
+  }
+}
+
+}  // namespace
+
+TEST_F(MountainTeaching, TheWholeLineFollowsTheVerdictAndLeavesWithIt) {
+  start({q("être", FormaVerbal::PLUS_QUE_PARFAIT, 1), q("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0)}, 2);
+  EXPECT_FALSE(stage().respuestaCompleta->object().shownInHierarchy());
+  ASSERT_TRUE(app.tap(option(stage(), false)));
+  EXPECT_TRUE(stage().respuestaCompleta->object().shownInHierarchy());
+  EXPECT_EQ(stage().respuestaCompleta->text(), "Tu avais été");
+  EXPECT_EQ(stage().verboTiempoRespuesta->text(), "être \u00B7 PLUS QUE PARFAIT");
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  EXPECT_FALSE(stage().respuestaCompleta->object().shownInHierarchy());
+  app.frame();
+  ASSERT_TRUE(app.tap(option(stage(), true)));
+  // An elided subject joins its form with the typographic apostrophe.
+  EXPECT_EQ(stage().respuestaCompleta->text(), "Je suis allé");
+}
+
+TEST_F(FlatTeaching, TheWholeLineShowsAfterEveryAnswer) {
+  start({q("aimer", FormaVerbal::PASSÉ_COMPOSÉ, 0)}, 1);
+  ASSERT_TRUE(app.tap(option(stage(), true)));
+  EXPECT_EQ(stage().respuestaCompleta->text(), "J\u2019ai aimé");
+  EXPECT_EQ(stage().verboTiempoRespuesta->text(), "aimer \u00B7 PASSÉ COMPOSÉ");
+}
+
+TEST_F(MountainTeaching, TheEndPanelCountsTheRightAnswersOfTheRun) {
+  auto pool = bankPool(bank(), {"avoir"}, {FormaVerbal::FUTUR_SIMPLE});
+  start(pool, 5);
+  answerAll(*this, {true, false, true, true, false});
+  EXPECT_EQ(stage().puntaje->text(), "3 / 5");
+}
+
+TEST_F(FlatTeaching, ALostRunCountsTheQuestionsItNeverReachedAsMissed) {
+  start(bankPool(bank(), {"parler", "finir"}, {FormaVerbal::PRÉSENT}), 10);
+  answerAll(*this, {true, false, false, false});
+  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
+  EXPECT_EQ(stage().puntaje->text(), "1 / 10");
+}
+
+TEST_F(MountainTeaching, TheQuestionPanelNamesTheMistakeOfAWrongAnswerOnly) {
+  start({q("parler", FormaVerbal::PRÉSENT, 0), q("parler", FormaVerbal::PRÉSENT, 1)}, 2);
+  Object* wrong = option(stage(), false);
+  const std::string tapped = wrong->findInTree<Text>()->text();
+  answerAll(*this, {false, true});
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(0)));
+  EXPECT_TRUE(stage().errorAviso->object().shownInHierarchy());
+  // Every wrong choice of this stage is the same person in another tense: it is named.
+  EXPECT_EQ(stage().errorAviso->text().rfind("«" + kNb + tapped + kNb + "»" + kNb + ": c’est ", 0),
+            0u)
+      << stage().errorAviso->text();
+  ASSERT_TRUE(app.tap(app.find("Canvas/QuestionPanel/Card/Header/CloseButton")));
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(1)));
+  EXPECT_FALSE(stage().errorAviso->object().shownInHierarchy());
+  EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
+}
+
+TEST_F(FlatTeaching, TheQuestionPanelNamesTheFormsSubjectAndTheOneTapped) {
+  start({q("parler", FormaVerbal::PRÉSENT, 4)}, 1);  // [vous] [parlez]: options je, tu, vous
+  Object* tu = nullptr;
+  for (Object* o : stage().botones)
+    if (o->findInTree<Text>()->text() == "Tu") tu = o;
+  ASSERT_NE(tu, nullptr);
+  ASSERT_TRUE(app.tap(tu));
+  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(0)));
+  EXPECT_EQ(stage().errorAviso->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb +
+                                            "vous" + kNb + "», pas avec «" + kNb + "tu" + kNb +
+                                            "»");
+  EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
+}
