@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/ReferenceGroupStyle.h"
+#include "reference/VerbListPosition.h"
 #include "shell/ScreenNames.h"
 
 void VerboSelectConsultaScript::screenOpened() {
@@ -37,6 +38,11 @@ void VerboSelectConsultaScript::screenOpened() {
   }
   // A field that kept text (a layout that authors some) filters from the start.
   if (!buscador->text().empty()) filtrarVerbos();
+  // Back from a verb of this group: the list shows where the learner left it.
+  if (verbListPosition().group == group) {
+    runtime().layout();
+    lista->setOffset(verbListPosition().offset);
+  }
 }
 
 void VerboSelectConsultaScript::filtrarVerbos() {

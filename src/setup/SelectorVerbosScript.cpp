@@ -48,19 +48,7 @@ std::string shortfallLine(std::int32_t needed, std::size_t given) {
 }  // namespace
 
 void SelectorVerbosScript::screenOpened() {
-  std::unordered_map<const Object*, int> groupOfRow;
-  for (std::int32_t g = 0; g <= 2; ++g) {
-    const std::vector<Toggle*>& list = *group(g);
-    for (std::size_t k = kFirstVerb; k < list.size(); ++k)
-      if (list[k]) groupOfRow.emplace(&list[k]->object(), g);
-  }
-  for (Object* row : verbos) {
-    if (!row) continue;
-    const Text* label = row->findInTree<Text>();
-    auto g = groupOfRow.find(row);
-    filas_.add(*row, label ? label->text() : std::string(),
-               g == groupOfRow.end() ? -1 : g->second);
-  }
+  collectSearchedRows();
   setFoldLook(false);
   if (GameState::Instance().TypeExamen) {
     titleTxt->setText("Test 20/20");
@@ -72,6 +60,23 @@ void SelectorVerbosScript::screenOpened() {
     bar2Sup->setColor(kTrainingFlow);
     bar1Sup->setColor(kTrainingFlow);
     num->setText("3");
+  }
+}
+
+// Each row of `verbos` with its label, in the section of the group whose list holds its toggle
+// (so that a group's header can hide when none of its rows matches).
+void SelectorVerbosScript::collectSearchedRows() {
+  std::unordered_map<const Object*, int> groupOfRow;
+  for (std::int32_t g = 0; g <= 2; ++g) {
+    const std::vector<Toggle*>& list = *group(g);
+    for (std::size_t k = kFirstVerb; k < list.size(); ++k)
+      if (list[k]) groupOfRow.emplace(&list[k]->object(), g);
+  }
+  for (Object* row : verbos) {
+    const Text* label = row->findInTree<Text>();
+    auto g = groupOfRow.find(row);
+    filas_.add(*row, label ? label->text() : std::string(),
+               g == groupOfRow.end() ? -1 : g->second);
   }
 }
 

@@ -93,6 +93,7 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   std::vector<Toggle*>* group(std::int32_t option);
   void setGroupFrom(std::int32_t option, std::size_t source);
   void setFoldLook(bool unfolded);
+  void collectSearchedRows();
   void growToHoldEveryRow();
   void showSearchedRows();
   void bringSearchToTheTop(bool listJustUnfolded);

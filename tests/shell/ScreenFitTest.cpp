@@ -13,6 +13,7 @@
 #include "support/LayoutCheck.h"
 #include "model/Verbo.h"
 #include "reference/VisorVerboConsultaScript.h"
+#include "setup/SelectorVerbosScript.h"
 #include "training/EtapeMontagneScript.h"
 #include "training/EtapePlatScript.h"
 #include "platform/FrenchTypography.h"
@@ -312,6 +313,36 @@ TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
     EXPECT_GE(flat[0], shape.h / 2.f);
     EXPECT_GE(flat.back(), shape.h * 0.95f);
   }
+}
+
+TEST(PickerNotice, TheNoticeSitsInTheFooterAboveConfirmAndTheListEndsAboveIt) {
+  TestApp app;
+  openPicker(app, false);
+  fire(app, "selectedTiempoVerbal", 99);
+  fire(app, "createExamen");
+  Object* notice = app.controller<SelectorVerbosScript>().aviso;
+  ASSERT_TRUE(notice->shownInHierarchy());
+  Object* footer = notice->parent();
+  Object* list = app.find("Canvas/Scroll");
+  Object* confirm = footer->findChild("Confirm");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(confirm, nullptr);
+  for (const ScreenShape& shape : kShapes) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    resize(app, shape);
+    const Rect& l = list->screenRect();
+    const Rect& f = footer->screenRect();
+    const Rect& n = notice->screenRect();
+    EXPECT_LE(l.y + l.h, f.y + 0.5f);  // nothing of the list hides behind the footer
+    EXPECT_GE(n.y, f.y - 0.5f);
+    EXPECT_LE(n.y + n.h, confirm->screenRect().y + 0.5f);
+    EXPECT_GT(l.h, 0.f);
+  }
+  // Closed, the list takes the room back.
+  float withNotice = list->screenRect().h;
+  app.runtime.dispatch([&] { app.controller<SelectorVerbosScript>().toogleAviso(); });
+  app.runtime.layout();
+  EXPECT_GT(list->screenRect().h, withNotice);
 }
 
 TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThere) {
