@@ -13,6 +13,7 @@
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
+#include "shell/TestFlowStart.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void ResultadosScript::screenOpened() {
   const std::int32_t last = history.lastIndex;
   log.info("lastIndex: " + std::to_string(last));
   avisoVacio->setActive(history.records.empty());
+  if (botonBorrar) botonBorrar->setActive(!history.records.empty());
   showStoreNotice();
 
   int sums[3] = {0, 0, 0};
@@ -132,6 +134,10 @@ void ResultadosScript::goHome() {
   runtime().openScreen(screen::kMainScene);
 }
 
+void ResultadosScript::hacerTest() {
+  startTestFlow(runtime());
+}
+
 void ResultadosScript::describe(Binder<ResultadosScript>& b) {
   b.field("prefabCelda", &ResultadosScript::prefabCelda)
       .field("parentCelda", &ResultadosScript::parentCelda)
@@ -143,11 +149,13 @@ void ResultadosScript::describe(Binder<ResultadosScript>& b) {
       .field("bar2", &ResultadosScript::bar2)
       .field("bar3", &ResultadosScript::bar3)
       .field("avisoVacio", &ResultadosScript::avisoVacio)
+      .field("botonBorrar", &ResultadosScript::botonBorrar, kOptional)
       .field("avisoTienda", &ResultadosScript::avisoTienda)
       .field("avisoTiendaTxt", &ResultadosScript::avisoTiendaTxt)
       .handler("toogleBorrarAviso", &ResultadosScript::toogleBorrarAviso)
       .handler("confirmoBorrar", &ResultadosScript::confirmoBorrar)
-      .handler("goHome", &ResultadosScript::goHome);
+      .handler("goHome", &ResultadosScript::goHome)
+      .handler("hacerTest", &ResultadosScript::hacerTest);
 }
 
 TEMPORA_COMPONENT(ResultadosScript)
