@@ -14,7 +14,8 @@ void BotonSelectorVerboConsultaScript::goToVerb() {
   // The list this button scrolls in keeps its place for the way back from the viewer.
   for (const Object* a = object().parent(); a; a = a->parent())
     if (auto* list = a->get<ScrollView>()) {
-      verbListPosition() = {GameState::Instance().ActiveUserVerb, list->offset()};
+      verbListPosition().group = GameState::Instance().ActiveUserVerb;
+      verbListPosition().offset = list->offset();
       break;
     }
   GameState::Instance().VerbSelected = verbo;
