@@ -86,8 +86,8 @@
       bridgeBack();
       // A touch or click runs its turn at once, inside the event: a phone opens its keyboard
       // only for a field focused while the finger's own event is handled.
-      for (const type of ['touchend', 'mouseup'])
-        canvas.addEventListener(type, () => Module._tempora_turn_now());
+      // (Not for a mouse: SDL hears a mouse's release on the document, after the canvas.)
+      canvas.addEventListener('touchend', () => Module._tempora_turn_now());
     },
   };
 

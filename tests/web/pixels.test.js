@@ -37,8 +37,7 @@ const sizes = [
 ];
 const screens = [
   { name: 'home', taps: [], scene: 'MainScene' },
-  // A verb's tables differ by design: the web build has no speech engine, so no transcriptions.
-  { name: 'verb-list', taps: ['@goToVerbos', '@goToVerbs(2)'], scene: 'VerbSelectorConsultaScene' },
+  { name: 'aller', taps: ['@goToVerbos', '@goToVerbs(2)', '"aller"'], scene: 'VisorVerboConsultaScene' },
   { name: 'training-setup', taps: ['@goToEntrenamiento'], scene: 'SelectorUnoEntretaimentScene' },
 ];
 
