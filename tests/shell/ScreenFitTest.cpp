@@ -364,10 +364,10 @@ TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThe
            shown[columns]->screenRect().y == shown[0]->screenRect().y)
       ++columns;
     EXPECT_EQ(columns, c.columns) << c.shape.w << "x" << c.shape.h;
-    if (columns == 2)
-      EXPECT_GE(shown[1]->screenRect().x,
-                shown[0]->screenRect().x + shown[0]->screenRect().w)
+    if (columns == 2) {
+      EXPECT_GE(shown[1]->screenRect().x, shown[0]->screenRect().x + shown[0]->screenRect().w)
           << c.shape.w << "x" << c.shape.h;
+    }
   }
 }
 
