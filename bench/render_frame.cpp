@@ -1,7 +1,9 @@
 // What drawing a screen costs on the software renderer: a frame in which nothing changed
 // (skipped), a full redraw of a screen of about 60 labels and images with warm caches, and the
 // first draw of that screen with cold caches (every label and picture rasterised), and a full
-// redraw while motion runs (the screen fading in, a row popping, another pressed).
+// redraw while motion runs (the screen fading in, a row popping, another pressed), and the
+// window's own frame of the real home screen, drawn into the picture it keeps for the next
+// screen's cross-fade and copied out.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include "platform/Motion.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "support/BenchApp.h"
 
 namespace {
 
@@ -103,6 +106,25 @@ void BM_FrameWithMotion(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWithMotion)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The window's frame of the real home screen, drawn into the kept picture and copied out.
+void BM_WindowFrame(benchmark::State& state) {
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  BenchApp<> app;
+  app.runtime.setScreenSize(w, h);
+  SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
+  app.open("MainScene");
+  for (int i = 0; i < 30; ++i) app.runtime.frame(1.0f / 60.0f);
+  drawer.draw(app.runtime);
+  for (auto _ : state) {
+    drawer.invalidate();
+    drawer.draw(app.runtime);
+    SDL_RenderFlush(renderer.get());
+  }
+}
+BENCHMARK(BM_WindowFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

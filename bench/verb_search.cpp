@@ -1,6 +1,7 @@
 // Finding a verb at the bundled bank's size (bank) and at 1,000 verbs drafted from verbiste
 // (1000): opening the picker and the -er verb list, one keystroke in their search fields
 // (filtering alone, and with the layout pass of the frame; goal under 2 ms at 1,000 rows),
+// generation with everything ticked and the picker's per-frame step,
 // a scrolling frame of the unfolded picker at 1080x1920 (layout alone, and drawn in software;
 // goal: a 60 fps frame, 16.7 ms), and the bank's load per verb (goal: no slower per verb than
 // the 51-verb bank it grew from).
@@ -18,6 +19,7 @@
 #include "model/GameState.h"
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
+#include "platform/Toggle.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "reference/VerboSelectConsultaScript.h"
 #include "setup/SelectorVerbosScript.h"
@@ -166,6 +168,35 @@ BENCHMARK(BM_PickerScrollFrame)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"bank", "drawn"})
     ->Unit(benchmark::kMillisecond);
+
+// Generation with every verb and tense ticked, most rows hidden by a search: the longest list.
+void BM_GenerateEverythingTicked(benchmark::State& state) {
+  auto app = appFor(state);
+  SelectorVerbosScript& picker = openPicker(*app);
+  app->runtime.focus(picker.buscador);
+  app->runtime.typeText("lev");
+  for (auto* group : {&picker.verbosAuxiliares, &picker.verbosEr, &picker.verbosResto})
+    for (Toggle* t : *group) t->setOn(true);
+  // More than the bank gives, so generation ends with the warning panel and the screen stays.
+  GameState::Instance().NumVerbos = 1'000'000;
+  for (auto _ : state) {
+    picker.createExamen();
+    benchmark::DoNotOptimize(GameState::Instance().PreguntasExamen->data());
+  }
+  state.SetLabel(std::string(labelFor(state.range(0))) + ", " +
+                 std::to_string(GameState::Instance().PreguntasExamen->size()) + " questions");
+}
+BENCHMARK(BM_GenerateEverythingTicked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The picker's per-frame step that keeps the select-all toggles in line, every row ticked.
+void BM_PickerFrameStep(benchmark::State& state) {
+  auto app = appFor(state);
+  SelectorVerbosScript& picker = openPicker(*app);
+  for (auto* group : {&picker.verbosAuxiliares, &picker.verbosEr, &picker.verbosResto})
+    for (Toggle* t : *group) t->setOn(true);
+  for (auto _ : state) picker.everyFrame(1.0f / 60.0f);
+}
+BENCHMARK(BM_PickerFrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The bank read and turned into records; the figure to compare is the time per verb.
 void BM_LoadBank(benchmark::State& state) {

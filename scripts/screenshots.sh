@@ -73,7 +73,12 @@ wanted() {
 }
 
 lines() { "$@" | tr '\n' '\036'; }
-play() { local name="$1" dir="$2"; shift 2; local IFS=$'\036'; read -r -a cmds <<<"$(lines "$@")"; state "$name" "$dir" "${cmds[@]}"; }
+play() {
+  local name="$1" dir="$2" cmds
+  shift 2
+  IFS=$'\036' read -r -a cmds <<<"$(lines "$@")"
+  state "$name" "$dir" "${cmds[@]}"
+}
 
 if wanted results; then seed_results; fi
 

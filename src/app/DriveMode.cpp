@@ -84,8 +84,10 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   fs::create_directories(storeDir_, ec);
   pictureSizes_ = std::make_unique<SdlPictureSizes>(context_.assets, log_);
   // The engine starts only when something is said or transcribed.
-  speechEngine_ = makeSpeechEngine(log_);
-  speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), options.speech, &sound_.played);
+  // Only --speech brings the real engine in (for every utterance and for the transcriptions);
+  // without it drive mode, like a browser, has no IPA to show.
+  if (options.speech) speechEngine_ = makeSpeechEngine(log_);
+  speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), true, &sound_.played);
   app_ = std::make_unique<App>(
       context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
                             pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string(),

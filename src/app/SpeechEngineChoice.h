@@ -1,5 +1,6 @@
 #pragma once
-// The speech engine this build carries: eSpeak NG on desktop, none where it was left out.
+// The speech engine this build carries: eSpeak NG on desktop, none where it was left out (the
+// web build, which speaks with the browser's voice).
 
 #include <memory>
 

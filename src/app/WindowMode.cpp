@@ -17,7 +17,6 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "platform/sdl/SdlSoundPlayer.h"
-#include "platform/sdl/SdlSpeech.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
@@ -43,7 +42,7 @@ struct WindowSession {
         sound(context->assets, *log),
         // The engine starts on the first utterance, never on the way to the first frame.
         speechEngine(makeSpeechEngine(*log)),
-        speech(speechEngine ? std::make_unique<SdlSpeech>(*speechEngine, sound) : nullptr),
+        speech(host::makeSpeech(speechEngine.get(), sound, *log)),
         browser(*log),
         window(windowOptions(options)),
         device(options.model, window.width, window.height),

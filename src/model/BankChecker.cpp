@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr std::size_t kShortestMarkedLine = 3;  // what the consumers take for a placeholder
 constexpr int kWrongChoicesNeeded = 2;
-
-bool isPlaceholder(const std::string& line) {
-  return line.size() < kShortestMarkedLine;
-}
 
 bool isValidUtf8(std::string_view text) {
   return !notUtf8(text);
@@ -106,7 +101,7 @@ class VerbChecker {
       const auto& lines = tenses[t].tiempos;
       parts_[t].resize(lines.size());
       for (std::size_t k = 0; k < lines.size(); ++k)
-        if (!isPlaceholder(lines[k]) && markupProblem(lines[k]).empty())
+        if (!IsPlaceholderLine(lines[k]) && markupProblem(lines[k]).empty())
           parts_[t][k] = SplitConjugationLine(lines[k]);
     }
     for (const std::size_t t : checked_) {
@@ -162,7 +157,7 @@ class VerbChecker {
   void checkLine(std::size_t t, std::size_t k) {
     const Conjugacion& c = verbo_.tenses()[t];
     const std::string& line = c.tiempos[k];
-    if (isPlaceholder(line)) {
+    if (IsPlaceholderLine(line)) {
       if (line.find('\0') != std::string::npos)
         report(t, static_cast<int>(k), "holds a NUL byte (\\0), which ends the text on screen");
       return;

@@ -72,6 +72,8 @@ class Runtime {
   // unknown or broken screen logs an error and leaves the current screen as it is.
   void applyPendingScreen();
   const std::string& screenName() const { return screenName_; }
+  // Counts the screens opened: a new value is a new tree.
+  std::uint64_t screenSerial() const { return screenSerial_; }
   const ObjectForest& roots() const { return roots_; }
   // A top-level object of the current screen by name ("Canvas"), or null.
   Object* root(std::string_view name) const;

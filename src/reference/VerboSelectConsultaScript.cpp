@@ -15,6 +15,7 @@
 #include "platform/Text.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/ReferenceGroupStyle.h"
+#include "reference/VerbListPosition.h"
 #include "shell/ScreenNames.h"
 
 void VerboSelectConsultaScript::screenOpened() {
@@ -37,8 +38,15 @@ void VerboSelectConsultaScript::screenOpened() {
     clone.setActive(true);
     botones_.add(clone, verb.verbo, 0, verb.es);
   }
-  // A field that kept text (a layout that authors some) filters from the start.
+  // Back from a verb of this group: the list shows as the learner left it, searched and
+  // scrolled.
+  const bool back = verbListPosition().group == group;
+  if (back) buscador->setText(verbListPosition().search);
   if (!buscador->text().empty()) filtrarVerbos();
+  if (back) {
+    runtime().layout();
+    lista->setOffset(verbListPosition().offset);
+  }
 }
 
 void VerboSelectConsultaScript::filtrarVerbos() {
@@ -46,6 +54,7 @@ void VerboSelectConsultaScript::filtrarVerbos() {
   const bool any = botones_.show(search, true) > 0;
   sinCoincidencias->setActive(!any && botones_.size() > 0);
   borrarBusquedaBtn->setActive(!buscador->text().empty());
+  verbListPosition().search = buscador->text();
   // The first matches are what the learner looks for: they show from the list's top.
   lista->setOffset(0);
 }

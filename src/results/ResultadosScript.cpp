@@ -1,6 +1,6 @@
 #include "results/ResultadosScript.h"
 
-#include "model/Palette.h"
+#include "shell/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -13,6 +13,7 @@
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
 #include "shell/ScreenNames.h"
+#include "shell/TestFlowStart.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct Duration {
 };
 
 constexpr Duration kDurations[] = {
-    {600, "10 MINUTES", {1, 0.2509804f, 0.36078432f, 1}},
+    {600, "10 MINUTES", kBrandPink},
     {900, "15 MINUTES", {0.98039216f, 0.70980394f, 0.03137255f, 1}},
     {1200, "20 MINUTES", {0.49019608f, 0.7647059f, 0.36078432f, 1}},
 };
@@ -54,6 +55,7 @@ void ResultadosScript::screenOpened() {
   const std::int32_t last = history.lastIndex;
   log.info("lastIndex: " + std::to_string(last));
   avisoVacio->setActive(history.records.empty());
+  if (botonBorrar) botonBorrar->setActive(!history.records.empty());
   showStoreNotice();
 
   int sums[3] = {0, 0, 0};
@@ -132,6 +134,10 @@ void ResultadosScript::goHome() {
   runtime().openScreen(screen::kMainScene);
 }
 
+void ResultadosScript::hacerTest() {
+  startTestFlow(runtime());
+}
+
 void ResultadosScript::describe(Binder<ResultadosScript>& b) {
   b.field("prefabCelda", &ResultadosScript::prefabCelda)
       .field("parentCelda", &ResultadosScript::parentCelda)
@@ -143,11 +149,13 @@ void ResultadosScript::describe(Binder<ResultadosScript>& b) {
       .field("bar2", &ResultadosScript::bar2)
       .field("bar3", &ResultadosScript::bar3)
       .field("avisoVacio", &ResultadosScript::avisoVacio)
+      .field("botonBorrar", &ResultadosScript::botonBorrar, kOptional)
       .field("avisoTienda", &ResultadosScript::avisoTienda)
       .field("avisoTiendaTxt", &ResultadosScript::avisoTiendaTxt)
       .handler("toogleBorrarAviso", &ResultadosScript::toogleBorrarAviso)
       .handler("confirmoBorrar", &ResultadosScript::confirmoBorrar)
-      .handler("goHome", &ResultadosScript::goHome);
+      .handler("goHome", &ResultadosScript::goHome)
+      .handler("hacerTest", &ResultadosScript::hacerTest);
 }
 
 TEMPORA_COMPONENT(ResultadosScript)

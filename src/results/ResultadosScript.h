@@ -19,6 +19,8 @@ class ResultadosScript : public ComponentOf<ResultadosScript> {
   void toogleBorrarAviso();
   void confirmoBorrar();
   void goHome();
+  // From an empty history: into a test, as the home screen's test tile goes.
+  void hacerTest();
 
   // An average score as the summary shows it: one decimal, a decimal comma as French writes
   // it, halves rounded up, then "/20" ("14,5/20").
@@ -35,6 +37,8 @@ class ResultadosScript : public ComponentOf<ResultadosScript> {
   Image* bar3 = nullptr;
   // Shown instead of the list while the history is empty.
   Object* avisoVacio = nullptr;
+  // The delete button: there is nothing to delete while the history is empty.
+  Object* botonBorrar = nullptr;
   // Shown above the list while new results cannot be kept, or once after an older history was
   // set aside: the card and its text.
   Object* avisoTienda = nullptr;

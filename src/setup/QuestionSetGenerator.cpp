@@ -1,16 +1,15 @@
 #include "setup/QuestionSetGenerator.h"
 
 #include <array>
+#include <unordered_map>
 
+#include "model/ConjugationLine.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
 #include "platform/Toggle.h"
 
 namespace {
-
-// Lines shorter than this are placeholders for persons a tense lacks.
-constexpr std::size_t kShortestQuestionLine = 3;
 
 // The keys of the tense names, indexed by value: "présent" ... "subjonctif_présent".
 const std::array<std::string, kFormaVerbalCount>& tenseKeys() {
@@ -62,24 +61,27 @@ void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggl
       ticked.push_back(tenseToggleKey(label->text()));
   }
   if (ticked.empty()) return;
-  std::vector<std::string> bankKeys;
-  bankKeys.reserve(bank.verbos.size());
-  for (const Verbo& v : bank.verbos) bankKeys.push_back(verbKey(v.verbo));
+  // The bank's verbs by key, each key's verbs in bank order: a row finds its verbs at once
+  // instead of comparing its key with every verb's (a million comparisons at 1,000 verbs).
+  std::unordered_map<std::string, std::vector<std::size_t>> verbsByKey;
+  verbsByKey.reserve(bank.verbos.size());
+  for (std::size_t v = 0; v < bank.verbos.size(); ++v)
+    verbsByKey[verbKey(bank.verbos[v].verbo)].push_back(v);
 
   for (const Object* row : rows) {
     const Text* label = nullptr;
     const Toggle* toggle = verbToggleOf(row, &label);
     if (!toggle || !toggle->isOn()) continue;
-    std::string rowKey = verbKey(label->text());
-    for (std::size_t v = 0; v < bank.verbos.size(); ++v) {
-      if (bankKeys[v] != rowKey) continue;
+    auto found = verbsByKey.find(verbKey(label->text()));
+    if (found == verbsByKey.end()) continue;
+    for (std::size_t v : found->second) {
       const Verbo& verb = bank.verbos[v];
       for (const std::string& tenseKey : ticked) {
         for (const Conjugacion& c : verb.tenses()) {
           const std::string* key = tenseKeyOf(c.forma);
           if (!key || *key != tenseKey) continue;
           for (const std::string& line : c.tiempos)
-            if (line.size() >= kShortestQuestionLine) out.push_back({c.forma, verb.verbo, line});
+            if (!IsPlaceholderLine(line)) out.push_back({c.forma, verb.verbo, line});
         }
       }
     }

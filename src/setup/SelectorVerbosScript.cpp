@@ -16,12 +16,17 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
 
 namespace {
 
-constexpr Color kTestFlow{0.8862745f, 0.34509805f, 0.14901961f, 1};
-constexpr Color kTrainingFlow{0.16862746f, 0.58431375f, 0.53333336f, 1};
+constexpr Color kTestFlow = kBrandOrange;
+constexpr Color kTrainingFlow = kBrandTeal;
+// The step circle and the confirm button carry the flow's colour under white text: the darker
+// shades of the two.
+constexpr Color kTestFlowDark = kBrandOrangeDark;
+constexpr Color kTrainingFlowDark = kBrandTealDark;
 constexpr float kUnfoldedHeight = 7000;
 constexpr float kFoldedHeight = 0;
 constexpr std::int32_t kAllTenses = 99;
@@ -49,6 +54,31 @@ std::string shortfallLine(std::int32_t needed, std::size_t given) {
 }  // namespace
 
 void SelectorVerbosScript::screenOpened() {
+  collectSearchedRows();
+  setFoldLook(false);
+  if (GameState::Instance().TypeExamen) {
+    titleTxt->setText("Test 20/20");
+    num->setText("1");
+    bar2Sup->setColor(kTestFlow);
+    bar1Sup->setColor(kTestFlow);
+    paintFlow(kTestFlowDark);
+  } else {
+    titleTxt->setText("Entraînement");
+    bar2Sup->setColor(kTrainingFlow);
+    bar1Sup->setColor(kTrainingFlow);
+    num->setText("3");
+    paintFlow(kTrainingFlowDark);
+  }
+}
+
+void SelectorVerbosScript::paintFlow(Color flow) {
+  for (Image* part : {circuloPaso, botonConfirmar})
+    if (part) part->setColor(flow);
+}
+
+// Each row of `verbos` with its label, in the section of the group whose list holds its toggle
+// (so that a group's header can hide when none of its rows matches).
+void SelectorVerbosScript::collectSearchedRows() {
   std::unordered_map<const Object*, int> groupOfRow;
   for (std::int32_t g = 0; g <= 2; ++g) {
     const std::vector<Toggle*>& list = *group(g);
@@ -56,24 +86,11 @@ void SelectorVerbosScript::screenOpened() {
       if (list[k]) groupOfRow.emplace(&list[k]->object(), g);
   }
   for (Object* row : verbos) {
-    if (!row) continue;
     const Text* label = row->findInTree<Text>();
     auto g = groupOfRow.find(row);
     const std::string name = label ? label->text() : std::string();
     const Verbo* verb = verbosData ? FindVerb(*verbosData, name) : nullptr;
     filas_.add(*row, name, g == groupOfRow.end() ? -1 : g->second, verb ? verb->es : "");
-  }
-  setFoldLook(false);
-  if (GameState::Instance().TypeExamen) {
-    titleTxt->setText("Test 20/20");
-    num->setText("1");
-    bar2Sup->setColor(kTestFlow);
-    bar1Sup->setColor(kTestFlow);
-  } else {
-    titleTxt->setText("Entraînement");
-    bar2Sup->setColor(kTrainingFlow);
-    bar1Sup->setColor(kTrainingFlow);
-    num->setText("3");
   }
 }
 
@@ -232,6 +249,8 @@ void SelectorVerbosScript::createExamen() {
 void SelectorVerbosScript::describe(Binder<SelectorVerbosScript>& b) {
   using S = SelectorVerbosScript;
   b.field("bar1Sup", &S::bar1Sup)
+      .field("circuloPaso", &S::circuloPaso, kOptional)
+      .field("botonConfirmar", &S::botonConfirmar, kOptional)
       .field("bar2Sup", &S::bar2Sup)
       .field("barraDesplegar", &S::barraDesplegar)
       .field("iconodesplegado", &S::iconodesplegado)

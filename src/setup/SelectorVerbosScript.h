@@ -19,6 +19,7 @@
 #include "model/SearchedRows.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
+#include "platform/Geometry.h"
 
 class Image;
 class InputField;
@@ -64,6 +65,8 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   Image* iconodesplegado = nullptr;
   Text* titleTxt = nullptr;
   Text* num = nullptr;
+  Image* circuloPaso = nullptr;     // the step circle, in the flow's colour
+  Image* botonConfirmar = nullptr;  // the confirm button, in the flow's colour
   Picture desplegada;
   Picture plegada;
   std::vector<Object*> verbos;
@@ -93,6 +96,8 @@ class SelectorVerbosScript : public ComponentOf<SelectorVerbosScript> {
   std::vector<Toggle*>* group(std::int32_t option);
   void setGroupFrom(std::int32_t option, std::size_t source);
   void setFoldLook(bool unfolded);
+  void paintFlow(Color flow);
+  void collectSearchedRows();
   void growToHoldEveryRow();
   void showSearchedRows();
   void bringSearchToTheTop(bool listJustUnfolded);

@@ -8,6 +8,7 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "shell/ScreenNames.h"
+#include "shell/TestFlowStart.h"
 
 namespace {
 // The caption's number; anything that is not one never equals a sum.
@@ -35,9 +36,7 @@ void MainSceneScript::goToEntrenamiento() {
 }
 
 void MainSceneScript::goToTest() {
-  GameState::Instance().TypeExamen = true;
-  GameState::Instance().NumVerbos = 20;
-  runtime().openScreen(screen::kSelectorVerbosScene);
+  startTestFlow(runtime());
 }
 
 void MainSceneScript::goTOResultados() {

@@ -7,7 +7,6 @@
 #include "model/GameState.h"
 #include "model/MistakeClassifier.h"
 #include "model/VerbGloss.h"
-#include "model/Palette.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/Binder.h"
@@ -22,7 +21,9 @@
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
+#include "shell/VerdictTexts.h"
 #include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kWhite = Color::white();
 // Answered squares are a clear warm tone and empty ones a pale grey, so the two read apart at a
 // glance; ink reads on both (7.2:1 and 11.7:1).
 constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
@@ -294,8 +295,7 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   auto* boton = btnImageRespuesta->get<BtnEntrenamientoPlaceHolderScript>();
   Text* answer = childLabel(btnImageRespuesta);
   const bool wrong = btn->imagen->picture() == falloSpr;
-  // "Dommage !" and "Bravo !" keep their "!" on the line with a no-break space.
-  aciertErrorTxt->setText(wrong ? "Dommage\u00A0!" : "Bravo\u00A0!");
+  aciertErrorTxt->setText(std::string(wrong ? verdict::kDommage : verdict::kBravo));
   aciertErrorTxt->setColor(wrong ? kFailRedDark : kPassGreenDark);
   btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
@@ -305,10 +305,9 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
     tituloRespuestasCorrectas->setActive(true);
   }
   static const FichaFichaSciptableObject kNoBank;
-  const Mistake mistake =
-      wrong ? ClassifyMistake(respuestas[static_cast<std::size_t>(i)], *pregunta,
-                              verbos ? *verbos : kNoBank)
-            : Mistake{};
+  const Mistake mistake = wrong ? ClassifyMistake(respuestas[static_cast<std::size_t>(i)],
+                                                  *pregunta, verbos ? *verbos : kNoBank)
+                                : Mistake{};
   errorRespuesta->setText(mistake.french);
   errorRespuestaEs->setText(mistake.spanish);
   errorRespuesta->object().setActive(!mistake.french.empty());

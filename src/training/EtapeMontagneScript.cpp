@@ -41,7 +41,7 @@ std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen
         // A tense without a line at that position has nothing to offer for this person.
         if (k >= other.tiempos.size()) continue;
         const std::string& line = other.tiempos[k];
-        if (line.size() < 3) continue;
+        if (IsPlaceholderLine(line)) continue;
         const LineParts parts = SplitConjugationLine(line);
         if (SameAnswer(parts.verbo, asked.verbo)) continue;
         if (takeWrongChoice(wrong, DisplayForm(parts.verbo)))
@@ -60,7 +60,7 @@ void EtapeMontagneScript::addReserveChoices(const PreguntaExamen& q, int person,
                                             std::vector<std::string>& wrong) {
   const LineParts asked = SplitConjugationLine(q.info);
   auto offer = [&](const std::string& line) {
-    if (wrong.size() >= kWrongChoices || line.size() < 3) return;
+    if (wrong.size() >= kWrongChoices || IsPlaceholderLine(line)) return;
     const std::string verbPart = SplitConjugationLine(line).verbo;
     if (SameAnswer(verbPart, asked.verbo)) return;
     if (takeWrongChoice(wrong, DisplayForm(verbPart)))

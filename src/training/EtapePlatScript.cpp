@@ -36,7 +36,7 @@ std::vector<std::string> EtapePlatScript::chooseOptions(const PreguntaExamen& q)
   std::vector<std::string> asGood;
   forEachQuestionTense(verbos, q, [&](const Verbo&, const Conjugacion& tense) {
     for (const std::string& line : tense.tiempos) {
-      if (line.size() < 3) continue;
+      if (IsPlaceholderLine(line)) continue;
       LineParts other = SplitConjugationLine(line);
       if (SameAnswer(other.verbo, asked.verbo)) {
         asGood.push_back(CapitalizeSentences(other.sujeto));
@@ -63,7 +63,7 @@ void EtapePlatScript::addReserveChoices(const PreguntaExamen& q, std::vector<std
       for (const Conjugacion& tense : v.tenses())
         if (tense.forma == q.forma)
           for (const std::string& line : tense.tiempos)
-            if (wrong.size() < kWrongChoices && line.size() >= 3)
+            if (wrong.size() < kWrongChoices && !IsPlaceholderLine(line))
               takeWrongChoice(wrong, SplitConjugationLine(line).sujeto);
   for (const std::string& subject : kImperativeSubjects)
     if (wrong.size() < kWrongChoices) takeWrongChoice(wrong, subject);

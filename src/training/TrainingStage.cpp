@@ -22,8 +22,6 @@
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 #include "training/PlacehoderNumberScript.h"
 
-using namespace training;
-
 namespace {
 
 // The pool of the run, or null before any question set was generated.
@@ -163,7 +161,7 @@ void TrainingStage<P>::setOptionsTappable(bool on) {
 
 template <class P>
 void TrainingStage<P>::showVerdict(Text* label, bool right) {
-  label->setText(std::string(right ? kBravo : kDommage));
+  label->setText(std::string(right ? verdict::kBravo : verdict::kDommage));
   label->setColor(right ? kPassGreenDark : kFailRedDark);
 }
 
@@ -263,7 +261,7 @@ void TrainingStage<P>::continuar() {
   runtime().log().info("Tememos que mostrar el exito/fallos");
   const bool lost = vidasNum <= 0;
   if (auto* backdrop = exitoScreen->get<Image>()) backdrop->setColor(lost ? kFailRed : kPassGreen);
-  tituloAcierto->setText(std::string(lost ? kDommage : kBravo));
+  tituloAcierto->setText(std::string(lost ? verdict::kDommage : verdict::kBravo));
   subTituloAcierto->setText(lost ? "Vérifie tes réponses et essaie encore !"
                                  : "N\u2019oublie pas de vérifier tes réponses.");
   int right = 0;

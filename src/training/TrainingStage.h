@@ -17,11 +17,12 @@
 
 #include "model/FichaFichaSciptableObject.h"
 #include "model/MistakeClassifier.h"
-#include "model/Palette.h"
 #include "model/PreguntaExamen.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
+#include "shell/Palette.h"
+#include "shell/VerdictTexts.h"
 #include "training/EtapeMontagnePregunta.h"
 #include "training/EtapePlatPregunta.h"
 
@@ -31,12 +32,6 @@ class Text;
 class Toggle;
 class BtnEntrenamientoPlaceHolderScript;
 class PlacehoderNumberScript;
-
-namespace training {
-// The verdicts hold a no-break space (U+00A0) before "!", as French typography wants.
-inline constexpr std::string_view kBravo = "Bravo\u00A0!";
-inline constexpr std::string_view kDommage = "Dommage\u00A0!";
-}  // namespace training
 
 template <class PreguntaRecord>
 class TrainingStage : public Component {

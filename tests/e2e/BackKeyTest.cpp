@@ -97,8 +97,10 @@ TEST(BackKey, ClosesTheTopmostPanelElseGoesBackThroughTheScreensOwnButton) {
                     "tap parentConsulta/0"}),
        "TestScene", "get avisoMostrarRespuesta shown", "false"},
       {"results", {"tap @goTOResultados"}, "MainScene", "", ""},
+      // A marked test keeps a result: an empty history has nothing to delete.
       {"results, delete panel",
-       {"tap @goTOResultados", "tap @toogleBorrarAviso"},
+       plus(kTest, {"tap @CorregirPulsado", "tap @corregirConfirmado", "tap @goResultados",
+                    "tap @toogleBorrarAviso"}),
        "ResultadosScene",
        "get avisoBorrar shown",
        "false"},

@@ -154,14 +154,27 @@ TEST(BankLoader, RefusesAFileItCannotOpen) {
   }
 }
 
-TEST(BankLoader, SurvivesArbitraryBytes) {
-  const std::vector<std::string> inputs = {
-      std::string("verbs:\n  - name: \xFF\xFE\n", 19), std::string("\0\0\0", 3), "[[[[[[[[", "{{{{",
-      "verbs: [{name: a, group: resto, picture: p, tenses: {PRÉSENT: [\"\xC3\"]}}]"};
-  for (const std::string& input : inputs) {
+// Odd bytes are either refused with a reason or loaded as what they say; nothing else escapes.
+TEST(BankLoader, RefusesOrLoadsArbitraryBytesNeverAnythingElse) {
+  struct Case {
+    std::string input;
+    bool refused;
+  } cases[] = {
+      {std::string("verbs:\n  - name: \xFF\xFE\n", 19), true},  // a verb without its fields
+      {std::string("\0\0\0", 3), true},
+      {"[[[[[[[[", true},
+      {"{{{{", true},
+      {"verbs: [{name: a, group: resto, picture: p, tenses: {PRÉSENT: [\"\xC3\"]}}]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
     try {
-      parseBank(input, "odd.yaml");
-    } catch (const BankLoadError&) {
+      FichaFichaSciptableObject bank = parseBank(c.input, "odd.yaml");
+      EXPECT_FALSE(c.refused) << "loaded";
+      EXPECT_EQ(bank.verbos.size(), 1u);
+    } catch (const BankLoadError& error) {
+      EXPECT_TRUE(c.refused) << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind("odd.yaml:", 0), 0u) << error.what();
     }
   }
 }
@@ -173,8 +186,9 @@ TEST(BankLoader, ReadsEveryTextComposedAndCountsTheDecomposedOnes) {
   const std::string acute = "\xCC\x81", grave = "\xCC\x80";
   const std::string text = "verbs:\n  - name: \"pre" + acute + "fe" + acute +
                            "rer\"\n    group: resto\n    picture: verb-preferer\n"
-                           "    tenses:\n      PRE" + acute + "SENT: [\"[je] [pre" + acute +
-                           "fe" + grave + "re]\", \"[tu] [préfères]\"]\n" + "    es: preferir\n";
+                           "    tenses:\n      PRE" +
+                           acute + "SENT: [\"[je] [pre" + acute + "fe" + grave +
+                           "re]\", \"[tu] [préfères]\"]\n" + "    es: preferir\n";
   BankLocations where;
   const FichaFichaSciptableObject bank = parseBank(text, "nfd.yaml", &where);
   ASSERT_EQ(bank.verbos.size(), 1u);

@@ -101,7 +101,9 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
     SCOPED_TRACE(c.verb + " / " + c.typed);
     const Mistake m = ClassifyMistake(c.typed, question(c.verb, c.tense, c.person), bank());
     EXPECT_EQ(m.kind, c.kind);
-    if (!c.french.empty()) EXPECT_EQ(m.french, c.french);
+    if (!c.french.empty()) {
+      EXPECT_EQ(m.french, c.french);
+    }
     EXPECT_EQ(!m.spanish.empty(), c.spanish) << m.spanish;
     EXPECT_EQ(m.french.empty(), c.kind == MistakeKind::Right);
     // No line ever carries the learner's "<" as markup.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -14,7 +15,9 @@
 #include "platform/Motion.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "support/TestApp.h"
 
 namespace {
 
@@ -212,6 +215,49 @@ TEST_F(SdlRendererTest, MotionIsDrawnAsItGoesAndFinishedBeforeAnyFrame) {
   }
 }
 
+TEST(SdlRendererWindow, ANewScreenCrossFadesOverTheOldOnesLastPicture) {
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  ASSERT_TRUE(renderer);
+  TestApp app;
+  app.runtime.setScreenSize(kW, kH);
+  SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
+  auto picture = [&] {
+    drawer.draw(app.runtime);
+    SDL_RenderPresent(renderer.get());
+    std::vector<Rgb> out;
+    for (int y = 0; y < kH; y += 8)
+      for (int x = 0; x < kW; x += 8) out.push_back(pixel(surface.get(), x, y));
+    return out;
+  };
+  app.open("MainScene");
+  for (int i = 0; i < 20; ++i) app.frame();
+  const std::vector<Rgb> before = picture();
+  app.open("ResultadosScene");
+  app.frame();
+  const std::vector<Rgb> during = picture();
+  for (int i = 0; i < 20; ++i) app.frame();
+  const std::vector<Rgb> after = picture();
+
+  // One frame into the fade: mostly the old picture, a quarter of the new one.
+  const float shown =
+      1 - std::pow(1 - (1.0f / 60.0f) / Motion::duration(Motion::Kind::ScreenFade), 3.0f);
+  auto mix = [&](int a, int b) {
+    return static_cast<int>(std::lround(a * (1 - shown) + b * shown));
+  };
+  int compared = 0, matched = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const Rgb& a = before[i];
+    const Rgb& b = after[i];
+    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 120) continue;
+    if (near(a, kBackground, 40)) continue;  // there a fade from the background would look alike
+    ++compared;
+    matched += near(during[i], {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)}, 12);
+  }
+  ASSERT_GT(compared, 50);
+  EXPECT_GT(matched, compared * 9 / 10) << matched << " of " << compared;
+}
+
 }  // namespace
 
 // A card far taller than the screen (a long list's background) shows the same edges and inside
@@ -222,8 +268,8 @@ TEST_F(SdlRendererTest, AStretchedCardFarTallerThanTheScreenShowsItsEdgesAsAShor
     img.setPicture(Picture{"card"});
     img.setSlice(48);
   };
-  card("Short", 40, 700, 400);              // pixels 20..220 across, 350..550 down
-  card("Tall", 580, -40000, 81000);         // pixels 290..490 across, far past both ends
+  card("Short", 40, 700, 400);       // pixels 20..220 across, 350..550 down
+  card("Tall", 580, -40000, 81000);  // pixels 290..490 across, far past both ends
   SDL_Surface* s = render();
   ASSERT_TRUE(s);
   // Across the left edge, the border and a little inside, halfway down each card.

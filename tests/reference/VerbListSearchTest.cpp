@@ -10,7 +10,9 @@
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/SelectorVerboConsultaScript.h"
 #include "reference/VerboSelectConsultaScript.h"
+#include "reference/VisorVerboConsultaScript.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -122,4 +124,33 @@ TEST(VerbListSearch, AMatchFarDownTheListShowsAtTheTopAndOpensItsVerb) {
   ASSERT_TRUE(s.app.tap(button));
   EXPECT_EQ(GameState::Instance().VerbSelected.verbo, "s'en aller");
   EXPECT_EQ(s.app.runtime.screenName(), "VisorVerboConsultaScene");
+}
+
+TEST(VerbListSearch, BackFromAVerbTheListIsStillSearchedAndAnotherGroupStartsAfresh) {
+  SearchList s;
+  s.app.open("SelectorVerbosCnsultaScene");
+  s.open(1);
+  s.type("lev");
+  Object* seLever = nullptr;
+  for (auto& child : s.list().parentPrefab->children())
+    if (child->activeSelf() &&
+        child->get<BotonSelectorVerboConsultaScript>()->verbTxt->text() == "se lever")
+      seLever = child.get();
+  ASSERT_NE(seLever, nullptr);
+  ASSERT_TRUE(s.app.tap(seLever));
+  ASSERT_EQ(s.app.runtime.screenName(), "VisorVerboConsultaScene");
+  s.app.runtime.dispatch([&] { s.app.controller<VisorVerboConsultaScript>().goBack(); });
+  s.app.runtime.applyPendingScreen();
+  ASSERT_EQ(s.app.runtime.screenName(), "VerbSelectorConsultaScene");
+  EXPECT_EQ(s.list().buscador->text(), "lev");
+  EXPECT_EQ(s.shown(), (std::vector<std::string>{"lever", "se lever"}));
+  EXPECT_TRUE(s.list().borrarBusquedaBtn->activeSelf());
+
+  // A group chosen again from the group picker starts with every verb.
+  s.app.open("SelectorVerbosCnsultaScene");
+  s.app.runtime.dispatch([&] { s.app.controller<SelectorVerboConsultaScript>().goToVerbs(1); });
+  s.app.runtime.applyPendingScreen();
+  ASSERT_EQ(s.app.runtime.screenName(), "VerbSelectorConsultaScene");
+  EXPECT_EQ(s.list().buscador->text(), "");
+  EXPECT_GE(s.shown().size(), 60u);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "reference/ReferenceFixture.h"
 #include "reference/SelectorVerboConsultaScript.h"
 #include "reference/VerboSelectConsultaScript.h"
+#include "reference/VisorVerboConsultaScript.h"
 #include "shell/MainSceneScript.h"
 #include "support/TestApp.h"
 
@@ -197,4 +199,38 @@ TEST(VerbListOfTheBundledBank, TheGridScrollsToItsLastVerbByWheelDragAndFlick) {
   BotonSelectorVerboConsultaScript* last = list.buttons().back();
   ASSERT_TRUE(list.app.tap(&last->object()));
   EXPECT_EQ(GameState::Instance().VerbSelected.verbo, list.bankVerbs(1).back()->verbo);
+}
+
+TEST(VerbListOfTheBundledBank, TheListKeepsItsPlaceOnTheWayBackFromAVerbAndAGroupStartsAtTheTop) {
+  VerbList list;
+  auto& screen = list.open(1);
+  list.app.runtime.layout();
+  ASSERT_GT(screen.lista->range(), 400.f);  // a list long enough to scroll
+  screen.lista->setOffset(400);
+  // A verb far down the list: it is on screen where the list was scrolled to.
+  BotonSelectorVerboConsultaScript* verb = list.buttons().at(12);
+  ASSERT_TRUE(list.app.tap(&verb->object()));
+  ASSERT_EQ(list.app.runtime.screenName(), "VisorVerboConsultaScene");
+  struct Step {
+    const char* how;
+    std::function<void()> go;
+    float offset;
+  } steps[] = {
+      {"back from the viewer",
+       [&] { list.app.controller<VisorVerboConsultaScript>().goBack(); }, 400},
+      {"the group chosen again",
+       [&] {
+         list.app.controller<VerboSelectConsultaScript>().goBack();
+         list.app.runtime.applyPendingScreen();
+         list.app.controller<SelectorVerboConsultaScript>().goToVerbs(1);
+       },
+       0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.how);
+    s.go();
+    list.app.runtime.applyPendingScreen();
+    ASSERT_EQ(list.app.runtime.screenName(), "VerbSelectorConsultaScene");
+    EXPECT_FLOAT_EQ(list.app.controller<VerboSelectConsultaScript>().lista->offset(), s.offset);
+  }
 }

@@ -47,6 +47,28 @@ TEST_F(Results, EmptyStoreShowsNoRowsAndTheSummaryAsLaidOut) {
                                             "index: 0, info: vacio"}));
 }
 
+TEST_F(Results, AnEmptyHistoryOffersATestAndNothingToDelete) {
+  struct Case {
+    int results;
+    bool offered, deletable;
+  } cases[] = {{0, true, false}, {1, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.results);
+    for (int i = 0; i < c.results; ++i) add(12, 900);
+    open();
+    EXPECT_EQ(screen().avisoVacio->shownInHierarchy(), c.offered);
+    EXPECT_EQ(screen().botonBorrar->shownInHierarchy(), c.deletable);
+  }
+  // The offer leads into a test as the home screen's test tile does.
+  ResultsStore(app.store).deleteAll();
+  open();
+  ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/NoResults/TakeTest")));
+  app.runtime.applyPendingScreen();
+  EXPECT_EQ(app.runtime.screenName(), "SelectorVerbosScene");
+  EXPECT_TRUE(GameState::Instance().TypeExamen);
+  EXPECT_EQ(GameState::Instance().NumVerbos, 20);
+}
+
 TEST_F(Results, OneTenMinuteResult) {
   add(17, 600, "05/03/2021 18:42");
   open();

@@ -59,13 +59,18 @@ TEST_F(Picker, EachFlowHasItsTitleStepAndColour) {
     const char* title;
     const char* step;
     Color colour;
-  } cases[] = {{true, "Test 20/20", "1", kTestFlow}, {false, "Entraînement", "3", kTrainingFlow}};
+    Color underText;  // the step circle and the confirm button: the flow's darker shade
+  } cases[] = {{true, "Test 20/20", "1", kTestFlow, {0.72156863f, 0.2745098f, 0.10980392f, 1}},
+               {false, "Entraînement", "3", kTrainingFlow,
+                {0.12156863f, 0.47843137f, 0.43529412f, 1}}};
   for (const Case& c : cases) {
     open(c.test);
     EXPECT_EQ(picker().titleTxt->text(), c.title);
     EXPECT_EQ(picker().num->text(), c.step);
     EXPECT_EQ(picker().bar1Sup->color(), c.colour);
     EXPECT_EQ(picker().bar2Sup->color(), c.colour);
+    EXPECT_EQ(picker().circuloPaso->color(), c.underText);
+    EXPECT_EQ(picker().botonConfirmar->color(), c.underText);
   }
 }
 

@@ -22,6 +22,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "reference/VerbListPosition.h"
 #include "support/ScratchFolder.h"
 
 // The pictures' native sizes: 100 x 100 units, unless a test hands in the real ones.
@@ -92,6 +93,7 @@ class TestApp {
     g.NumVerbos = 0;
     g.TypeExamen = false;
     g.PreguntasExamen.reset();
+    verbListPosition() = {};
   }
 
   // Lines logged at info level, in order.

@@ -17,7 +17,7 @@ std::vector<PreguntaExamen> firstPersonPasseCompose(const FichaFichaSciptableObj
   std::vector<PreguntaExamen> out;
   for (const Verbo& v : bank.verbos)
     for (const Conjugacion& c : v.tenses())
-      if (c.forma == FormaVerbal::PASSÉ_COMPOSÉ && !c.tiempos.empty() && c.tiempos[0].size() >= 3)
+      if (c.forma == FormaVerbal::PASSÉ_COMPOSÉ && !c.tiempos.empty() && !IsPlaceholderLine(c.tiempos[0]))
         out.push_back({c.forma, v.verbo, c.tiempos[0]});
   return out;
 }

@@ -204,7 +204,7 @@ std::vector<PreguntaExamen> reviewQuestions(const std::vector<PreguntaExamen>& b
   }));
   out.push_back({FormaVerbal::PRÉSENT, "avoir", "[j’] [ai]"});
   for (auto& q : bank)
-    if (out.size() < 20 && q.info.size() >= 3) out.push_back(q);
+    if (out.size() < 20 && !IsPlaceholderLine(q.info)) out.push_back(q);
   return out;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/sdl/Host.h"
 #include "platform/sdl/SdlLog.h"
+#include "platform/sdl/SdlSpeech.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace host {
@@ -23,6 +24,11 @@ std::string storeFolder(Log& log) {
   std::string dir = base;
   SDL_free(base);
   return dir;
+}
+
+std::unique_ptr<Speech> makeSpeech(SpeechEngine* engine, SdlSoundPlayer& sound, Log&) {
+  if (!engine) return nullptr;
+  return std::make_unique<SdlSpeech>(*engine, sound);
 }
 
 bool storeWritable() {

@@ -11,7 +11,10 @@
 
 class Log;
 class PreferenceStore;
+class SdlSoundPlayer;
 class SdlWindowApp;
+class Speech;
+class SpeechEngine;
 
 namespace host {
 
@@ -24,6 +27,10 @@ std::string storeFolder(Log& log);
 // False where another instance of the app owns the store (a second browser tab): this one
 // must not write it.
 bool storeWritable();
+
+// The speech service: on the desktop the engine's audio mixed with the clips (null without an
+// engine), in a page the browser's own French voice.
+std::unique_ptr<Speech> makeSpeech(SpeechEngine* engine, SdlSoundPlayer& sound, Log& log);
 
 // Shows or hides the keyboard for a field that wants text; empty for SDL's own text input.
 std::function<void(bool wanted, const SDL_Rect& at)> textInput();

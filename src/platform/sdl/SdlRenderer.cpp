@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/FrenchTypography.h"
 #include "platform/Image.h"
@@ -78,8 +79,54 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
-  return drawIfChanged(runtime.roots(), runtime.uiRevision(), runtime.focused(), runtime.pressed(),
-                       &runtime.motion());
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const bool newScreen = runtime.screenSerial() != drawnScreen_;
+  if (valid_ && !newScreen && drawnRevision_ == runtime.uiRevision() && drawnW_ == w &&
+      drawnH_ == h)
+    return false;
+  const bool framed = prepareFrames(w, h);
+  if (framed && newScreen) {
+    // What is in the frame now is the old screen's last picture.
+    std::swap(frame_, previous_);
+    hasPrevious_ = drawnScreen_ != 0 && valid_;
+  }
+  if (framed) SDL_SetRenderTarget(renderer_, frame_.get());
+  fadeFrom_ = framed && hasPrevious_ ? previous_.get() : nullptr;
+  drawForest(runtime.roots(), runtime.focused(), runtime.pressed(), &runtime.motion());
+  fadeFrom_ = nullptr;
+  if (framed) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+  }
+  valid_ = true;
+  drawnScreen_ = runtime.screenSerial();
+  drawnRevision_ = runtime.uiRevision();
+  drawnW_ = w;
+  drawnH_ = h;
+  return true;
+}
+
+bool SdlRenderer::prepareFrames(int w, int h) {
+  if (w <= 0 || h <= 0 || !SDL_RenderTargetSupported(renderer_)) return false;
+  if (frame_ && previous_ && frameW_ == w && frameH_ == h) return true;
+  auto make = [&] {
+    return TextureHandle(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  };
+  frame_ = make();
+  previous_ = make();
+  hasPrevious_ = false;
+  frameW_ = w;
+  frameH_ = h;
+  if (!frame_ || !previous_) {
+    frame_.reset();
+    previous_.reset();
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(previous_.get(), SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 bool SdlRenderer::drawIfChanged(const ObjectForest& roots, std::uint64_t revision,
@@ -114,10 +161,16 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   for (auto& root : roots) drawObject(*root, focused);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (auto p = motion_ ? motion_->progress(Motion::Kind::ScreenFade, nullptr) : std::nullopt) {
-    // The new screen comes up out of the background.
-    SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b,
-                           channel(1 - easeOut(*p)));
-    SDL_RenderFillRect(renderer_, nullptr);
+    // The old screen's last picture fades out over the new one; without it, the new screen comes
+    // up out of the background.
+    if (fadeFrom_) {
+      SDL_SetTextureAlphaMod(fadeFrom_, channel(1 - easeOut(*p)));
+      SDL_RenderCopy(renderer_, fadeFrom_, nullptr, nullptr);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b,
+                             channel(1 - easeOut(*p)));
+      SDL_RenderFillRect(renderer_, nullptr);
+    }
   }
   std::uint64_t now = SDL_GetTicks64();
   texts_.sweep(drawSerial_, now);

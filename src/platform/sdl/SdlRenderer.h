@@ -14,6 +14,7 @@
 
 #include "platform/LayoutLoader.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/TextCache.h"
 
 class AssetCatalog;
@@ -33,7 +34,9 @@ class SdlRenderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Lays the runtime's current screen out and draws it, unless nothing changed since the last
-  // draw. True when it drew (the caller then presents).
+  // draw. True when it drew (the caller then presents). Frames are drawn into a picture of
+  // their own, kept for one screen change, so a new screen cross-fades over the old one's last
+  // picture; without render targets it fades in from the background.
   bool draw(Runtime& runtime);
   // The same for a forest laid out by the caller, whose changes `revision` counts.
   bool drawIfChanged(const ObjectForest& roots, std::uint64_t revision, const InputField* focused,
@@ -43,7 +46,10 @@ class SdlRenderer {
   void drawForest(const ObjectForest& roots, const InputField* focused,
                   const Object* pressed = nullptr, const Motion* motion = nullptr);
   // The next draw() draws even when nothing changed (a window was uncovered, say).
-  void invalidate() { valid_ = false; }
+  void invalidate() {
+    valid_ = false;
+    hasPrevious_ = false;  // the kept pictures may be lost with the render targets
+  }
 
   std::uint64_t drawCount() const { return drawSerial_; }
   PictureCache& pictures() { return pictures_; }
@@ -78,6 +84,13 @@ class SdlRenderer {
   const InputField* focused_ = nullptr;  // during a draw
   const Object* pressed_ = nullptr;      // during a draw
   const Motion* motion_ = nullptr;       // during a draw
+  // The picture the frames are drawn into, and the last one of the screen before it.
+  bool prepareFrames(int w, int h);
+  TextureHandle frame_, previous_;
+  int frameW_ = 0, frameH_ = 0;
+  bool hasPrevious_ = false;
+  std::uint64_t drawnScreen_ = 0;
+  SDL_Texture* fadeFrom_ = nullptr;  // during a draw: what a new screen fades in over
   // What the motion of the object being drawn and of its ancestors does to it.
   float alpha_ = 1;  // every colour's alpha is multiplied by it
   int dy_ = 0;       // pixels down

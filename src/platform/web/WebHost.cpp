@@ -12,6 +12,7 @@
 #include "platform/sdl/Host.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "platform/web/WebHost.h"
+#include "platform/web/WebSpeech.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ void turn(void*) {
 }  // namespace
 
 namespace host {
+
+std::unique_ptr<Speech> makeSpeech(SpeechEngine*, SdlSoundPlayer&, Log& log) {
+  return std::make_unique<WebSpeech>(log);
+}
 
 std::unique_ptr<Log> makeLog() {
   return std::make_unique<PageLog>();
