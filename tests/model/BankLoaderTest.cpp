@@ -164,7 +164,7 @@ TEST(BankLoader, RefusesOrLoadsArbitraryBytesNeverAnythingElse) {
       {std::string("\0\0\0", 3), true},
       {"[[[[[[[[", true},
       {"{{{{", true},
-      {"verbs: [{name: a, group: resto, picture: p, tenses: {PRÉSENT: [\"\xC3\"]}}]", false},
+      {"verbs: [{name: a, group: resto, picture: p, es: x, tenses: {PRÉSENT: [\"\xC3\"]}}]", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
