@@ -85,6 +85,8 @@ class VerbChecker {
       : verbo_(verbo), where_(where), out_(out) {}
 
   void run() {
+    if (verbo_.es.find_first_not_of(" \t") == std::string::npos)
+      report(std::nullopt, -1, "has an empty 'es': its meaning in Spanish is shown with its name");
     const auto& tenses = verbo_.tenses();
     if (tenses.empty()) {
       report(std::nullopt, -1, "has no tenses: it shows an empty viewer and is never asked");

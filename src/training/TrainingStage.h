@@ -103,6 +103,8 @@ class TrainingStage : public Component {
   // Spanish habit explains it. Hidden for a right answer.
   Text* errorAviso = nullptr;
   Text* errorAvisoEs = nullptr;
+  // On the question card: the verb's meaning in Spanish.
+  Text* glosa = nullptr;
   Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
