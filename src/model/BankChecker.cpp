@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/BankLoader.h"
 #include "model/ConjugationLine.h"
@@ -85,6 +85,8 @@ class VerbChecker {
       : verbo_(verbo), where_(where), out_(out) {}
 
   void run() {
+    if (verbo_.es.find_first_not_of(" \t") == std::string::npos)
+      report(std::nullopt, -1, "has an empty 'es': its meaning in Spanish is shown with its name");
     const auto& tenses = verbo_.tenses();
     if (tenses.empty()) {
       report(std::nullopt, -1, "has no tenses: it shows an empty viewer and is never asked");
@@ -265,8 +267,8 @@ std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const B
     const Verbo& verbo = bank.verbos[i];
     const VerbLocation* verbWhere = i < where.verbs.size() ? &where.verbs[i] : nullptr;
     auto verbBreach = [&](const std::string& problem) {
-      breaches.push_back(BankBreach{verbo.verbo, std::nullopt, -1, {},
-                                    verbWhere ? verbWhere->line : 0, problem});
+      breaches.push_back(
+          BankBreach{verbo.verbo, std::nullopt, -1, {}, verbWhere ? verbWhere->line : 0, problem});
     };
     if (verbo.verbo.empty()) verbBreach("has no name");
     if (verbo.verbo.find('\0') != std::string::npos)

@@ -1,6 +1,5 @@
 #include "results/ResultadosScript.h"
 
-#include "shell/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -12,6 +11,7 @@
 #include "results/ResultadosCeldaScript.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
 #include "shell/TestFlowStart.h"
 

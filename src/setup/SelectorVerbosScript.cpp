@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/GameState.h"
+#include "model/VerbGloss.h"
 #include "model/VerbSearch.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
@@ -87,7 +88,9 @@ void SelectorVerbosScript::collectSearchedRows() {
   for (Object* row : verbos) {
     const Text* label = row->findInTree<Text>();
     auto g = groupOfRow.find(row);
-    filas_.add(*row, label ? label->text() : std::string(), g == groupOfRow.end() ? -1 : g->second);
+    const std::string name = label ? label->text() : std::string();
+    const Verbo* verb = verbosData ? FindVerb(*verbosData, name) : nullptr;
+    filas_.add(*row, name, g == groupOfRow.end() ? -1 : g->second, verb ? verb->es : "");
   }
 }
 

@@ -6,6 +6,7 @@
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
 #include "model/MistakeClassifier.h"
+#include "model/VerbGloss.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/Binder.h"
@@ -109,6 +110,8 @@ void TestSceneScript::ShowPregunta() {
     return;
   }
   verboTxt->setText(toUpperCase(pregunta->verbo));
+  const Verbo* verb = verbos ? FindVerb(*verbos, pregunta->verbo) : nullptr;
+  glosaTxt->setText(verb ? verb->es : "");
   tiempoVerval->setText(TenseTitle(pregunta->forma));
   pronombreTxt->setText(ItemSubject(*pregunta));
   runtime().log().info("Respuesta: " + WithoutBrackets(pregunta->info));
@@ -384,6 +387,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("errorRespuesta", &TestSceneScript::errorRespuesta)
       .field("errorRespuestaEs", &TestSceneScript::errorRespuestaEs)
       .field("respuestasVacias", &TestSceneScript::respuestasVacias)
+      .field("glosaTxt", &TestSceneScript::glosaTxt)
       .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)

@@ -116,6 +116,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* errorRespuestaEs = nullptr;
   // On the grade panel: how many items were left empty.
   Text* respuestasVacias = nullptr;
+  // On the item card, under the verb: its meaning in Spanish.
+  Text* glosaTxt = nullptr;
   // The detail panel's "lent" toggle; may be absent.
   Toggle* lentoRespuesta = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
+#include "model/VerbGloss.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
@@ -20,6 +21,8 @@ constexpr std::size_t kWrongChoices = 2;
 std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   verbo->setText(toUpperCase(q.verbo));
+  const Verbo* verb = verbos ? FindVerb(*verbos, q.verbo) : nullptr;
+  glosa->setText(verb ? verb->es : "");
   tiempoVerbal->setText(TenseTitle(q.forma));
   putoTextoNuvoVospen->setText(CapitalizeSentences(asked.sujeto));
   // Every form of the question is a right answer: none may stand as a wrong choice.

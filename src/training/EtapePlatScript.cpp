@@ -4,6 +4,8 @@
 
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
+#include "model/ShownText.h"
+#include "model/VerbGloss.h"
 #include "training/QuestionTenses.h"
 #include "training/TrainingStageBinding.h"
 
@@ -25,6 +27,8 @@ constexpr std::size_t kWrongChoices = 2;
 std::vector<std::string> EtapePlatScript::chooseOptions(const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   verbo->setText(DisplayForm(asked.verbo));
+  const Verbo* verb = verbos ? FindVerb(*verbos, q.verbo) : nullptr;
+  glosa->setText(verb ? GlossLine(*verb) : ShownText(q.verbo));
 
   // The persons of the question's tense. One that shares a form with the question ("tu peux"
   // for "je peux/puis") answers it as well: it is never offered as wrong, and right if tapped.

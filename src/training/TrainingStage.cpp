@@ -319,11 +319,11 @@ void TrainingStage<P>::showMistake(int p) {
   const P& record = preguntas[p];
   Mistake mistake;
   const auto* questions = pool();
-  const bool wrong = record.elegida >= 0 &&
-                     record.elegida < static_cast<int>(record.opciones.size()) &&
-                     record.elegida != record.correcta &&
-                     std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
-                               record.elegida) == record.tambienCorrectas.end();
+  const bool wrong =
+      record.elegida >= 0 && record.elegida < static_cast<int>(record.opciones.size()) &&
+      record.elegida != record.correcta &&
+      std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(), record.elegida) ==
+          record.tambienCorrectas.end();
   if (wrong && questions && p < static_cast<int>(questions->size()))
     mistake = mistakeOf((*questions)[p], record.opciones[record.elegida]);
   errorAviso->setText(mistake.french);

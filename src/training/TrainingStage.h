@@ -103,6 +103,8 @@ class TrainingStage : public Component {
   // Spanish habit explains it. Hidden for a right answer.
   Text* errorAviso = nullptr;
   Text* errorAvisoEs = nullptr;
+  // On the question card: the verb's meaning in Spanish.
+  Text* glosa = nullptr;
   Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
@@ -140,7 +142,7 @@ class TrainingStage : public Component {
   virtual Mistake mistakeOf(const PreguntaExamen& q, const std::string& opcion) const = 0;
 
  private:
-  // Part B of paintNewTarget: the question at `index`.
+  // The second half of paintNewTarget, after its wait: the question at `index`.
   void paintQuestion();
   // The run's length: NumVerbos, or fewer if the pool is shorter (it never is when the stage is
   // opened by question-set generation).

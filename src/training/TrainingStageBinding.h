@@ -71,6 +71,7 @@ void describeTrainingStage(Binder<D>& b) {
   bindField(b, "puntaje", &S::puntaje);
   bindField(b, "errorAviso", &S::errorAviso);
   bindField(b, "errorAvisoEs", &S::errorAvisoEs);
+  bindField(b, "glosa", &S::glosa);
   bindField(b, "vozRespuestas", &S::vozRespuestas, kOptional);
 
   bindHandler(b, "paintNewTarget", &S::paintNewTarget);

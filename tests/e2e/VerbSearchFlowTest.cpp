@@ -25,8 +25,8 @@ std::vector<std::string> shownRows(DriveClient& app, const std::string& list, bo
   std::vector<std::string> out;
   for (int i = 0;; ++i) {
     if (!field && i >= count) break;
-    const std::string target = field ? list + "[" + std::to_string(i) + "]"
-                                     : list + "/" + std::to_string(i);
+    const std::string target =
+        field ? list + "[" + std::to_string(i) + "]" : list + "/" + std::to_string(i);
     const std::string shown = app.value("get " + target + " shown");
     if (shown != "true" && shown != "false") break;  // past the list's end
     if (shown == "true") out.push_back(app.value("get " + target + " text"));

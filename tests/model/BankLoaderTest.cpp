@@ -20,6 +20,7 @@ const std::string kGoodVerb = R"(verbs:
       IMPÉRATIF:
         - ""
         - "[(tu)] [parle]"
+    es: hablar
 )";
 
 TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
@@ -44,8 +45,8 @@ TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
 
 TEST(BankLoader, KeepsTensesInStoredOrderAndSharesThemBetweenCopies) {
   FichaFichaSciptableObject bank = parseBank(R"(verbs:
-  - {name: a, group: resto, picture: p, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
-  - {name: b, group: auxiliares, picture: q, tenses: {}}
+  - {name: a, group: resto, picture: p, es: x, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
+  - {name: b, group: auxiliares, picture: q, es: y, tenses: {}}
 )",
                                              "order.yaml");
   ASSERT_EQ(bank.verbos.size(), 2u);
@@ -88,6 +89,15 @@ TEST(BankLoader, RefusesMalformedFilesWithFileLineAndReason) {
        "bad.yaml:2: a verb must be a map with name, group, picture, tenses"},
       {"missing picture", "verbs:\n  - name: a\n    group: resto\n    tenses: {}\n",
        "bad.yaml:2: verb 'a' has no 'picture'"},
+      {"missing meaning", "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {}\n",
+       "bad.yaml:2: verb 'a' has no 'es'"},
+      {"a meaning that is a list",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {}\n    es: [x]\n",
+       "bad.yaml:6: 'es' must be a text"},
+      {"a note that is a map",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {}\n    es: x\n"
+       "    nota: {a: b}\n",
+       "bad.yaml:7: 'nota' must be a text"},
       {"missing name", "verbs:\n  - group: resto\n    picture: p\n    tenses: {}\n",
        "bad.yaml:2: a verb has no 'name'"},
       {"unknown group", "verbs:\n  - name: a\n    group: verbes\n    picture: p\n    tenses: {}\n",
@@ -154,7 +164,7 @@ TEST(BankLoader, RefusesOrLoadsArbitraryBytesNeverAnythingElse) {
       {std::string("\0\0\0", 3), true},
       {"[[[[[[[[", true},
       {"{{{{", true},
-      {"verbs: [{name: a, group: resto, picture: p, tenses: {PRÉSENT: [\"\xC3\"]}}]", false},
+      {"verbs: [{name: a, group: resto, picture: p, es: x, tenses: {PRÉSENT: [\"\xC3\"]}}]", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -178,7 +188,7 @@ TEST(BankLoader, ReadsEveryTextComposedAndCountsTheDecomposedOnes) {
                            "rer\"\n    group: resto\n    picture: verb-preferer\n"
                            "    tenses:\n      PRE" +
                            acute + "SENT: [\"[je] [pre" + acute + "fe" + grave +
-                           "re]\", \"[tu] [préfères]\"]\n";
+                           "re]\", \"[tu] [préfères]\"]\n" + "    es: preferir\n";
   BankLocations where;
   const FichaFichaSciptableObject bank = parseBank(text, "nfd.yaml", &where);
   ASSERT_EQ(bank.verbos.size(), 1u);

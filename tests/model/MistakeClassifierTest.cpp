@@ -42,8 +42,8 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
     int person;
     std::string typed;
     K kind;
-    std::string french;   // the whole French line, or "" to leave it unchecked
-    bool spanish;         // whether a Spanish line explains it
+    std::string french;  // the whole French line, or "" to leave it unchecked
+    bool spanish;        // whether a Spanish line explains it
   } cases[] = {
       {"parler", F::PRÉSENT, 0, "Parle", K::Right, "", false},
       {"parler", F::PRÉSENT, 0, "j'ai parlé", K::OtherTense, "", false},
@@ -114,11 +114,12 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
 }
 
 TEST(MistakeClassifier, SpanishLinesNameTheHabit) {
-  const Mistake aux = ClassifyMistake(
-      "ai allé", question("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0), bank());
+  const Mistake aux =
+      ClassifyMistake("ai allé", question("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0), bank());
   EXPECT_EQ(aux.spanish,
             "En francés, <i>aller</i> usa <i>être</i> en el passé composé, no <i>avoir</i>.");
-  const Mistake usted = ClassifySubjectChoice("il/elle/on", question("parler", FormaVerbal::PRÉSENT, 4));
+  const Mistake usted =
+      ClassifySubjectChoice("il/elle/on", question("parler", FormaVerbal::PRÉSENT, 4));
   EXPECT_EQ(usted.kind, MistakeKind::OtherPerson);
   EXPECT_NE(usted.spanish.find("usted"), std::string::npos);
   EXPECT_EQ(usted.french, "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" + kNb +

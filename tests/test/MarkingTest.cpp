@@ -42,7 +42,7 @@ TEST(TestMarking, RightAnswers) {
       {" suis", "[je] [suis]", true},                       // a leading space
       {"suis ", "[je] [suis]", true},                       // a trailing space
       {"ai  été", "[j'] [ai été]", true},                   // two spaces inside
-      {"j’ai été", "[j'] [ai été]", true},             // the subject typed along
+      {"j’ai été", "[j'] [ai été]", true},                  // the subject typed along
       {"je ai été", "[j'] [ai été]", false},                // but not unelided
       {"suis allée", "[je] [suis allé/suis allée]", true},  // the second form
       {"suis allé", "[je] [suis allé/suis allée]", true},

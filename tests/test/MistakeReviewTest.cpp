@@ -68,3 +68,8 @@ TEST_F(TestScreen, TheDetailOfAWrongItemNamesItsMistake) {
     ASSERT_TRUE(app.tap(app.find("Canvas/DetailPanel/Card/Close")));
   }
 }
+
+TEST_F(TestScreen, TheItemCardGivesTheMeaningUnderTheVerb) {
+  open(20);  // être
+  EXPECT_EQ(test().glosaTxt->text(), "ser, estar");
+}

@@ -90,8 +90,7 @@ struct Sweep : StageFixture<Stage> {
     EXPECT_EQ(stage.textRespuesta->text(), "Bravo\u00A0!");
     for (Object* option : stage.botones) {
       const std::string caption = option->findInTree<Text>()->text();
-      const bool green =
-          option->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen;
+      const bool green = option->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen;
       EXPECT_EQ(green, rightCaption(v, q, caption)) << caption;
     }
   }

@@ -106,3 +106,13 @@ TEST_F(FlatTeaching, TheQuestionPanelNamesTheFormsSubjectAndTheOneTapped) {
                                             "»");
   EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
 }
+
+TEST_F(FlatTeaching, TheCardNamesTheVerbWithItsMeaning) {
+  start({q("rester", FormaVerbal::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(stage().glosa->text(), "rester \u2014 quedarse");
+}
+
+TEST_F(MountainTeaching, TheCardGivesTheMeaningUnderTheVerb) {
+  start({q("parler", FormaVerbal::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(stage().glosa->text(), "hablar");
+}
