@@ -27,6 +27,7 @@
 #include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
+#include "training/MistakesRun.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 
 namespace {
@@ -233,6 +234,8 @@ void TestSceneScript::corregirConfirmado() {
     if (pregunta && TestMarking::isRight(respuestas[static_cast<std::size_t>(i)], pregunta->info)) {
       cuadrado->imagen->setPicture(aciertoSpr);
       ++score;
+    } else if (pregunta) {
+      errores_.push_back(*pregunta);
     }
   }
 
@@ -252,6 +255,8 @@ void TestSceneScript::corregirConfirmado() {
   respuestasVacias->setText(empty == 0   ? std::string("Aucune réponse vide")
                             : empty == 1 ? std::string("Réponse vide\u00A0: 1")
                                          : "Réponses vides\u00A0: " + std::to_string(empty));
+
+  btnRehacerErrores->setActive(!errores_.empty());
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -336,6 +341,10 @@ void TestSceneScript::rehacerGo() {
   runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
+void TestSceneScript::rehacerErrores() {
+  startMistakesRun(runtime(), errores_, 1);
+}
+
 void TestSceneScript::goResultados() {
   runtime().openScreen(screen::kResultadosScene);
 }
@@ -388,6 +397,7 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("errorRespuestaEs", &TestSceneScript::errorRespuestaEs)
       .field("respuestasVacias", &TestSceneScript::respuestasVacias)
       .field("glosaTxt", &TestSceneScript::glosaTxt)
+      .field("btnRehacerErrores", &TestSceneScript::btnRehacerErrores)
       .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
@@ -407,7 +417,8 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("hablarRespuesta", &TestSceneScript::hablarRespuesta)
       .handler("cambiarLento", &TestSceneScript::cambiarLento)
       .handler("rehacerGo", &TestSceneScript::rehacerGo)
-      .handler("goResultados", &TestSceneScript::goResultados);
+      .handler("goResultados", &TestSceneScript::goResultados)
+      .handler("rehacerErrores", &TestSceneScript::rehacerErrores);
 }
 
 TEMPORA_COMPONENT(TestSceneScript)

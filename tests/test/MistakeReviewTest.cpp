@@ -73,3 +73,31 @@ TEST_F(TestScreen, TheItemCardGivesTheMeaningUnderTheVerb) {
   open(20);  // être
   EXPECT_EQ(test().glosaTxt->text(), "ser, estar");
 }
+
+TEST_F(TestScreen, RedoingTheMistakesOfATestIsAMountainRunOverTheMissedItems) {
+  open(20);
+  type("suis");  // item 0 right; the other 19 left empty
+  handIn();
+  ASSERT_TRUE(test().btnRehacerErrores->shownInHierarchy());
+  const int records = app.store.getInt("lastIndex", 0);
+  ASSERT_TRUE(app.tap(test().btnRehacerErrores));
+  EXPECT_EQ(app.runtime.screenName(), "EtapeMontagneScene");
+  GameState& g = GameState::Instance();
+  EXPECT_EQ(g.NumVerbos, 19);
+  ASSERT_TRUE(g.PreguntasExamen.has_value());
+  EXPECT_EQ(g.PreguntasExamen->size(), 19u);
+  for (const PreguntaExamen& q : *g.PreguntasExamen) EXPECT_NE(q, questions[0]);
+  EXPECT_FALSE(g.TypeExamen);
+  EXPECT_EQ(app.store.getInt("lastIndex", 0), records);
+}
+
+TEST_F(TestScreen, APerfectTestOffersNoRedo) {
+  open(20);
+  for (int i = 0; i < 20; ++i) {
+    type(DisplayForm(SplitConjugationLine(shown(i).info).verbo));
+    if (i < 19) test().goToPregunta(i + 1);
+  }
+  handIn();
+  EXPECT_EQ(test().calificacionTxt1->text(), "Parfait !");
+  EXPECT_FALSE(test().btnRehacerErrores->shownInHierarchy());
+}
