@@ -59,6 +59,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   // The grade panel's "Refaire mes erreurs": a mountain run over the items answered wrong or
   // left empty, not recorded.
   void rehacerErrores();
+  // The review's "Voir la liste": shows or hides every item in one scrolling list.
+  void verLista();
   void goResultados();
 
   // The countdown is stopped for good once this is below -5.
@@ -124,6 +126,11 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* glosaTxt = nullptr;
   // The grade panel's "Refaire mes erreurs", hidden when every item was right.
   Object* btnRehacerErrores = nullptr;
+  // The review list: its panel, the parent of its rows and the row template (with the text
+  // labels "Header", "Answer", "Accepted" and "Mistake"), one row per item, built at marking.
+  Object* panelLista = nullptr;
+  Object* parentLista = nullptr;
+  Object* prefabLista = nullptr;
   // The detail panel's "lent" toggle; may be absent.
   Toggle* lentoRespuesta = nullptr;
 
@@ -135,6 +142,7 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   // away, so nothing typed lands in a field the learner cannot see.
   void focusAnswerUnlessCovered();
   int emptyAnswers() const;
+  void buildList();
   // The item the detail panel shows, or -1.
   int detalle_ = -1;
   // The items answered wrong or left empty, in item order, once the test is marked.

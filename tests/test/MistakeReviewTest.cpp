@@ -101,3 +101,24 @@ TEST_F(TestScreen, APerfectTestOffersNoRedo) {
   EXPECT_EQ(test().calificacionTxt1->text(), "Parfait !");
   EXPECT_FALSE(test().btnRehacerErrores->shownInHierarchy());
 }
+
+TEST_F(TestScreen, TheListShowsEveryItemWithItsDifferenceAndItsMistake) {
+  open(20);
+  test().goToPregunta(4);  // [vous] [êtes]
+  type("etes");
+  handIn();
+  ASSERT_TRUE(app.tap(app.find("Canvas/GradePanel/Card/Answers")));
+  ASSERT_TRUE(app.tap(app.find("Canvas/ReviewPanel/Scroll/Column/SeeList")));
+  EXPECT_TRUE(test().panelLista->shownInHierarchy());
+  ASSERT_EQ(test().parentLista->children().size(), 20u);
+  auto text = [&](int row, const char* name) {
+    return test().parentLista->child(row)->findInTree(name)->findInTree<Text>()->text();
+  };
+  EXPECT_EQ(text(4, "Header"), "5 \u00B7 ÊTRE \u00B7 PRÉSENT");
+  EXPECT_EQ(text(4, "Answer"), "Vous <b>e</b>tes");
+  EXPECT_EQ(text(4, "Accepted"), "Attendu" + kNb + ": <b>ê</b>tes");
+  EXPECT_EQ(text(4, "Mistake"), "Accent" + kNb + ": ê, pas e");
+  EXPECT_EQ(text(0, "Mistake"), "Réponse vide");
+  ASSERT_TRUE(app.tap(app.find("Canvas/ListPanel/Scroll/Column/Header/CloseButton")));
+  EXPECT_FALSE(test().panelLista->shownInHierarchy());
+}
