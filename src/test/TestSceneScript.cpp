@@ -5,7 +5,9 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/AnswerDifference.h"
 #include "model/MistakeClassifier.h"
+#include "model/ShownText.h"
 #include "model/VerbGloss.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
@@ -27,6 +29,7 @@
 #include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
+#include "training/MistakesRun.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 
 namespace {
@@ -233,6 +236,8 @@ void TestSceneScript::corregirConfirmado() {
     if (pregunta && TestMarking::isRight(respuestas[static_cast<std::size_t>(i)], pregunta->info)) {
       cuadrado->imagen->setPicture(aciertoSpr);
       ++score;
+    } else if (pregunta) {
+      errores_.push_back(*pregunta);
     }
   }
 
@@ -252,6 +257,9 @@ void TestSceneScript::corregirConfirmado() {
   respuestasVacias->setText(empty == 0   ? std::string("Aucune réponse vide")
                             : empty == 1 ? std::string("Réponse vide\u00A0: 1")
                                          : "Réponses vides\u00A0: " + std::to_string(empty));
+
+  btnRehacerErrores->setActive(!errores_.empty());
+  buildList();
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -336,6 +344,37 @@ void TestSceneScript::rehacerGo() {
   runtime().openScreen(screen::kSelectorVerbosScene);
 }
 
+void TestSceneScript::buildList() {
+  static const FichaFichaSciptableObject kNoBank;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    const PreguntaExamen* pregunta = item(i);
+    if (!pregunta) break;
+    const std::string& answer = respuestas[static_cast<std::size_t>(i)];
+    const LineParts parts = SplitConjugationLine(pregunta->info);
+    const MarkedDifference difference = MarkDifference(NormalizeAnswer(answer), VerbForms(parts.verbo));
+    const Mistake mistake = ClassifyMistake(answer, *pregunta, verbos ? *verbos : kNoBank);
+    Object& row = Object::instantiate(*prefabLista, *parentLista);
+    row.setScale({1, 1, 1});
+    auto label = [&row](const char* name) { return row.findInTree(name)->findInTree<Text>(); };
+    label("Header")->setText(std::to_string(i + 1) + " \u00B7 " + toUpperCase(pregunta->verbo) +
+                             " \u00B7 " + TenseTitle(pregunta->forma));
+    const std::string subject = ShownText(ItemSubject(*pregunta));
+    label("Answer")->setText(subject + " " + (answer.empty() ? "\u2014" : difference.answer));
+    label("Answer")->setColor(mistake.kind == MistakeKind::Right ? kPassGreenDark : kFailRedDark);
+    label("Accepted")->setText(mistake.kind == MistakeKind::Right ? "" : "Attendu\u00A0: " + difference.form);
+    label("Mistake")->setText(mistake.french);
+    row.setActive(true);
+  }
+}
+
+void TestSceneScript::verLista() {
+  panelLista->setActive(!panelLista->activeSelf());
+}
+
+void TestSceneScript::rehacerErrores() {
+  startMistakesRun(runtime(), errores_, 1);
+}
+
 void TestSceneScript::goResultados() {
   runtime().openScreen(screen::kResultadosScene);
 }
@@ -388,6 +427,10 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("errorRespuestaEs", &TestSceneScript::errorRespuestaEs)
       .field("respuestasVacias", &TestSceneScript::respuestasVacias)
       .field("glosaTxt", &TestSceneScript::glosaTxt)
+      .field("btnRehacerErrores", &TestSceneScript::btnRehacerErrores)
+      .field("panelLista", &TestSceneScript::panelLista)
+      .field("parentLista", &TestSceneScript::parentLista)
+      .field("prefabLista", &TestSceneScript::prefabLista)
       .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
@@ -407,7 +450,9 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("hablarRespuesta", &TestSceneScript::hablarRespuesta)
       .handler("cambiarLento", &TestSceneScript::cambiarLento)
       .handler("rehacerGo", &TestSceneScript::rehacerGo)
-      .handler("goResultados", &TestSceneScript::goResultados);
+      .handler("goResultados", &TestSceneScript::goResultados)
+      .handler("rehacerErrores", &TestSceneScript::rehacerErrores)
+      .handler("verLista", &TestSceneScript::verLista);
 }
 
 TEMPORA_COMPONENT(TestSceneScript)

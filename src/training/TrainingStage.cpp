@@ -20,6 +20,7 @@
 #include "platform/Toggle.h"
 #include "shell/ScreenNames.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/MistakesRun.h"
 #include "training/PlacehoderNumberScript.h"
 
 namespace {
@@ -265,11 +266,17 @@ void TrainingStage<P>::continuar() {
   subTituloAcierto->setText(lost ? "Vérifie tes réponses et essaie encore !"
                                  : "N\u2019oublie pas de vérifier tes réponses.");
   int right = 0;
-  for (Object* marker : indices) {
+  errores_.clear();
+  for (std::size_t i = 0; i < indices.size(); ++i) {
     // A question never reached keeps its mark hidden, whatever picture the mark holds.
-    const Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
-    if (mark->object().activeSelf() && mark->picture() == acierto) ++right;
+    const Image* mark = indices[i]->get<PlacehoderNumberScript>()->aciertoFallo;
+    if (!mark->object().activeSelf()) continue;
+    if (mark->picture() == acierto)
+      ++right;
+    else if (const auto* questions = pool(); questions && i < questions->size())
+      errores_.push_back((*questions)[i]);
   }
+  btnRehacerErrores->setActive(!errores_.empty());
   puntaje->setText(std::to_string(right) + " / " + std::to_string(indices.size()));
   for (Object* marker : indices) {
     Object& copy = Object::instantiate(*marker, *parentPrefabExito);
@@ -349,6 +356,16 @@ void TrainingStage<P>::showAvisoSalir() {
 template <class P>
 void TrainingStage<P>::goHome() {
   runtime().openScreen(screen::kMainScene);
+}
+
+template <class P>
+void TrainingStage<P>::verRehacerErrores() {
+  avisoRehacerErrores->setActive(!avisoRehacerErrores->activeSelf());
+}
+
+template <class P>
+void TrainingStage<P>::rehacerErrores(int estilo) {
+  startMistakesRun(runtime(), errores_, estilo);
 }
 
 template <class P>

@@ -51,6 +51,10 @@ class TrainingStage : public Component {
   void showAvisoSalir();
   void goHome();
   void goToRehacer();
+  // The end panel's "Refaire mes erreurs": shows or hides the choice of the stage for the run
+  // over the questions answered wrong; then that run in the flat (0) or mountain (1) stage.
+  void verRehacerErrores();
+  void rehacerErrores(int estilo);
   // The top bar's speaker toggle: whether the right line is said after each verdict, remembered
   // for both stages.
   void cambiarVozRespuestas();
@@ -105,6 +109,10 @@ class TrainingStage : public Component {
   Text* errorAvisoEs = nullptr;
   // On the question card: the verb's meaning in Spanish.
   Text* glosa = nullptr;
+  // On the end panel: "Refaire mes erreurs", shown when some question was answered wrong, and
+  // the panel where the learner picks the stage of that run.
+  Object* btnRehacerErrores = nullptr;
+  Object* avisoRehacerErrores = nullptr;
   Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
@@ -154,6 +162,8 @@ class TrainingStage : public Component {
   // After the verdict: the question's whole right line, once, when the learner wants it said.
   void sayRightLine();
 
+  // The questions of the run answered wrong, in question order, once the run has ended.
+  std::vector<PreguntaExamen> errores_;
   // correctOne and every answer as good as it, normalised as marking compares.
   std::vector<std::string> rightAnswers_;
 };
