@@ -50,6 +50,8 @@ void BM_UnchangedFrame(benchmark::State& state) {
       SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   SdlRenderer drawer(renderer, app.context.assets, app.log);
+  // Past the screen's opening motion, which redraws every frame while it runs.
+  app.runtime.frame(0.5f);
   app.runtime.frame(1 / 60.f);
   drawer.draw(app.runtime);
   for (auto _ : state) {

@@ -17,7 +17,7 @@ const char* const kPersons[] = {"je", "tu", "il", "nous", "vous", "ils"};
 
 // A verb whose every line is sound: each tense gives each person a form of its own.
 std::string verbText(const std::string& name, int tenses) {
-  std::string out = "  - name: " + name + "\n    group: resto\n    picture: verb-x\n    tenses:\n";
+  std::string out = "  - name: " + name + "\n    group: resto\n    picture: verb-x\n    es: x\n    tenses:\n";
   for (int t = 0; t < tenses; ++t) {
     out += "      " + std::string(kTenses[t % 7]) + ":\n";
     for (int p = 0; p < 6; ++p)

@@ -24,8 +24,7 @@ class BenchApp {
  public:
   // `speech`: the speech service the screens get (none: the runtime's silent one). `assetsDir`:
   // the bundled assets and bank, or another assets folder with its bank (a bank at scale).
-  explicit BenchApp(Speech* speech = nullptr,
-                    const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
+  explicit BenchApp(Speech* speech = nullptr, const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : context(assetsDir, assetsDir + "/bank/verbs.yaml",
                 PublisherSettings{"https://tempora-app.example/"}),
         app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr,

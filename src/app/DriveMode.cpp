@@ -89,9 +89,9 @@ DriveMode::DriveMode(AppContext& context, const AppOptions& options, Screenshot 
   if (options.speech) speechEngine_ = makeSpeechEngine(log_);
   speech_ = std::make_unique<RecordingSpeech>(speechEngine_.get(), true, &sound_.played);
   app_ = std::make_unique<App>(
-      context_, AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_,
-                            pictureSizes_.get(), (fs::path(storeDir_) / "prefs.db").string(),
-                            speech_.get()});
+      context_,
+      AppServices{*random_, *clock_, log_, sound_, opened_, device_, display_, pictureSizes_.get(),
+                  (fs::path(storeDir_) / "prefs.db").string(), speech_.get()});
   runtime_ = &app_->runtime();
   store_ = &app_->store();
   app_->start();

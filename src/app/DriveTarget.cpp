@@ -34,8 +34,8 @@ const HandlerBinding* bindingOf(const Object& o) {
   return nullptr;
 }
 
-Object* byHandler(Runtime& rt, std::string_view spec, std::string& error) {
-  std::string name(spec);
+Object* byHandler(Runtime& rt, std::string_view handlerCall, std::string& error) {
+  std::string name(handlerCall);
   std::optional<int> arg;
   if (auto open = name.find('('); open != std::string::npos) {
     if (name.back() != ')') {
@@ -65,7 +65,7 @@ Object* byHandler(Runtime& rt, std::string_view spec, std::string& error) {
       if (!firstShown) firstShown = &o;
       if (!firstReachable && driveview::reachable(rt, o)) firstReachable = &o;
     });
-  if (!first) error = "no control is bound to " + std::string(spec);
+  if (!first) error = "no control is bound to " + std::string(handlerCall);
   return firstReachable ? firstReachable : firstShown ? firstShown : first;
 }
 

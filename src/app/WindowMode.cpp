@@ -48,9 +48,9 @@ struct WindowSession {
         device(options.model, window.width, window.height),
         display(options.fullscreen, *log),
         pictureSizes(context->assets, *log),
-        app(*context, AppServices{random, clock, *log, sound, browser, device, display,
-                                  &pictureSizes, host::storeFolder(*log) + "prefs.db",
-                                  speech.get()}),
+        app(*context,
+            AppServices{random, clock, *log, sound, browser, device, display, &pictureSizes,
+                        host::storeFolder(*log) + "prefs.db", speech.get()}),
         windowApp(*log) {
     window.device = &device;
     window.display = &display;
@@ -83,8 +83,8 @@ int runWindowApp(std::unique_ptr<AppContext> context, const AppOptions& options)
     return 1;
   }
   SdlWindowApp& windowApp = session->windowApp;
-  if (int status = windowApp.open(session->app.runtime(), session->context->assets,
-                                  session->window);
+  if (int status =
+          windowApp.open(session->app.runtime(), session->context->assets, session->window);
       status != 0)
     return status;
   const PreferenceStore& store = session->app.store();

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 
 #include "model/BankLoader.h"
 #include "model/ConjugationLine.h"
@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr std::size_t kShortestMarkedLine = 3;  // what the consumers take for a placeholder
 constexpr int kWrongChoicesNeeded = 2;
-
-bool isPlaceholder(const std::string& line) {
-  return line.size() < kShortestMarkedLine;
-}
 
 bool isValidUtf8(std::string_view text) {
   return !notUtf8(text);
@@ -90,6 +85,8 @@ class VerbChecker {
       : verbo_(verbo), where_(where), out_(out) {}
 
   void run() {
+    if (verbo_.es.find_first_not_of(" \t") == std::string::npos)
+      report(std::nullopt, -1, "has an empty 'es': its meaning in Spanish is shown with its name");
     const auto& tenses = verbo_.tenses();
     if (tenses.empty()) {
       report(std::nullopt, -1, "has no tenses: it shows an empty viewer and is never asked");
@@ -104,7 +101,7 @@ class VerbChecker {
       const auto& lines = tenses[t].tiempos;
       parts_[t].resize(lines.size());
       for (std::size_t k = 0; k < lines.size(); ++k)
-        if (!isPlaceholder(lines[k]) && markupProblem(lines[k]).empty())
+        if (!IsPlaceholderLine(lines[k]) && markupProblem(lines[k]).empty())
           parts_[t][k] = SplitConjugationLine(lines[k]);
     }
     for (const std::size_t t : checked_) {
@@ -160,7 +157,7 @@ class VerbChecker {
   void checkLine(std::size_t t, std::size_t k) {
     const Conjugacion& c = verbo_.tenses()[t];
     const std::string& line = c.tiempos[k];
-    if (isPlaceholder(line)) {
+    if (IsPlaceholderLine(line)) {
       if (line.find('\0') != std::string::npos)
         report(t, static_cast<int>(k), "holds a NUL byte (\\0), which ends the text on screen");
       return;
@@ -270,8 +267,8 @@ std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const B
     const Verbo& verbo = bank.verbos[i];
     const VerbLocation* verbWhere = i < where.verbs.size() ? &where.verbs[i] : nullptr;
     auto verbBreach = [&](const std::string& problem) {
-      breaches.push_back(BankBreach{verbo.verbo, std::nullopt, -1, {},
-                                    verbWhere ? verbWhere->line : 0, problem});
+      breaches.push_back(
+          BankBreach{verbo.verbo, std::nullopt, -1, {}, verbWhere ? verbWhere->line : 0, problem});
     };
     if (verbo.verbo.empty()) verbBreach("has no name");
     if (verbo.verbo.find('\0') != std::string::npos)

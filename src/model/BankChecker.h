@@ -10,7 +10,8 @@
 //  - imperative: its marked lines are "(tu)", "(nous)" and "(vous)", each once;
 //  - mountain stage: every marked line has, in at least two other tenses of its verb at the
 //    same position, a form that reads differently, so that two wrong choices can be offered;
-//  - pictures: each verb's picture exists under the pictures folder.
+//  - pictures: each verb's picture exists under the pictures folder;
+//  - meaning: each verb's Spanish gloss 'es' holds some text.
 
 #include <ostream>
 #include <string>

@@ -37,7 +37,7 @@ class BankReader {
  private:
   Verbo readVerb(const YamlItem& item, BankLocations& where) const {
     if (!item.isMap()) fail(item.line, "a verb must be a map with name, group, picture, tenses");
-    refuseUnknownKeys(item, {"name", "group", "picture", "tenses"}, "a verb");
+    refuseUnknownKeys(item, {"name", "group", "picture", "es", "nota", "tenses"}, "a verb");
     Verbo verbo;
     verbo.verbo = text(required(item, "name", "a verb"), "'name'");
     const std::string owner = "verb '" + verbo.verbo + "'";
@@ -62,6 +62,10 @@ class BankReader {
       list->push_back(readTense(tenses.children[i], tenses.children[i + 1], verbWhere));
     }
     verbo.tiempos = std::move(list);
+    // The meaning is asked for last, so a verb that lacks it and more is refused for the rest
+    // first. Whether it is empty is the checker's business: a drafted verb may wait for it.
+    verbo.es = text(required(item, "es", owner), "'es'");
+    if (const YamlItem* nota = item.find("nota")) verbo.nota = text(*nota, "'nota'");
     where.verbs.push_back(std::move(verbWhere));
     return verbo;
   }

@@ -5,6 +5,8 @@
 //     - name: manger
 //       group: acabaEr            # auxiliares, acabaEr or resto
 //       picture: verb-manger      # a picture's file stem under assets/pictures
+//       es: comer                 # its meaning in Spanish (required)
+//       nota: "..."               # a false-friend note in Spanish (optional)
 //       tenses:                   # in the order the viewer shows them
 //         PRÉSENT:
 //           - "[je] [mange]"      # one line per person

@@ -13,6 +13,12 @@ struct LineParts {
   std::string verbo;   // the whole verb part, brackets removed
 };
 
+// A placeholder line stands for a person the tense lacks: it is under 3 bytes long. Every
+// reader of lines (questions, options, marking, the checker) takes it for one by this rule.
+inline bool IsPlaceholderLine(std::string_view line) {
+  return line.size() < 3;
+}
+
 LineParts SplitConjugationLine(std::string_view line);
 std::vector<std::string> VerbForms(std::string_view verbPart);
 std::string DisplayForm(std::string_view verbPart);  // the first form

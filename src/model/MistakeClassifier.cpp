@@ -7,6 +7,7 @@
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "model/ShownText.h"
+#include "model/VerbGloss.h"
 #include "platform/TextCase.h"
 
 namespace {
@@ -140,13 +141,6 @@ std::string compoundTenseName(FormaVerbal forma) {
 }
 
 // --- the bank --------------------------------------------------------------------------------
-
-const Verbo* findVerb(const FichaFichaSciptableObject& bank, const std::string& name) {
-  const std::string lower = toLowerCase(name);
-  for (const Verbo& v : bank.verbos)
-    if (toLowerCase(v.verbo) == lower) return &v;
-  return nullptr;
-}
 
 // Where the question's line sits: its tense and its position, or null and -1.
 struct Place {
@@ -327,7 +321,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
   if (typed.empty()) return {MistakeKind::Empty, "Réponse vide", ""};
   if (IsRightAnswer(typedText, q.info)) return {};
 
-  const Verbo* verb = findVerb(bank, q.verbo);
+  const Verbo* verb = FindVerb(bank, q.verbo);
   const Place place = findPlace(verb, q);
   const std::vector<std::string> expected = normalizedForms(q.info);
   std::string subject;

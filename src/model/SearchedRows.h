@@ -16,7 +16,8 @@ class Object;
 
 class SearchedRows {
  public:
-  void add(Object& row, std::string_view name, int section = 0);
+  // `meaning` (the verb's Spanish gloss) is searched as well: "hablar" finds parler.
+  void add(Object& row, std::string_view name, int section = 0, std::string_view meaning = {});
   // Shows the rows whose name matches, hides the others (all of them while `listShown` is
   // false); returns how many match, shown or not.
   std::size_t show(const VerbSearch& search, bool listShown);
@@ -28,6 +29,7 @@ class SearchedRows {
   struct Row {
     Object* object;
     std::string key;
+    std::string meaningKey;
     int section;
   };
   std::vector<Row> rows_;

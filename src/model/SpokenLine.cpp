@@ -6,9 +6,6 @@
 
 namespace {
 
-// Placeholder lines are shorter than this.
-constexpr std::size_t kShortestMarkedLine = 3;
-
 // "qu'il/elle/on" means qu'il, qu'elle, qu'on: the first subject's leading words ("que ",
 // "qu'") belong to every one.
 std::vector<std::string> subjects(std::string_view part) {
@@ -29,7 +26,7 @@ bool unsaid(const std::string& subject) {
 }  // namespace
 
 std::vector<std::string> SpokenSentences(std::string_view line) {
-  if (line.size() < kShortestMarkedLine) return {};
+  if (IsPlaceholderLine(line)) return {};
   LineParts parts = SplitConjugationLine(line);
   std::vector<std::string> forms = VerbForms(parts.verbo);
   std::vector<std::string> who = subjects(parts.sujeto);

@@ -66,3 +66,14 @@ std::string VerbSearch::key(std::string_view name) {
 bool VerbSearch::matches(const std::string& nameKey) const {
   return query_.empty() || nameKey.find(query_) != std::string::npos;
 }
+
+bool VerbSearch::matchesWordStart(const std::string& meaningKey) const {
+  if (query_.empty()) return true;
+  // Two letters begin too many Spanish words ("ir" is aller's, but also "ir" of "ir " typed to
+  // find the verbs in -ir): the meaning counts from three letters on.
+  std::size_t letters = 0;
+  for (char c : query_) letters += c == ' ' ? 0 : 1;
+  if (letters < 3) return false;
+  if (query_.front() == ' ') return meaningKey.find(query_) != std::string::npos;
+  return meaningKey.find(' ' + query_) != std::string::npos;
+}

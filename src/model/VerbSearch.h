@@ -21,6 +21,10 @@ class VerbSearch {
   // True for text with nothing but spaces: every row is shown.
   bool empty() const { return query_.empty(); }
   bool matches(const std::string& nameKey) const;
+  // The same against a Spanish meaning's key, where the text must begin a word: "hablar" and
+  // "habl" find parler's "hablar", but "lev" does not find porter's "llevar"; and it must hold
+  // three letters at least.
+  bool matchesWordStart(const std::string& meaningKey) const;
 
  private:
   std::string query_;

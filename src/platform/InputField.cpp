@@ -38,26 +38,48 @@ void InputField::setText(std::string text) {
 }
 
 void InputField::setCaret(std::size_t caret) {
-  caret = std::min(caret, text_.size());
-  // Never inside a character.
+  // Never inside a character: on to the start of the next one, or the end (an offset inside
+  // the last character has no next one).
+  std::size_t placed = text_.size();
   for (auto& cp : decode(text_))
     if (cp.offset >= caret) {
-      caret = cp.offset;
+      placed = cp.offset;
       break;
     }
-  caret_ = caret;
+  caret_ = placed;
   object().markChanged();
 }
 
 std::size_t InputField::codePoints(std::string_view text) {
-  return decode(text).size();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); ++count) {
+    utf8proc_int32_t cp = -1;
+    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
+                                    static_cast<utf8proc_ssize_t>(text.size() - i), &cp);
+    i += n > 0 ? static_cast<std::size_t>(n) : 1;  // an invalid byte counts as one, as in decode
+  }
+  return count;
 }
+
+namespace {
+
+// Lead bytes from 0xCC start code points from U+0300 on, where combining marks begin; below, a
+// character never composes with the one before it.
+bool mayComposeBackwards(std::string_view text) {
+  return !text.empty() && static_cast<unsigned char>(text.front()) >= 0xCC;
+}
+
+}  // namespace
 
 void InputField::insertAtCaret(std::string_view typed) {
   // Copies: the text is replaced below, and the field holds at most maxLength characters.
   const std::string before = text_.substr(0, caret_);
   const std::string after = text_.substr(caret_);
   const std::size_t limit = static_cast<std::size_t>(std::max(0, maxLength_));
+  // A full field refuses at once what can only add a character: a stuck key on a full field
+  // costs next to nothing.
+  if (codePoints(text_) >= limit && !mayComposeBackwards(typed) && !mayComposeBackwards(after))
+    return;
   const std::vector<CodePoint> typedChars = decode(typed);
   // The field's text with the first `keep` typed characters in, composed; true when it fits.
   std::string whole;

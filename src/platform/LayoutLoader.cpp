@@ -255,8 +255,8 @@ class LayoutReader : public LoadContext {
     if (!n) return r;
     if (!n.IsMap()) failAt(n, "'rect' is a map");
     static const std::set<std::string> keys = {
-        "anchor", "anchorMin", "anchorMax", "pivot",     "pos",      "size",
-        "margins", "scale",    "maxWidth",  "minWidth", "fitMargin", "endsAbove", "grow"};
+        "anchor", "anchorMin", "anchorMax", "pivot",     "pos",       "size", "margins",
+        "scale",  "maxWidth",  "minWidth",  "fitMargin", "endsAbove", "grow"};
     for (auto it = n.begin(); it != n.end(); ++it) {
       std::string key = keyName(it->first);
       if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");

@@ -25,6 +25,8 @@ void BotonSelectorVerboConsultaScript::goToVerb() {
 void BotonSelectorVerboConsultaScript::describe(Binder<BotonSelectorVerboConsultaScript>& b) {
   b.field("imgVerb", &BotonSelectorVerboConsultaScript::imgVerb)
       .field("verbTxt", &BotonSelectorVerboConsultaScript::verbTxt)
+      .field("glosaTxt", &BotonSelectorVerboConsultaScript::glosaTxt)
+      .field("falsoAmigo", &BotonSelectorVerboConsultaScript::falsoAmigo)
       .handler("goToVerb", &BotonSelectorVerboConsultaScript::goToVerb);
 }
 

@@ -17,6 +17,9 @@ class BotonSelectorVerboConsultaScript : public ComponentOf<BotonSelectorVerboCo
 
   Image* imgVerb = nullptr;
   Text* verbTxt = nullptr;
+  // Under the name: its meaning in Spanish; and the flag shown on a false friend.
+  Text* glosaTxt = nullptr;
+  Object* falsoAmigo = nullptr;
   // Set when the button is cloned: a copy of the bank's record, sharing its tense list.
   Verbo verbo;
 };

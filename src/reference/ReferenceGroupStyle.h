@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "platform/Geometry.h"
+#include "shell/Palette.h"
 
 struct ReferenceGroupStyle {
   const char* title;
@@ -19,15 +20,9 @@ struct ReferenceGroupStyle {
 // the screens then keep their authored look.
 inline const ReferenceGroupStyle* referenceGroupStyle(std::int32_t tipo) {
   static constexpr ReferenceGroupStyle kStyles[] = {
-      {"Verbes auxiliaires",
-       {0.75686276f, 0.8745098f, 0.8666667f, 1},
-       {0.12156863f, 0.47843137f, 0.43529412f, 1}},
-      {"Verbes en <i>-er</i>",
-       {0.8862745f, 0.94509804f, 0.9647059f, 1},
-       {0.18431373f, 0.45490196f, 0.52156863f, 1}},
-      {"Autres verbes",
-       {0.96862745f, 0.8039216f, 0.7490196f, 1},
-       {0.72156863f, 0.2745098f, 0.10980392f, 1}},
+      {"Verbes auxiliaires", {0.75686276f, 0.8745098f, 0.8666667f, 1}, kBrandTealDark},
+      {"Verbes en <i>-er</i>", {0.8862745f, 0.94509804f, 0.9647059f, 1}, kBrandBlueDark},
+      {"Autres verbes", {0.96862745f, 0.8039216f, 0.7490196f, 1}, kBrandOrangeDark},
   };
   if (tipo < 0 || tipo >= static_cast<std::int32_t>(std::size(kStyles))) return nullptr;
   return &kStyles[tipo];

@@ -30,11 +30,13 @@ void VerboSelectConsultaScript::screenOpened() {
     Object& clone = Object::instantiate(*prefab, *parentPrefab);
     auto* button = clone.get<BotonSelectorVerboConsultaScript>();
     button->verbTxt->setText(verb.verbo);
+    button->glosaTxt->setText(verb.es);
+    button->falsoAmigo->setActive(!verb.nota.empty());
     button->imgVerb->setPicture(verb.mini);
     button->verbo = verb;
     clone.setScale({1, 1, 1});
     clone.setActive(true);
-    botones_.add(clone, verb.verbo);
+    botones_.add(clone, verb.verbo, 0, verb.es);
   }
   // Back from a verb of this group: the list shows as the learner left it, searched and
   // scrolled.

@@ -32,6 +32,9 @@ void VisorVerboConsultaScript::screenOpened() {
   }
   const Verbo& verb = state.VerbSelected;
   verbTxt->setText(verb.verbo);
+  glosaTxt->setText(verb.es);
+  notaTxt->setText(verb.nota);
+  notaFalsoAmigo->setActive(!verb.nota.empty());
   imgVerb->setPicture(verb.mini);
 
   Log& log = runtime().log();
@@ -109,6 +112,9 @@ void VisorVerboConsultaScript::describe(Binder<VisorVerboConsultaScript>& b) {
       .field("banner2", &VisorVerboConsultaScript::banner2)
       .field("bannerTxt", &VisorVerboConsultaScript::bannerTxt)
       .field("verbTxt", &VisorVerboConsultaScript::verbTxt)
+      .field("glosaTxt", &VisorVerboConsultaScript::glosaTxt)
+      .field("notaFalsoAmigo", &VisorVerboConsultaScript::notaFalsoAmigo)
+      .field("notaTxt", &VisorVerboConsultaScript::notaTxt)
       .field("prefab", &VisorVerboConsultaScript::prefab)
       .field("parentPrefab", &VisorVerboConsultaScript::parentPrefab)
       .field("lento", &VisorVerboConsultaScript::lento, kOptional)

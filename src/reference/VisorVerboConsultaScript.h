@@ -31,6 +31,11 @@ class VisorVerboConsultaScript : public ComponentOf<VisorVerboConsultaScript> {
   Image* banner2 = nullptr;
   Text* bannerTxt = nullptr;
   Text* verbTxt = nullptr;
+  // Under the name in the title strip: its meaning in Spanish; below the strip, for a false
+  // friend, the note that tells it apart (hidden for the others).
+  Text* glosaTxt = nullptr;
+  Object* notaFalsoAmigo = nullptr;
+  Text* notaTxt = nullptr;
   Object* prefab = nullptr;  // a tense cell carrying a CeldaConsultaVerboScript
   Object* parentPrefab = nullptr;
   Toggle* lento = nullptr;          // may be absent

@@ -1,6 +1,5 @@
 #include "results/ResultadosScript.h"
 
-#include "model/Palette.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -12,6 +11,7 @@
 #include "results/ResultadosCeldaScript.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
 #include "shell/TestFlowStart.h"
 
@@ -24,7 +24,7 @@ struct Duration {
 };
 
 constexpr Duration kDurations[] = {
-    {600, "10 MINUTES", {1, 0.2509804f, 0.36078432f, 1}},
+    {600, "10 MINUTES", kBrandPink},
     {900, "15 MINUTES", {0.98039216f, 0.70980394f, 0.03137255f, 1}},
     {1200, "20 MINUTES", {0.49019608f, 0.7647059f, 0.36078432f, 1}},
 };

@@ -3,15 +3,13 @@
 #include <array>
 #include <unordered_map>
 
+#include "model/ConjugationLine.h"
 #include "platform/Object.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
 #include "platform/Toggle.h"
 
 namespace {
-
-// Lines shorter than this are placeholders for persons a tense lacks.
-constexpr std::size_t kShortestQuestionLine = 3;
 
 // The keys of the tense names, indexed by value: "présent" ... "subjonctif_présent".
 const std::array<std::string, kFormaVerbalCount>& tenseKeys() {
@@ -83,7 +81,7 @@ void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggl
           const std::string* key = tenseKeyOf(c.forma);
           if (!key || *key != tenseKey) continue;
           for (const std::string& line : c.tiempos)
-            if (line.size() >= kShortestQuestionLine) out.push_back({c.forma, verb.verbo, line});
+            if (!IsPlaceholderLine(line)) out.push_back({c.forma, verb.verbo, line});
         }
       }
     }

@@ -4,11 +4,12 @@
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
 
 namespace {
-constexpr Color kFlatStage{0.30980393f, 0.6313726f, 0.7058824f, 1};
-constexpr Color kMountainStage{1, 0.2509804f, 0.36078432f, 1};
+constexpr Color kFlatStage = kBrandBlue;
+constexpr Color kMountainStage = kBrandPink;
 }  // namespace
 
 void SelectorNumVerbsEntretaimentScript::screenOpened() {

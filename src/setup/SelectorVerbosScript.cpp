@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/GameState.h"
+#include "model/VerbGloss.h"
 #include "model/VerbSearch.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
@@ -15,16 +16,17 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "setup/QuestionSetGenerator.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
 
 namespace {
 
-constexpr Color kTestFlow{0.8862745f, 0.34509805f, 0.14901961f, 1};
-constexpr Color kTrainingFlow{0.16862746f, 0.58431375f, 0.53333336f, 1};
+constexpr Color kTestFlow = kBrandOrange;
+constexpr Color kTrainingFlow = kBrandTeal;
 // The step circle and the confirm button carry the flow's colour under white text: the darker
-// shades of the two, which read at 4.5:1 or better.
-constexpr Color kTestFlowDark{0.72156863f, 0.2745098f, 0.10980392f, 1};
-constexpr Color kTrainingFlowDark{0.12156863f, 0.47843137f, 0.43529412f, 1};
+// shades of the two.
+constexpr Color kTestFlowDark = kBrandOrangeDark;
+constexpr Color kTrainingFlowDark = kBrandTealDark;
 constexpr float kUnfoldedHeight = 7000;
 constexpr float kFoldedHeight = 0;
 constexpr std::int32_t kAllTenses = 99;
@@ -86,8 +88,9 @@ void SelectorVerbosScript::collectSearchedRows() {
   for (Object* row : verbos) {
     const Text* label = row->findInTree<Text>();
     auto g = groupOfRow.find(row);
-    filas_.add(*row, label ? label->text() : std::string(),
-               g == groupOfRow.end() ? -1 : g->second);
+    const std::string name = label ? label->text() : std::string();
+    const Verbo* verb = verbosData ? FindVerb(*verbosData, name) : nullptr;
+    filas_.add(*row, name, g == groupOfRow.end() ? -1 : g->second, verb ? verb->es : "");
   }
 }
 

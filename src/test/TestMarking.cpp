@@ -18,7 +18,7 @@ std::string TestMarking::gradeLabel(int score) {
 }
 
 int TestMarking::gradePicture(int score) {
-  if (score >= 20) return 0;
+  if (score >= kItems) return 0;
   if (score >= 17) return 1;
   if (score >= 13) return 2;
   if (score >= 10) return 3;

@@ -7,8 +7,10 @@
 
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
+#include "model/AnswerDifference.h"
 #include "model/MistakeClassifier.h"
-#include "model/Palette.h"
+#include "model/ShownText.h"
+#include "model/VerbGloss.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/Binder.h"
@@ -23,15 +25,18 @@
 #include "results/ResultRecord.h"
 #include "results/ResultsStore.h"
 #include "results/StoreNotice.h"
+#include "shell/Palette.h"
 #include "shell/ScreenNames.h"
+#include "shell/VerdictTexts.h"
 #include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
+#include "training/MistakesRun.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kWhite = Color::white();
 // Answered squares are a clear warm tone and empty ones a pale grey, so the two read apart at a
 // glance; ink reads on both (7.2:1 and 11.7:1).
 constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
@@ -118,6 +123,8 @@ void TestSceneScript::ShowPregunta() {
     return;
   }
   verboTxt->setText(toUpperCase(pregunta->verbo));
+  const Verbo* verb = verbos ? FindVerb(*verbos, pregunta->verbo) : nullptr;
+  glosaTxt->setText(verb ? verb->es : "");
   tiempoVerval->setText(TenseTitle(pregunta->forma));
   pronombreTxt->setText(ItemSubject(*pregunta));
   runtime().log().info("Respuesta: " + WithoutBrackets(pregunta->info));
@@ -239,6 +246,8 @@ void TestSceneScript::corregirConfirmado() {
     if (pregunta && TestMarking::isRight(respuestas[static_cast<std::size_t>(i)], pregunta->info)) {
       cuadrado->imagen->setPicture(aciertoSpr);
       ++score;
+    } else if (pregunta) {
+      errores_.push_back(*pregunta);
     }
   }
 
@@ -258,6 +267,9 @@ void TestSceneScript::corregirConfirmado() {
   respuestasVacias->setText(empty == 0   ? std::string("Aucune réponse vide")
                             : empty == 1 ? std::string("Réponse vide\u00A0: 1")
                                          : "Réponses vides\u00A0: " + std::to_string(empty));
+
+  btnRehacerErrores->setActive(!errores_.empty());
+  buildList();
 
   const bool passed = score >= TestMarking::kPassMark;
   runtime().play(passed ? aciertoSnd : falloSnd);
@@ -301,8 +313,7 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
   auto* boton = btnImageRespuesta->get<BtnEntrenamientoPlaceHolderScript>();
   Text* answer = childLabel(btnImageRespuesta);
   const bool wrong = btn->imagen->picture() == falloSpr;
-  // "Dommage !" and "Bravo !" keep their "!" on the line with a no-break space.
-  aciertErrorTxt->setText(wrong ? "Dommage\u00A0!" : "Bravo\u00A0!");
+  aciertErrorTxt->setText(std::string(wrong ? verdict::kDommage : verdict::kBravo));
   aciertErrorTxt->setColor(wrong ? kFailRedDark : kPassGreenDark);
   btnImageRespuesta->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
   boton->imgAux->setPicture(wrong ? falloSprBlanco : aciertoSprBlanco);
@@ -312,10 +323,9 @@ void TestSceneScript::mostrarPregunta(PlacehoderRespuestaCuadradoTestScript* btn
     tituloRespuestasCorrectas->setActive(true);
   }
   static const FichaFichaSciptableObject kNoBank;
-  const Mistake mistake =
-      wrong ? ClassifyMistake(respuestas[static_cast<std::size_t>(i)], *pregunta,
-                              verbos ? *verbos : kNoBank)
-            : Mistake{};
+  const Mistake mistake = wrong ? ClassifyMistake(respuestas[static_cast<std::size_t>(i)],
+                                                  *pregunta, verbos ? *verbos : kNoBank)
+                                : Mistake{};
   errorRespuesta->setText(mistake.french);
   errorRespuestaEs->setText(mistake.spanish);
   errorRespuesta->object().setActive(!mistake.french.empty());
@@ -342,6 +352,37 @@ void TestSceneScript::cambiarLento() {
 
 void TestSceneScript::rehacerGo() {
   runtime().openScreen(screen::kSelectorVerbosScene);
+}
+
+void TestSceneScript::buildList() {
+  static const FichaFichaSciptableObject kNoBank;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    const PreguntaExamen* pregunta = item(i);
+    if (!pregunta) break;
+    const std::string& answer = respuestas[static_cast<std::size_t>(i)];
+    const LineParts parts = SplitConjugationLine(pregunta->info);
+    const MarkedDifference difference = MarkDifference(NormalizeAnswer(answer), VerbForms(parts.verbo));
+    const Mistake mistake = ClassifyMistake(answer, *pregunta, verbos ? *verbos : kNoBank);
+    Object& row = Object::instantiate(*prefabLista, *parentLista);
+    row.setScale({1, 1, 1});
+    auto label = [&row](const char* name) { return row.findInTree(name)->findInTree<Text>(); };
+    label("Header")->setText(std::to_string(i + 1) + " \u00B7 " + toUpperCase(pregunta->verbo) +
+                             " \u00B7 " + TenseTitle(pregunta->forma));
+    const std::string subject = ShownText(ItemSubject(*pregunta));
+    label("Answer")->setText(subject + " " + (answer.empty() ? "\u2014" : difference.answer));
+    label("Answer")->setColor(mistake.kind == MistakeKind::Right ? kPassGreenDark : kFailRedDark);
+    label("Accepted")->setText(mistake.kind == MistakeKind::Right ? "" : "Attendu\u00A0: " + difference.form);
+    label("Mistake")->setText(mistake.french);
+    row.setActive(true);
+  }
+}
+
+void TestSceneScript::verLista() {
+  panelLista->setActive(!panelLista->activeSelf());
+}
+
+void TestSceneScript::rehacerErrores() {
+  startMistakesRun(runtime(), errores_, 1);
 }
 
 void TestSceneScript::goResultados() {
@@ -395,6 +436,11 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .field("errorRespuesta", &TestSceneScript::errorRespuesta)
       .field("errorRespuestaEs", &TestSceneScript::errorRespuestaEs)
       .field("respuestasVacias", &TestSceneScript::respuestasVacias)
+      .field("glosaTxt", &TestSceneScript::glosaTxt)
+      .field("btnRehacerErrores", &TestSceneScript::btnRehacerErrores)
+      .field("panelLista", &TestSceneScript::panelLista)
+      .field("parentLista", &TestSceneScript::parentLista)
+      .field("prefabLista", &TestSceneScript::prefabLista)
       .field("lentoRespuesta", &TestSceneScript::lentoRespuesta, kOptional)
       .handler("ShowPregunta", &TestSceneScript::ShowPregunta)
       .handler("unSelectTopos", &TestSceneScript::unSelectTopos)
@@ -414,7 +460,9 @@ void TestSceneScript::describe(Binder<TestSceneScript>& b) {
       .handler("hablarRespuesta", &TestSceneScript::hablarRespuesta)
       .handler("cambiarLento", &TestSceneScript::cambiarLento)
       .handler("rehacerGo", &TestSceneScript::rehacerGo)
-      .handler("goResultados", &TestSceneScript::goResultados);
+      .handler("goResultados", &TestSceneScript::goResultados)
+      .handler("rehacerErrores", &TestSceneScript::rehacerErrores)
+      .handler("verLista", &TestSceneScript::verLista);
 }
 
 TEMPORA_COMPONENT(TestSceneScript)

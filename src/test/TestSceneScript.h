@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/PreguntaExamen.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 
@@ -57,6 +58,11 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   // The detail panel's "lent" toggle, shared with the viewer: every utterance slower.
   void cambiarLento();
   void rehacerGo();
+  // The grade panel's "Refaire mes erreurs": a mountain run over the items answered wrong or
+  // left empty, not recorded.
+  void rehacerErrores();
+  // The review's "Voir la liste": shows or hides every item in one scrolling list.
+  void verLista();
   void goResultados();
 
   // The countdown is stopped for good once this is below -5.
@@ -118,6 +124,15 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   Text* errorRespuestaEs = nullptr;
   // On the grade panel: how many items were left empty.
   Text* respuestasVacias = nullptr;
+  // On the item card, under the verb: its meaning in Spanish.
+  Text* glosaTxt = nullptr;
+  // The grade panel's "Refaire mes erreurs", hidden when every item was right.
+  Object* btnRehacerErrores = nullptr;
+  // The review list: its panel, the parent of its rows and the row template (with the text
+  // labels "Header", "Answer", "Accepted" and "Mistake"), one row per item, built at marking.
+  Object* panelLista = nullptr;
+  Object* parentLista = nullptr;
+  Object* prefabLista = nullptr;
   // The detail panel's "lent" toggle; may be absent.
   Toggle* lentoRespuesta = nullptr;
 
@@ -129,6 +144,9 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   // away, so nothing typed lands in a field the learner cannot see.
   void focusAnswerUnlessCovered();
   int emptyAnswers() const;
+  void buildList();
   // The item the detail panel shows, or -1.
   int detalle_ = -1;
+  // The items answered wrong or left empty, in item order, once the test is marked.
+  std::vector<PreguntaExamen> errores_;
 };

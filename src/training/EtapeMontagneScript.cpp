@@ -4,6 +4,7 @@
 
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
+#include "model/VerbGloss.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/Shuffle.h"
@@ -20,6 +21,8 @@ constexpr std::size_t kWrongChoices = 2;
 std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   verbo->setText(toUpperCase(q.verbo));
+  const Verbo* verb = verbos ? FindVerb(*verbos, q.verbo) : nullptr;
+  glosa->setText(verb ? verb->es : "");
   tiempoVerbal->setText(TenseTitle(q.forma));
   putoTextoNuvoVospen->setText(CapitalizeSentences(asked.sujeto));
   // Every form of the question is a right answer: none may stand as a wrong choice.
@@ -38,7 +41,7 @@ std::vector<std::string> EtapeMontagneScript::chooseOptions(const PreguntaExamen
         // A tense without a line at that position has nothing to offer for this person.
         if (k >= other.tiempos.size()) continue;
         const std::string& line = other.tiempos[k];
-        if (line.size() < 3) continue;
+        if (IsPlaceholderLine(line)) continue;
         const LineParts parts = SplitConjugationLine(line);
         if (SameAnswer(parts.verbo, asked.verbo)) continue;
         if (takeWrongChoice(wrong, DisplayForm(parts.verbo)))
@@ -57,7 +60,7 @@ void EtapeMontagneScript::addReserveChoices(const PreguntaExamen& q, int person,
                                             std::vector<std::string>& wrong) {
   const LineParts asked = SplitConjugationLine(q.info);
   auto offer = [&](const std::string& line) {
-    if (wrong.size() >= kWrongChoices || line.size() < 3) return;
+    if (wrong.size() >= kWrongChoices || IsPlaceholderLine(line)) return;
     const std::string verbPart = SplitConjugationLine(line).verbo;
     if (SameAnswer(verbPart, asked.verbo)) return;
     if (takeWrongChoice(wrong, DisplayForm(verbPart)))

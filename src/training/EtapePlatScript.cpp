@@ -4,6 +4,8 @@
 
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
+#include "model/ShownText.h"
+#include "model/VerbGloss.h"
 #include "training/QuestionTenses.h"
 #include "training/TrainingStageBinding.h"
 
@@ -25,6 +27,8 @@ constexpr std::size_t kWrongChoices = 2;
 std::vector<std::string> EtapePlatScript::chooseOptions(const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   verbo->setText(DisplayForm(asked.verbo));
+  const Verbo* verb = verbos ? FindVerb(*verbos, q.verbo) : nullptr;
+  glosa->setText(verb ? GlossLine(*verb) : ShownText(q.verbo));
 
   // The persons of the question's tense. One that shares a form with the question ("tu peux"
   // for "je peux/puis") answers it as well: it is never offered as wrong, and right if tapped.
@@ -32,7 +36,7 @@ std::vector<std::string> EtapePlatScript::chooseOptions(const PreguntaExamen& q)
   std::vector<std::string> asGood;
   forEachQuestionTense(verbos, q, [&](const Verbo&, const Conjugacion& tense) {
     for (const std::string& line : tense.tiempos) {
-      if (line.size() < 3) continue;
+      if (IsPlaceholderLine(line)) continue;
       LineParts other = SplitConjugationLine(line);
       if (SameAnswer(other.verbo, asked.verbo)) {
         asGood.push_back(CapitalizeSentences(other.sujeto));
@@ -59,7 +63,7 @@ void EtapePlatScript::addReserveChoices(const PreguntaExamen& q, std::vector<std
       for (const Conjugacion& tense : v.tenses())
         if (tense.forma == q.forma)
           for (const std::string& line : tense.tiempos)
-            if (wrong.size() < kWrongChoices && line.size() >= 3)
+            if (wrong.size() < kWrongChoices && !IsPlaceholderLine(line))
               takeWrongChoice(wrong, SplitConjugationLine(line).sujeto);
   for (const std::string& subject : kImperativeSubjects)
     if (wrong.size() < kWrongChoices) takeWrongChoice(wrong, subject);

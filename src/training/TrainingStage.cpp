@@ -20,9 +20,8 @@
 #include "platform/Toggle.h"
 #include "shell/ScreenNames.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/MistakesRun.h"
 #include "training/PlacehoderNumberScript.h"
-
-using namespace training;
 
 namespace {
 
@@ -163,7 +162,7 @@ void TrainingStage<P>::setOptionsTappable(bool on) {
 
 template <class P>
 void TrainingStage<P>::showVerdict(Text* label, bool right) {
-  label->setText(std::string(right ? kBravo : kDommage));
+  label->setText(std::string(right ? verdict::kBravo : verdict::kDommage));
   label->setColor(right ? kPassGreenDark : kFailRedDark);
 }
 
@@ -263,15 +262,21 @@ void TrainingStage<P>::continuar() {
   runtime().log().info("Tememos que mostrar el exito/fallos");
   const bool lost = vidasNum <= 0;
   if (auto* backdrop = exitoScreen->get<Image>()) backdrop->setColor(lost ? kFailRed : kPassGreen);
-  tituloAcierto->setText(std::string(lost ? kDommage : kBravo));
+  tituloAcierto->setText(std::string(lost ? verdict::kDommage : verdict::kBravo));
   subTituloAcierto->setText(lost ? "Vérifie tes réponses et essaie encore !"
                                  : "N\u2019oublie pas de vérifier tes réponses.");
   int right = 0;
-  for (Object* marker : indices) {
+  errores_.clear();
+  for (std::size_t i = 0; i < indices.size(); ++i) {
     // A question never reached keeps its mark hidden, whatever picture the mark holds.
-    const Image* mark = marker->get<PlacehoderNumberScript>()->aciertoFallo;
-    if (mark->object().activeSelf() && mark->picture() == acierto) ++right;
+    const Image* mark = indices[i]->get<PlacehoderNumberScript>()->aciertoFallo;
+    if (!mark->object().activeSelf()) continue;
+    if (mark->picture() == acierto)
+      ++right;
+    else if (const auto* questions = pool(); questions && i < questions->size())
+      errores_.push_back((*questions)[i]);
   }
+  btnRehacerErrores->setActive(!errores_.empty());
   puntaje->setText(std::to_string(right) + " / " + std::to_string(indices.size()));
   for (Object* marker : indices) {
     Object& copy = Object::instantiate(*marker, *parentPrefabExito);
@@ -321,11 +326,11 @@ void TrainingStage<P>::showMistake(int p) {
   const P& record = preguntas[p];
   Mistake mistake;
   const auto* questions = pool();
-  const bool wrong = record.elegida >= 0 &&
-                     record.elegida < static_cast<int>(record.opciones.size()) &&
-                     record.elegida != record.correcta &&
-                     std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(),
-                               record.elegida) == record.tambienCorrectas.end();
+  const bool wrong =
+      record.elegida >= 0 && record.elegida < static_cast<int>(record.opciones.size()) &&
+      record.elegida != record.correcta &&
+      std::find(record.tambienCorrectas.begin(), record.tambienCorrectas.end(), record.elegida) ==
+          record.tambienCorrectas.end();
   if (wrong && questions && p < static_cast<int>(questions->size()))
     mistake = mistakeOf((*questions)[p], record.opciones[record.elegida]);
   errorAviso->setText(mistake.french);
@@ -351,6 +356,16 @@ void TrainingStage<P>::showAvisoSalir() {
 template <class P>
 void TrainingStage<P>::goHome() {
   runtime().openScreen(screen::kMainScene);
+}
+
+template <class P>
+void TrainingStage<P>::verRehacerErrores() {
+  avisoRehacerErrores->setActive(!avisoRehacerErrores->activeSelf());
+}
+
+template <class P>
+void TrainingStage<P>::rehacerErrores(int estilo) {
+  startMistakesRun(runtime(), errores_, estilo);
 }
 
 template <class P>

@@ -17,11 +17,12 @@
 
 #include "model/FichaFichaSciptableObject.h"
 #include "model/MistakeClassifier.h"
-#include "model/Palette.h"
 #include "model/PreguntaExamen.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
+#include "shell/Palette.h"
+#include "shell/VerdictTexts.h"
 #include "training/EtapeMontagnePregunta.h"
 #include "training/EtapePlatPregunta.h"
 
@@ -31,12 +32,6 @@ class Text;
 class Toggle;
 class BtnEntrenamientoPlaceHolderScript;
 class PlacehoderNumberScript;
-
-namespace training {
-// The verdicts hold a no-break space (U+00A0) before "!", as French typography wants.
-inline constexpr std::string_view kBravo = "Bravo\u00A0!";
-inline constexpr std::string_view kDommage = "Dommage\u00A0!";
-}  // namespace training
 
 template <class PreguntaRecord>
 class TrainingStage : public Component {
@@ -56,6 +51,10 @@ class TrainingStage : public Component {
   void showAvisoSalir();
   void goHome();
   void goToRehacer();
+  // The end panel's "Refaire mes erreurs": shows or hides the choice of the stage for the run
+  // over the questions answered wrong; then that run in the flat (0) or mountain (1) stage.
+  void verRehacerErrores();
+  void rehacerErrores(int estilo);
   // The top bar's speaker toggle: whether the right line is said after each verdict, remembered
   // for both stages.
   void cambiarVozRespuestas();
@@ -108,6 +107,12 @@ class TrainingStage : public Component {
   // Spanish habit explains it. Hidden for a right answer.
   Text* errorAviso = nullptr;
   Text* errorAvisoEs = nullptr;
+  // On the question card: the verb's meaning in Spanish.
+  Text* glosa = nullptr;
+  // On the end panel: "Refaire mes erreurs", shown when some question was answered wrong, and
+  // the panel where the learner picks the stage of that run.
+  Object* btnRehacerErrores = nullptr;
+  Object* avisoRehacerErrores = nullptr;
   Toggle* vozRespuestas = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
@@ -145,7 +150,7 @@ class TrainingStage : public Component {
   virtual Mistake mistakeOf(const PreguntaExamen& q, const std::string& opcion) const = 0;
 
  private:
-  // Part B of paintNewTarget: the question at `index`.
+  // The second half of paintNewTarget, after its wait: the question at `index`.
   void paintQuestion();
   // The run's length: NumVerbos, or fewer if the pool is shorter (it never is when the stage is
   // opened by question-set generation).
@@ -157,6 +162,8 @@ class TrainingStage : public Component {
   // After the verdict: the question's whole right line, once, when the learner wants it said.
   void sayRightLine();
 
+  // The questions of the run answered wrong, in question order, once the run has ended.
+  std::vector<PreguntaExamen> errores_;
   // correctOne and every answer as good as it, normalised as marking compares.
   std::vector<std::string> rightAnswers_;
 };

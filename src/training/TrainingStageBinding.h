@@ -71,6 +71,9 @@ void describeTrainingStage(Binder<D>& b) {
   bindField(b, "puntaje", &S::puntaje);
   bindField(b, "errorAviso", &S::errorAviso);
   bindField(b, "errorAvisoEs", &S::errorAvisoEs);
+  bindField(b, "glosa", &S::glosa);
+  bindField(b, "btnRehacerErrores", &S::btnRehacerErrores);
+  bindField(b, "avisoRehacerErrores", &S::avisoRehacerErrores);
   bindField(b, "vozRespuestas", &S::vozRespuestas, kOptional);
 
   bindHandler(b, "paintNewTarget", &S::paintNewTarget);
@@ -81,5 +84,7 @@ void describeTrainingStage(Binder<D>& b) {
   bindHandler(b, "showAvisoSalir", &S::showAvisoSalir);
   bindHandler(b, "goHome", &S::goHome);
   bindHandler(b, "goToRehacer", &S::goToRehacer);
+  bindHandler(b, "verRehacerErrores", &S::verRehacerErrores);
+  bindHandler(b, "rehacerErrores", &S::rehacerErrores);
   bindHandler(b, "cambiarVozRespuestas", &S::cambiarVozRespuestas);
 }

@@ -51,3 +51,19 @@ TEST(App, AnObjectReachesItsOwnRuntimeThroughItsTree) {
   EXPECT_EQ(loose.runtime(), nullptr);
   loose.setActive(false);  // a change outside any runtime is simply not counted
 }
+
+// A frame in which nothing happens changes nothing: the front end then neither lays the screen
+// out nor draws it again.
+TEST(App, AFrameInWhichNothingHappensLeavesTheRevisionAsItWas) {
+  TestApp app;
+  for (const char* screen : {"MainScene", "SelectorVerbosScene", "ResultadosScene"}) {
+    SCOPED_TRACE(screen);
+    app.open(screen);
+    app.frame(0.5f);  // long enough for the screen's opening motion to end
+    app.frame();
+    const auto revision = app.runtime.uiRevision();
+    app.frame();
+    app.frame();
+    EXPECT_EQ(app.runtime.uiRevision(), revision);
+  }
+}

@@ -141,9 +141,8 @@ TEST(DriveProtocol, ABadOptionIsRefusedWithItsReason) {
   };
   for (const Case& c : cases) {
     std::string out;
-    FILE* p = popen((std::string(TEMPORA_BINARY) + " --drive " + c.options + " 2>&1 </dev/null")
-                        .c_str(),
-                    "r");
+    FILE* p = popen(
+        (std::string(TEMPORA_BINARY) + " --drive " + c.options + " 2>&1 </dev/null").c_str(), "r");
     ASSERT_NE(p, nullptr);
     char buf[256];
     while (fgets(buf, sizeof buf, p)) out += buf;
@@ -203,7 +202,8 @@ TEST(DriveProtocol, AResizeBeyondWhatTheRendererDrawsIsRefusedWithTheReason) {
     const char* command;
     const char* answer;
   } cases[] = {
-      {"resize 40000 40000", "error resize: a screen is 1 to 16384 pixels each way, not 40000x40000"},
+      {"resize 40000 40000",
+       "error resize: a screen is 1 to 16384 pixels each way, not 40000x40000"},
       {"resize 16385 100", "error resize: a screen is 1 to 16384 pixels each way, not 16385x100"},
       {"resize 99999999999 10",
        "error resize: a screen is 1 to 16384 pixels each way, not 99999999999x10"},

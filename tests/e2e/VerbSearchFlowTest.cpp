@@ -25,8 +25,8 @@ std::vector<std::string> shownRows(DriveClient& app, const std::string& list, bo
   std::vector<std::string> out;
   for (int i = 0;; ++i) {
     if (!field && i >= count) break;
-    const std::string target = field ? list + "[" + std::to_string(i) + "]"
-                                     : list + "/" + std::to_string(i);
+    const std::string target =
+        field ? list + "[" + std::to_string(i) + "]" : list + "/" + std::to_string(i);
     const std::string shown = app.value("get " + target + " shown");
     if (shown != "true" && shown != "false") break;  // past the list's end
     if (shown == "true") out.push_back(app.value("get " + target + " text"));
@@ -56,8 +56,9 @@ void tickOnly(DriveClient& app, const std::vector<std::string>& verbs) {
   ASSERT_EQ(app.send("frame"), "ok");
   ASSERT_EQ(app.value("get verbosAuxiliares[2] on"), "false");
   for (const std::string& verb : verbs) {
-    if (app.value("get borrarBusquedaBtn shown") == "true")
+    if (app.value("get borrarBusquedaBtn shown") == "true") {
       ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
+    }
     ASSERT_EQ(app.send("tap buscador"), "ok");
     ASSERT_EQ(app.send("type " + verb), "ok");
     ASSERT_EQ(app.send("tap \"" + verb + "\""), "ok") << verb;
@@ -126,7 +127,7 @@ TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty
   const std::string state = app.value("state");
   const std::vector<std::string> items = infoLines(state);
   ASSERT_EQ(items.size(), 3u * 45u);
-  for (const std::string& verb : {"se lever", "s'asseoir", "s'en aller"})
+  for (const char* verb : {"se lever", "s'asseoir", "s'en aller"})
     EXPECT_NE(state.find("\"verbo\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(items[i]);

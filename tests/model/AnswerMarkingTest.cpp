@@ -31,7 +31,7 @@ std::vector<BankLine> bankLines(const FichaFichaSciptableObject& bank) {
   for (const Verbo& v : bank.verbos)
     for (const Conjugacion& c : v.tenses())
       for (const std::string& line : c.tiempos)
-        if (line.size() >= 3) out.push_back({line, &c.tiempos});
+        if (!IsPlaceholderLine(line)) out.push_back({line, &c.tiempos});
   return out;
 }
 
@@ -197,7 +197,7 @@ TEST(AnswerMarking, EveryLineOfTheBankIsRightTypedEveryWayAndWrongWithAnotherSub
         EXPECT_FALSE(IsRightAnswer(full + " " + form, entry.line)) << full;
       }
       for (const std::string& other : *entry.tense) {
-        if (other.size() < 3 || other == entry.line) continue;
+        if (IsPlaceholderLine(other) || other == entry.line) continue;
         for (const std::string& subject : TypedSubjects(SplitConjugationLine(other).sujeto)) {
           const std::string joined = subject.back() == '\'' ? subject + form : subject + " " + form;
           EXPECT_FALSE(IsRightAnswer(joined, entry.line)) << joined;
@@ -219,7 +219,7 @@ TEST(AnswerMarking, EveryPersonSharingFormOfTheBankIsRightForBothPersons) {
       for (std::size_t a = 0; a < c.tiempos.size(); ++a)
         for (std::size_t b = a + 1; b < c.tiempos.size(); ++b) {
           const std::string &lineA = c.tiempos[a], &lineB = c.tiempos[b];
-          if (lineA.size() < 3 || lineB.size() < 3) continue;
+          if (IsPlaceholderLine(lineA) || IsPlaceholderLine(lineB)) continue;
           const std::string partA = SplitConjugationLine(lineA).verbo;
           const std::string partB = SplitConjugationLine(lineB).verbo;
           bool shared = false;

@@ -14,7 +14,7 @@ namespace {
 // wrong choices and one broken line leaves the others enough.
 std::string verb(const std::string& name, const std::string& tenses) {
   return "  - name: " + name + "\n    group: acabaEr\n    picture: verb-" + name +
-         "\n    tenses:\n" + tenses;
+         "\n    tenses:\n" + tenses + "    es: x\n";
 }
 const std::string kPresent = "      PRÉSENT: [\"[je] [parle]\", \"[tu] [parles]\"]\n";
 const std::string kImparfait = "      IMPARFAIT: [\"[je] [parlais]\", \"[tu] [parlais]\"]\n";
@@ -54,8 +54,12 @@ TEST(BankChecker, ReportsEachBrokenRuleWithVerbTenseAndLine) {
        verb("parler", "      PRÉSENT: [\"[je]  [parle]\", \"[tu] [parles]\"]\n" + kImparfait +
                           kFutur + kConditionnel),
        "PRÉSENT", 1, 6, "neither a placeholder"},
+      {"an empty meaning",
+       "  - name: parler\n    group: acabaEr\n    picture: verb-parler\n    tenses:\n" + kGood +
+           "    es: \" \"\n",
+       "", 0, 2, "has an empty 'es'"},
       {"two names that differ only in case", verb("parler", kGood) + verb("Parler", kGood), "", 0,
-       10, "same name as verb 'parler' once lower-cased"},
+       11, "same name as verb 'parler' once lower-cased"},
       {"a line with one wrong choice for the mountain stage",
        verb("parler", kPresent + kImparfait +
                           "      FUTUR_SIMPLE: [\"[je] [parle]\", \"[tu] [parleras]\"]\n"
@@ -182,7 +186,7 @@ TEST_F(BankCheckCommand, PrintsEachBreachWithFileLineVerbTenseAndLine) {
   std::string bank = "verbs:\n" + verb("parler", kGood) + verb("manger", kGood);
   EXPECT_EQ(run(bank, output), 1);
   std::string path = (dir_ / "bank.yaml").string();
-  EXPECT_NE(output.find(path + ":10: verb 'manger': its picture 'verb-manger' is not under"),
+  EXPECT_NE(output.find(path + ":11: verb 'manger': its picture 'verb-manger' is not under"),
             std::string::npos)
       << output;
   EXPECT_NE(output.find("1 problem(s)"), std::string::npos) << output;
@@ -234,7 +238,7 @@ TEST(BankChecker, ReportsWhatNoScreenCouldShowOnceEach) {
   } cases[] = {
       {"a bank without verbs", "verbs: []\n", "the bank has no verbs", "small.yaml:1: the bank"},
       {"a verb without tenses",
-       "verbs:\n  - name: parler\n    group: acabaEr\n    picture: verb-parler\n    tenses: {}\n",
+       "verbs:\n  - name: parler\n    group: acabaEr\n    picture: verb-parler\n    tenses: {}\n    es: x\n",
        "has no tenses", "small.yaml:2: verb 'parler': has no tenses"},
       {"a NUL byte in a line",
        "verbs:\n" + verb("parler", "      PRÉSENT: [\"[je] [par\\0le]\", \"[tu] [parles]\"]\n" +

@@ -164,7 +164,7 @@ TEST_F(BankContentTest, WritesEachPersonsSubjectWithElision) {
         if (c.forma == FormaVerbal::IMPÉRATIF) {
           const std::map<std::size_t, std::string> persons = {
               {1, "(tu)"}, {3, "(nous)"}, {4, "(vous)"}};
-          if (!persons.count(p) || line.size() < 3) {
+          if (!persons.count(p) || IsPlaceholderLine(line)) {
             EXPECT_EQ(line, "") << v.verbo << " imperative person " << p + 1;
           } else {
             EXPECT_EQ(SplitConjugationLine(line).sujeto, persons.at(p)) << v.verbo;

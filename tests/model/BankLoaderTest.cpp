@@ -20,6 +20,7 @@ const std::string kGoodVerb = R"(verbs:
       IMPÉRATIF:
         - ""
         - "[(tu)] [parle]"
+    es: hablar
 )";
 
 TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
@@ -44,8 +45,8 @@ TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
 
 TEST(BankLoader, KeepsTensesInStoredOrderAndSharesThemBetweenCopies) {
   FichaFichaSciptableObject bank = parseBank(R"(verbs:
-  - {name: a, group: resto, picture: p, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
-  - {name: b, group: auxiliares, picture: q, tenses: {}}
+  - {name: a, group: resto, picture: p, es: x, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
+  - {name: b, group: auxiliares, picture: q, es: y, tenses: {}}
 )",
                                              "order.yaml");
   ASSERT_EQ(bank.verbos.size(), 2u);
@@ -88,6 +89,15 @@ TEST(BankLoader, RefusesMalformedFilesWithFileLineAndReason) {
        "bad.yaml:2: a verb must be a map with name, group, picture, tenses"},
       {"missing picture", "verbs:\n  - name: a\n    group: resto\n    tenses: {}\n",
        "bad.yaml:2: verb 'a' has no 'picture'"},
+      {"missing meaning", "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {}\n",
+       "bad.yaml:2: verb 'a' has no 'es'"},
+      {"a meaning that is a list",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {}\n    es: [x]\n",
+       "bad.yaml:6: 'es' must be a text"},
+      {"a note that is a map",
+       "verbs:\n  - name: a\n    group: resto\n    picture: p\n    tenses: {}\n    es: x\n"
+       "    nota: {a: b}\n",
+       "bad.yaml:7: 'nota' must be a text"},
       {"missing name", "verbs:\n  - group: resto\n    picture: p\n    tenses: {}\n",
        "bad.yaml:2: a verb has no 'name'"},
       {"unknown group", "verbs:\n  - name: a\n    group: verbes\n    picture: p\n    tenses: {}\n",
@@ -144,14 +154,27 @@ TEST(BankLoader, RefusesAFileItCannotOpen) {
   }
 }
 
-TEST(BankLoader, SurvivesArbitraryBytes) {
-  const std::vector<std::string> inputs = {
-      std::string("verbs:\n  - name: \xFF\xFE\n", 19), std::string("\0\0\0", 3), "[[[[[[[[", "{{{{",
-      "verbs: [{name: a, group: resto, picture: p, tenses: {PRÉSENT: [\"\xC3\"]}}]"};
-  for (const std::string& input : inputs) {
+// Odd bytes are either refused with a reason or loaded as what they say; nothing else escapes.
+TEST(BankLoader, RefusesOrLoadsArbitraryBytesNeverAnythingElse) {
+  struct Case {
+    std::string input;
+    bool refused;
+  } cases[] = {
+      {std::string("verbs:\n  - name: \xFF\xFE\n", 19), true},  // a verb without its fields
+      {std::string("\0\0\0", 3), true},
+      {"[[[[[[[[", true},
+      {"{{{{", true},
+      {"verbs: [{name: a, group: resto, picture: p, es: x, tenses: {PRÉSENT: [\"\xC3\"]}}]", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
     try {
-      parseBank(input, "odd.yaml");
-    } catch (const BankLoadError&) {
+      FichaFichaSciptableObject bank = parseBank(c.input, "odd.yaml");
+      EXPECT_FALSE(c.refused) << "loaded";
+      EXPECT_EQ(bank.verbos.size(), 1u);
+    } catch (const BankLoadError& error) {
+      EXPECT_TRUE(c.refused) << error.what();
+      EXPECT_EQ(std::string(error.what()).rfind("odd.yaml:", 0), 0u) << error.what();
     }
   }
 }
@@ -163,8 +186,9 @@ TEST(BankLoader, ReadsEveryTextComposedAndCountsTheDecomposedOnes) {
   const std::string acute = "\xCC\x81", grave = "\xCC\x80";
   const std::string text = "verbs:\n  - name: \"pre" + acute + "fe" + acute +
                            "rer\"\n    group: resto\n    picture: verb-preferer\n"
-                           "    tenses:\n      PRE" + acute + "SENT: [\"[je] [pre" + acute +
-                           "fe" + grave + "re]\", \"[tu] [préfères]\"]\n";
+                           "    tenses:\n      PRE" +
+                           acute + "SENT: [\"[je] [pre" + acute + "fe" + grave +
+                           "re]\", \"[tu] [préfères]\"]\n" + "    es: preferir\n";
   BankLocations where;
   const FichaFichaSciptableObject bank = parseBank(text, "nfd.yaml", &where);
   ASSERT_EQ(bank.verbos.size(), 1u);

@@ -42,8 +42,8 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
     int person;
     std::string typed;
     K kind;
-    std::string french;   // the whole French line, or "" to leave it unchecked
-    bool spanish;         // whether a Spanish line explains it
+    std::string french;  // the whole French line, or "" to leave it unchecked
+    bool spanish;        // whether a Spanish line explains it
   } cases[] = {
       {"parler", F::PRÉSENT, 0, "Parle", K::Right, "", false},
       {"parler", F::PRÉSENT, 0, "j'ai parlé", K::OtherTense, "", false},
@@ -101,7 +101,9 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
     SCOPED_TRACE(c.verb + " / " + c.typed);
     const Mistake m = ClassifyMistake(c.typed, question(c.verb, c.tense, c.person), bank());
     EXPECT_EQ(m.kind, c.kind);
-    if (!c.french.empty()) EXPECT_EQ(m.french, c.french);
+    if (!c.french.empty()) {
+      EXPECT_EQ(m.french, c.french);
+    }
     EXPECT_EQ(!m.spanish.empty(), c.spanish) << m.spanish;
     EXPECT_EQ(m.french.empty(), c.kind == MistakeKind::Right);
     // No line ever carries the learner's "<" as markup.
@@ -112,11 +114,12 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
 }
 
 TEST(MistakeClassifier, SpanishLinesNameTheHabit) {
-  const Mistake aux = ClassifyMistake(
-      "ai allé", question("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0), bank());
+  const Mistake aux =
+      ClassifyMistake("ai allé", question("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0), bank());
   EXPECT_EQ(aux.spanish,
             "En francés, <i>aller</i> usa <i>être</i> en el passé composé, no <i>avoir</i>.");
-  const Mistake usted = ClassifySubjectChoice("il/elle/on", question("parler", FormaVerbal::PRÉSENT, 4));
+  const Mistake usted =
+      ClassifySubjectChoice("il/elle/on", question("parler", FormaVerbal::PRÉSENT, 4));
   EXPECT_EQ(usted.kind, MistakeKind::OtherPerson);
   EXPECT_NE(usted.spanish.find("usted"), std::string::npos);
   EXPECT_EQ(usted.french, "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" + kNb +

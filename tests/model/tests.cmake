@@ -30,10 +30,23 @@ add_custom_command(
   VERBATIM)
 add_custom_target(model_fuzzer_build ALL DEPENDS ${fuzz_binary})
 
-# New inputs go to a corpus in the build tree; the committed seeds are only read.
+# New inputs go to a corpus in the build tree; the committed seeds are only read. The test
+# command runs a short session; `cmake --build build --target fuzz_long` runs a long one (CI
+# runs it after the suite), both over the same corpus.
+set(TEMPORA_FUZZ_SECONDS 3 CACHE STRING "Seconds of fuzzing in the test suite")
+set(TEMPORA_FUZZ_LONG_SECONDS 300 CACHE STRING "Seconds of fuzzing in the fuzz_long target")
+set(fuzz_command
+  sh -c "mkdir -p corpus && exec \"$0\" -max_total_time=$1 -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 corpus \"$2\""
+  ${fuzz_binary})
 add_test(NAME model_conjugation_line_fuzz
   COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
-          sh -c "mkdir -p corpus && exec \"$0\" -max_total_time=20 -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 corpus \"$1\""
-          ${fuzz_binary} ${fuzz_dir}/seeds
+          ${fuzz_command} ${TEMPORA_FUZZ_SECONDS} ${fuzz_dir}/seeds
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 set_tests_properties(model_conjugation_line_fuzz PROPERTIES TIMEOUT 120)
+add_custom_target(fuzz_long
+  COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=1
+          ${fuzz_command} ${TEMPORA_FUZZ_LONG_SECONDS} ${fuzz_dir}/seeds
+  DEPENDS ${fuzz_binary}
+  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  USES_TERMINAL
+  VERBATIM)

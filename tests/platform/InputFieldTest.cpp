@@ -48,6 +48,26 @@ TEST(InputField, APasteLongerThanTheRoomLeftKeepsWhatFits) {
   EXPECT_EQ(f.field.text(), std::string(f.field.maxLength() - 3, 'a') + "éèê");
   f.field.insertAtCaret("z");  // full: nothing more goes in
   EXPECT_EQ(f.field.text(), std::string(f.field.maxLength() - 3, 'a') + "éèê");
+
+  // Full, yet an accent that merges into the letter before it still goes in, and so does a
+  // letter typed before an accent it merges with.
+  Field g;
+  g.field.insertAtCaret(std::string(g.field.maxLength() - 1, 'a') + "e");
+  g.field.insertAtCaret("\xCC\x81");
+  EXPECT_EQ(g.field.text(), std::string(g.field.maxLength() - 1, 'a') + "é");
+  Field h;  // x + U+0301 has no composed form: two characters
+  h.field.insertAtCaret(std::string(h.field.maxLength() - 2, 'a') + "x\xCC\x81");
+  const std::size_t beforeX = static_cast<std::size_t>(h.field.maxLength() - 2);
+  h.field.setCaret(beforeX + 1);  // between x and its accent
+  h.field.insertAtCaret("q");     // full, and q takes no accent: refused
+  EXPECT_EQ(h.field.text(), std::string(h.field.maxLength() - 2, 'a') + "x\xCC\x81");
+  h.field.backspace();            // the x goes; the accent waits for a letter
+  h.field.insertAtCaret("e");     // and e takes it: é, with no room needed
+  EXPECT_EQ(h.field.text(), std::string(h.field.maxLength() - 2, 'a') + "é");
+  EXPECT_EQ(h.field.caret(), h.field.text().size());
+  // A caret asked for inside the last character goes to the end, never inside it.
+  h.field.setCaret(h.field.text().size() - 1);
+  EXPECT_EQ(h.field.caret(), h.field.text().size());
 }
 
 TEST(InputField, TextInsertsAtTheCaret) {

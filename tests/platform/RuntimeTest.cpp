@@ -304,27 +304,34 @@ TEST_F(FixtureScreens, TapsGoToTheTopmostControlAndPassTheirArgument) {
   EXPECT_EQ(app.probe().total, 7);
 }
 
-TEST(Toggles, CodeSetsTheStateSilentlyAndATapFiresTheHandler) {
-  ComponentRegistry registry;
-  AssetCatalog assets("/nonexistent");
-  LayoutLoader loader(registry, assets);
-  // A toggle bound to a handler on another toggle's object is enough to see it fire.
+TEST_F(FixtureScreens, AToggleSetByCodeStaysSilentAndATapFiresItsHandler) {
+  AssetCatalog assets(root_.string());
+  LayoutLoader loader(registry_, assets);
   auto forest = loader.loadText(R"(objects:
   - name: Canvas
+    components:
+      - {type: Probe, inside: check, label: label, outside: check, items: []}
     children:
       - name: Check
         id: check
         active: false
+      - name: Label
+        id: label
+        components: [{type: Text}]
       - name: Box
         components:
           - type: Toggle
             graphic: check
+            onChange: {handler: count, arg: 3}
 )",
                                 "Toggle.yaml");
+  auto* probe = forest[0]->get<Probe>();
   auto* toggle = forest[0]->findChild("Box")->get<Toggle>();
   toggle->setOn(true);
   EXPECT_TRUE(forest[0]->findChild("Check")->activeSelf());
+  EXPECT_EQ(probe->total, 0);  // code sets the state without the handler
   toggle->tap();
+  EXPECT_EQ(probe->total, 3);
   EXPECT_FALSE(toggle->isOn());
   EXPECT_FALSE(forest[0]->findChild("Check")->activeSelf());
 }

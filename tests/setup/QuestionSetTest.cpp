@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SetupRoute.h"
+#include "model/ConjugationLine.h"
 #include "setup/QuestionSetGenerator.h"
 #include "setup/SelectorVerbosScript.h"
 #include "support/TestApp.h"
@@ -59,7 +60,7 @@ struct Generation : ::testing::Test {
   std::vector<PreguntaExamen> questions(const std::string& name, FormaVerbal forma) {
     std::vector<PreguntaExamen> out;
     for (const std::string& l : lines(name, forma))
-      if (l.size() >= 3) out.push_back({forma, name, l});
+      if (!IsPlaceholderLine(l)) out.push_back({forma, name, l});
     return out;
   }
   const std::vector<PreguntaExamen>& list() { return *GameState::Instance().PreguntasExamen; }

@@ -60,9 +60,9 @@ TEST_F(Picker, EachFlowHasItsTitleStepAndColour) {
     const char* step;
     Color colour;
     Color underText;  // the step circle and the confirm button: the flow's darker shade
-  } cases[] = {{true, "Test 20/20", "1", kTestFlow, {0.72156863f, 0.2745098f, 0.10980392f, 1}},
-               {false, "Entraînement", "3", kTrainingFlow,
-                {0.12156863f, 0.47843137f, 0.43529412f, 1}}};
+  } cases[] = {
+      {true, "Test 20/20", "1", kTestFlow, {0.72156863f, 0.2745098f, 0.10980392f, 1}},
+      {false, "Entraînement", "3", kTrainingFlow, {0.12156863f, 0.47843137f, 0.43529412f, 1}}};
   for (const Case& c : cases) {
     open(c.test);
     EXPECT_EQ(picker().titleTxt->text(), c.title);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/ScreenTable.h"
+#include "model/ConjugationLine.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -44,7 +45,7 @@ void enterFlow(TestApp& app, const Flow& flow) {
   for (const Verbo& v : bank.verbos)
     for (const Conjugacion& c : v.tenses())
       for (const std::string& line : c.tiempos)
-        if (questions.size() < 40 && line.size() >= 3)
+        if (questions.size() < 40 && !IsPlaceholderLine(line))
           questions.push_back({c.forma, v.verbo, line});
   g.PreguntasExamen = questions;
 }

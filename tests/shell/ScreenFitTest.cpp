@@ -172,45 +172,65 @@ void resize(TestApp& app, const ScreenShape& s) {
   app.runtime.layout();
 }
 
-class ScreenFit : public ::testing::TestWithParam<std::size_t> {};
+// A screen state reached as a learner reaches it, on a test app whose pictures sized by code
+// take their real sizes, as on a device.
+class ReachedState : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  void SetUp() override {
+    app.pictures.chosen = &realSizes;
+    state().reach(app);
+    app.frame();
+    ASSERT_EQ(app.runtime.screenName(), state().screen) << state().name;
+  }
+  const ScreenState& state() const { return states()[GetParam()]; }
 
-TEST_P(ScreenFit, NothingShownIsCutTouchesASideOrCoversASiblingAtAnyShape) {
-  const ScreenState& state = states()[GetParam()];
-  TestApp app;
-  TestApp::resetGameState();
-  // Pictures sized by code take their real sizes, as on a device.
-  SdlPictureSizes realSizes(app.context.assets, app.log);
-  app.pictures.chosen = &realSizes;
-  state.reach(app);
-  app.frame();
-  ASSERT_EQ(app.runtime.screenName(), state.screen) << state.name;
-  LayoutCheck check(app.context.assets, app.log);
-  std::vector<std::string> faults;
-  for (const ScreenShape& shape : kShapes) {
-    resize(app, shape);
-    std::string where = std::to_string(shape.w) + "x" + std::to_string(shape.h) + " ";
-    for (const std::string& f : check.faults(app.runtime)) faults.push_back(where + f);
-    // Each panel the screen keeps hidden, shown in turn over the screen as it is.
+  // The faults `check` finds on the screen as it is, then with each panel it keeps hidden
+  // shown in turn over it, each prefixed with `where` and the panel's name.
+  template <class Check>
+  void collect(const std::string& where, Check check) {
+    app.runtime.layout();
+    check(where);
     for (Object* panel : LayoutCheck::hiddenPanels(app.runtime)) {
       panel->setActive(true);
       app.runtime.layout();
-      for (const std::string& f : check.faults(app.runtime))
-        faults.push_back(where + "[" + panel->name() + "] " + f);
+      check(where + "[" + panel->name() + "] ");
       panel->setActive(false);
     }
   }
-  std::ostringstream shown;
-  for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown << "\n  " << faults[i];
-  EXPECT_TRUE(faults.empty()) << state.name << ": " << faults.size() << " faults" << shown.str();
+  void expectNoFaults() const {
+    std::ostringstream shown;
+    for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown << "\n  " << faults[i];
+    EXPECT_TRUE(faults.empty()) << state().name << ": " << faults.size() << " faults" << shown.str();
+  }
+
+  TestApp app;
+  SdlPictureSizes realSizes{app.context.assets, app.log};
+  std::vector<std::string> faults;
+};
+
+std::string stateName(const ::testing::TestParamInfo<std::size_t>& info) {
+  std::string n = states()[info.param].name;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+}
+
+class ScreenFit : public ReachedState {};
+
+TEST_P(ScreenFit, NothingShownIsCutTouchesASideOrCoversASiblingAtAnyShape) {
+  LayoutCheck check(app.context.assets, app.log);
+  for (const ScreenShape& shape : kShapes) {
+    resize(app, shape);
+    collect(std::to_string(shape.w) + "x" + std::to_string(shape.h) + " ",
+            [&](const std::string& where) {
+              for (const std::string& f : check.faults(app.runtime)) faults.push_back(where + f);
+            });
+  }
+  expectNoFaults();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFit, ::testing::Range<std::size_t>(0, states().size()),
-                         [](const auto& info) {
-                           std::string n = states()[info.param].name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+                         stateName);
 
 // What is wrong with a drawn French text: a "'" for the apostrophe, or ":", ";", "!", "?" or
 // "»" without the no-break space before them (times such as 14:59 and "://" aside).
@@ -235,19 +255,10 @@ std::string typographyFault(const std::string& drawn) {
 
 // Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it,
 // and is drawn in French typography.
-class TextContrast : public ::testing::TestWithParam<std::size_t> {};
+class TextContrast : public ReachedState {};
 
 TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
-  const ScreenState& state = states()[GetParam()];
-  TestApp app;
-  TestApp::resetGameState();
-  SdlPictureSizes realSizes(app.context.assets, app.log);
-  app.pictures.chosen = &realSizes;
-  state.reach(app);
-  app.frame();
-  app.runtime.layout();
-  std::vector<std::string> faults;
-  auto check = [&](const std::string& where) {
+  collect("", [&](const std::string& where) {
     for (const auto& t : contrast::texts(app.runtime)) {
       const Text& label = *t.label->get<Text>();
       // What a learner typed is drawn as typed, the rest in French typography.
@@ -262,26 +273,12 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
                          contrast::hex(t.text) + " on " + contrast::hex(t.behind) + ": " + r);
       }
     }
-  };
-  check("");
-  for (Object* panel : LayoutCheck::hiddenPanels(app.runtime)) {
-    panel->setActive(true);
-    app.runtime.layout();
-    check("[" + panel->name() + "] ");
-    panel->setActive(false);
-  }
-  std::ostringstream shown;
-  for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown << "\n  " << faults[i];
-  EXPECT_TRUE(faults.empty()) << state.name << ": " << faults.size() << " faults" << shown.str();
+  });
+  expectNoFaults();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, TextContrast, ::testing::Range<std::size_t>(0, states().size()),
-                         [](const auto& info) {
-                           std::string n = states()[info.param].name;
-                           for (char& c : n)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryScreen, TextContrast,
+                         ::testing::Range<std::size_t>(0, states().size()), stateName);
 
 // Where a stage puts what the thumb taps, once a question is answered, on a screen of that
 // shape: the options' tops, the verdict's and "Continuer"'s, in pixels.
@@ -367,10 +364,10 @@ TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThe
            shown[columns]->screenRect().y == shown[0]->screenRect().y)
       ++columns;
     EXPECT_EQ(columns, c.columns) << c.shape.w << "x" << c.shape.h;
-    if (columns == 2)
-      EXPECT_GE(shown[1]->screenRect().x,
-                shown[0]->screenRect().x + shown[0]->screenRect().w)
+    if (columns == 2) {
+      EXPECT_GE(shown[1]->screenRect().x, shown[0]->screenRect().x + shown[0]->screenRect().w)
           << c.shape.w << "x" << c.shape.h;
+    }
   }
 }
 

@@ -42,8 +42,8 @@ class TestApp {
                    const std::string& assetsDir = TEMPORA_SOURCE_ASSETS)
       : storeDir_("tempora-test"),
         context(assetsDir, bankPath, PublisherSettings{"https://tempora-app.example/"}),
-        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display, &pictures,
-                                 (storeDir_.path / "prefs.db").string(), &speech}),
+        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display,
+                                 &pictures, (storeDir_.path / "prefs.db").string(), &speech}),
         store(app.store()),
         runtime(app.runtime()) {
     resetGameState();

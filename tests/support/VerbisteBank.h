@@ -143,7 +143,7 @@ inline std::size_t writeVerbisteBank(const std::filesystem::path& path, std::siz
                         : name.ends_with("er") && name != "aller" ? "acabaEr"
                                                                    : "resto";
     out << "  - name: " << detail::quoted(name) << "\n    group: " << group
-        << "\n    picture: " << pictures[written % pictures.size()] << "\n    tenses:\n";
+        << "\n    picture: " << pictures[written % pictures.size()] << "\n    es: \"x\"\n    tenses:\n";
     for (const auto& [tense, tenseLines] : lines) {
       out << "      " << tense << ": [";
       for (std::size_t p = 0; p < tenseLines.size(); ++p)

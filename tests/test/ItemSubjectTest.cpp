@@ -17,7 +17,8 @@ std::vector<PreguntaExamen> firstPersonPasseCompose(const FichaFichaSciptableObj
   std::vector<PreguntaExamen> out;
   for (const Verbo& v : bank.verbos)
     for (const Conjugacion& c : v.tenses())
-      if (c.forma == FormaVerbal::PASSÉ_COMPOSÉ && !c.tiempos.empty() && c.tiempos[0].size() >= 3)
+      if (c.forma == FormaVerbal::PASSÉ_COMPOSÉ && !c.tiempos.empty() &&
+          !IsPlaceholderLine(c.tiempos[0]))
         out.push_back({c.forma, v.verbo, c.tiempos[0]});
   return out;
 }
@@ -86,14 +87,13 @@ TEST_F(TestScreen, EveryVerbsPasseComposeFirstPersonReadsJeAndIsMarkedByItsRealS
       SCOPED_TRACE(list[i].info);
       test().mostrarPregunta(square(i));
       EXPECT_EQ(test().putoTextoVospen->text(), "Je");
-      EXPECT_EQ(test().btnImageRespuesta->children().front()->findInTree<Text>()->text(),
-                typed[i]);
+      EXPECT_EQ(test().btnImageRespuesta->children().front()->findInTree<Text>()->text(), typed[i]);
       const LineParts parts = SplitConjugationLine(list[i].info);
       const std::vector<std::string> forms = VerbForms(parts.verbo);
       if (forms.size() > 1) {
-        EXPECT_EQ(test().respuestasCorrectas->text(), ReviewLine(parts.sujeto, forms[0]) + "\n" +
-                                                          ReviewLine(parts.sujeto, forms[1]) +
-                                                          "\n");
+        EXPECT_EQ(
+            test().respuestasCorrectas->text(),
+            ReviewLine(parts.sujeto, forms[0]) + "\n" + ReviewLine(parts.sujeto, forms[1]) + "\n");
       }
     }
   }

@@ -42,7 +42,7 @@ TEST(TestMarking, RightAnswers) {
       {" suis", "[je] [suis]", true},                       // a leading space
       {"suis ", "[je] [suis]", true},                       // a trailing space
       {"ai  été", "[j'] [ai été]", true},                   // two spaces inside
-      {"j’ai été", "[j'] [ai été]", true},             // the subject typed along
+      {"j’ai été", "[j'] [ai été]", true},                  // the subject typed along
       {"je ai été", "[j'] [ai été]", false},                // but not unelided
       {"suis allée", "[je] [suis allé/suis allée]", true},  // the second form
       {"suis allé", "[je] [suis allé/suis allée]", true},
@@ -204,7 +204,7 @@ std::vector<PreguntaExamen> reviewQuestions(const std::vector<PreguntaExamen>& b
   }));
   out.push_back({FormaVerbal::PRÉSENT, "avoir", "[j’] [ai]"});
   for (auto& q : bank)
-    if (out.size() < 20 && q.info.size() >= 3) out.push_back(q);
+    if (out.size() < 20 && !IsPlaceholderLine(q.info)) out.push_back(q);
   return out;
 }
 

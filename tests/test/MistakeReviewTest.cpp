@@ -68,3 +68,57 @@ TEST_F(TestScreen, TheDetailOfAWrongItemNamesItsMistake) {
     ASSERT_TRUE(app.tap(app.find("Canvas/DetailPanel/Card/Close")));
   }
 }
+
+TEST_F(TestScreen, TheItemCardGivesTheMeaningUnderTheVerb) {
+  open(20);  // être
+  EXPECT_EQ(test().glosaTxt->text(), "ser, estar");
+}
+
+TEST_F(TestScreen, RedoingTheMistakesOfATestIsAMountainRunOverTheMissedItems) {
+  open(20);
+  type("suis");  // item 0 right; the other 19 left empty
+  handIn();
+  ASSERT_TRUE(test().btnRehacerErrores->shownInHierarchy());
+  const int records = app.store.getInt("lastIndex", 0);
+  ASSERT_TRUE(app.tap(test().btnRehacerErrores));
+  EXPECT_EQ(app.runtime.screenName(), "EtapeMontagneScene");
+  GameState& g = GameState::Instance();
+  EXPECT_EQ(g.NumVerbos, 19);
+  ASSERT_TRUE(g.PreguntasExamen.has_value());
+  EXPECT_EQ(g.PreguntasExamen->size(), 19u);
+  for (const PreguntaExamen& q : *g.PreguntasExamen) EXPECT_NE(q, questions[0]);
+  EXPECT_FALSE(g.TypeExamen);
+  EXPECT_EQ(app.store.getInt("lastIndex", 0), records);
+}
+
+TEST_F(TestScreen, APerfectTestOffersNoRedo) {
+  open(20);
+  for (int i = 0; i < 20; ++i) {
+    type(DisplayForm(SplitConjugationLine(shown(i).info).verbo));
+    if (i < 19) test().goToPregunta(i + 1);
+  }
+  handIn();
+  EXPECT_EQ(test().calificacionTxt1->text(), "Parfait !");
+  EXPECT_FALSE(test().btnRehacerErrores->shownInHierarchy());
+}
+
+TEST_F(TestScreen, TheListShowsEveryItemWithItsDifferenceAndItsMistake) {
+  open(20);
+  test().goToPregunta(4);  // [vous] [êtes]
+  type("etes");
+  handIn();
+  ASSERT_TRUE(app.tap(app.find("Canvas/GradePanel/Card/Answers")));
+  ASSERT_TRUE(app.tap(app.find("Canvas/ReviewPanel/Scroll/Column/SeeList")));
+  EXPECT_TRUE(test().panelLista->shownInHierarchy());
+  ASSERT_EQ(test().parentLista->children().size(), 20u);
+  auto text = [&](int row, const char* name) {
+    return test().parentLista->child(row)->findInTree(name)->findInTree<Text>()->text();
+  };
+  EXPECT_EQ(text(4, "Header"), "5 \u00B7 ÊTRE \u00B7 PRÉSENT");
+  EXPECT_EQ(text(4, "Answer"), "Vous <b>e</b>tes");
+  EXPECT_EQ(text(4, "Accepted"), "Attendu" + kNb + ": <b>ê</b>tes");
+  EXPECT_EQ(text(4, "Mistake"), "Accent" + kNb + ": ê, pas e");
+  EXPECT_EQ(text(0, "Mistake"), "Réponse vide");
+  ASSERT_TRUE(app.tap(app.find("Canvas/ListPanel/Scroll/Column/Header/CloseButton")));
+  EXPECT_FALSE(test().panelLista->shownInHierarchy());
+}

@@ -13,8 +13,9 @@ struct ReviewSpeech : TestScreen {
   Object* speaker() { return app.find("Canvas/DetailPanel/Card/Speaker"); }
   // Opens an item's detail panel as a square's tap does.
   void detail(int i) {
-    if (test().avisoMostrarRespuesta->activeSelf())
+    if (test().avisoMostrarRespuesta->activeSelf()) {
       ASSERT_TRUE(app.tap(app.find("Canvas/DetailPanel/Card/Close")));
+    }
     test().verRespuestas();
     ASSERT_TRUE(app.tap(test().parentConsulta->child(static_cast<std::size_t>(i))));
     ASSERT_TRUE(test().avisoMostrarRespuesta->activeSelf());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ConjugationLine.h"
 #include "model/GameState.h"
 #include "platform/Image.h"
 #include "support/TestApp.h"
@@ -16,7 +17,7 @@ inline std::vector<PreguntaExamen> bankQuestions(const FichaFichaSciptableObject
   for (const Verbo& v : bank.verbos)
     for (const Conjugacion& c : v.tenses())
       for (const std::string& line : c.tiempos)
-        if (line.size() >= 3) out.push_back({c.forma, v.verbo, line});
+        if (!IsPlaceholderLine(line)) out.push_back({c.forma, v.verbo, line});
   return out;
 }
 

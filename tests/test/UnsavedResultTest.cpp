@@ -15,7 +15,9 @@ TEST_F(TestScreen, AResultTheStoreRefusesIsGradedAndSaidNotSaved) {
     // Another process holds the write lock while the test is marked.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(app.store.path().c_str(), &other), SQLITE_OK);
-    if (refused) ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    if (refused) {
+      ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
     const std::int32_t before = app.store.getInt("lastIndex", 0);
     handIn();
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

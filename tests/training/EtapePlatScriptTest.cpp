@@ -472,7 +472,7 @@ TEST_F(Flat, TheDelayedPaintIsDroppedWhenTheScreenIsLeft) {
   GameState::Instance().PreguntasExamen = twentyQuestions();
   GameState::Instance().NumVerbos = 5;
   app.open("EtapePlatScene");
-  // Part A ran with the opening; part B waits for a frame.
+  // The first half ran with the opening; the second half waits for a frame.
   EXPECT_FALSE(stage().btnCOntinuar->activeSelf());
   EXPECT_TRUE(stage().preguntas.empty());
   EXPECT_EQ(app.runtime.pendingSteps(), 1u);

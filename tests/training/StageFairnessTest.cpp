@@ -25,7 +25,7 @@ std::vector<PreguntaExamen> verbPool(const Verbo& v) {
   std::vector<PreguntaExamen> pool;
   for (const Conjugacion& c : v.tenses())
     for (const std::string& line : c.tiempos)
-      if (line.size() >= 3) pool.push_back({c.forma, v.verbo, line});
+      if (!IsPlaceholderLine(line)) pool.push_back({c.forma, v.verbo, line});
   return pool;
 }
 
@@ -37,7 +37,7 @@ std::set<std::string> flatRightCaptions(const Verbo& v, const PreguntaExamen& q)
   for (const Conjugacion& c : v.tenses())
     if (c.forma == q.forma)
       for (const std::string& line : c.tiempos)
-        if (line.size() >= 3 && SameAnswer(SplitConjugationLine(line).verbo, asked))
+        if (!IsPlaceholderLine(line) && SameAnswer(SplitConjugationLine(line).verbo, asked))
           right.insert(NormalizeAnswer(CapitalizeSentences(SplitConjugationLine(line).sujeto)));
   return right;
 }
@@ -90,8 +90,7 @@ struct Sweep : StageFixture<Stage> {
     EXPECT_EQ(stage.textRespuesta->text(), "Bravo\u00A0!");
     for (Object* option : stage.botones) {
       const std::string caption = option->findInTree<Text>()->text();
-      const bool green =
-          option->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen;
+      const bool green = option->get<BtnEntrenamientoPlaceHolderScript>()->btn->color() == kGreen;
       EXPECT_EQ(green, rightCaption(v, q, caption)) << caption;
     }
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ConjugationLine.h"
 #include "model/FichaFichaSciptableObject.h"
 #include "model/PreguntaExamen.h"
 #include "platform/TextCase.h"
@@ -34,6 +35,6 @@ inline std::vector<PreguntaExamen> bankPool(const FichaFichaSciptableObject& ban
       for (const Conjugacion& c : bankVerb(bank, name).tenses())
         if (c.forma == f)
           for (const std::string& line : c.tiempos)
-            if (line.size() >= 3) pool.push_back({f, bankVerb(bank, name).verbo, line});
+            if (!IsPlaceholderLine(line)) pool.push_back({f, bankVerb(bank, name).verbo, line});
   return pool;
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "model/GameState.h"
 #include "platform/Text.h"
 #include "training/EtapeMontagneScript.h"
 #include "training/EtapePlatScript.h"
@@ -105,4 +108,41 @@ TEST_F(FlatTeaching, TheQuestionPanelNamesTheFormsSubjectAndTheOneTapped) {
                                             "vous" + kNb + "», pas avec «" + kNb + "tu" + kNb +
                                             "»");
   EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
+}
+
+TEST_F(FlatTeaching, TheCardNamesTheVerbWithItsMeaning) {
+  start({q("rester", FormaVerbal::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(stage().glosa->text(), "rester \u2014 quedarse");
+}
+
+TEST_F(MountainTeaching, TheCardGivesTheMeaningUnderTheVerb) {
+  start({q("parler", FormaVerbal::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(stage().glosa->text(), "hablar");
+}
+
+TEST_F(MountainTeaching, RedoingTheMistakesRunsExactlyTheQuestionsAnsweredWrong) {
+  start(bankPool(bank(), {"avoir"}, {FormaVerbal::FUTUR_SIMPLE}), 6);
+  std::vector<PreguntaExamen> asked = *GameState::Instance().PreguntasExamen;
+  answerAll(*this, {true, false, true, false, false, true});
+  ASSERT_TRUE(stage().btnRehacerErrores->shownInHierarchy());
+  ASSERT_TRUE(app.tap(stage().btnRehacerErrores));
+  ASSERT_TRUE(stage().avisoRehacerErrores->shownInHierarchy());
+  ASSERT_TRUE(app.tap(app.find("Canvas/RedoPanel/Card/FlatButton")));
+  EXPECT_EQ(app.runtime.screenName(), "EtapePlatScene");
+  GameState& g = GameState::Instance();
+  EXPECT_EQ(g.NumVerbos, 3);
+  EXPECT_EQ(g.TypeEntrenamiento, 0);
+  std::vector<PreguntaExamen> pool = *g.PreguntasExamen;
+  std::vector<PreguntaExamen> missed = {asked[1], asked[3], asked[4]};
+  std::sort(pool.begin(), pool.end(), [](auto& a, auto& b) { return a.info < b.info; });
+  std::sort(missed.begin(), missed.end(), [](auto& a, auto& b) { return a.info < b.info; });
+  EXPECT_EQ(pool, missed);
+  EXPECT_EQ(app.store.getInt("lastIndex", 0), 0);  // nothing recorded
+}
+
+TEST_F(FlatTeaching, AWinWithoutMistakesOffersNoRedo) {
+  start(bankPool(bank(), {"parler"}, {FormaVerbal::PRÉSENT}), 3);
+  answerAll(*this, {true, true, true});
+  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
+  EXPECT_FALSE(stage().btnRehacerErrores->shownInHierarchy());
 }

@@ -140,7 +140,8 @@ def draft(group, verb, with_etre):
             lines.append(marked(SUBJECTS[p], p, forms))
         tenses[name] = lines
     out = ["  - name: %s" % verb, "    group: %s" % group,
-           "    picture: %s" % picture_stem(verb), "    tenses:"]
+           "    picture: %s" % picture_stem(verb),
+           "    es: \"\"", "    tenses:"]
     for name in ORDER:
         out.append("      %s: [%s]" % (name, ", ".join('"%s"' % l for l in tenses[name])))
     return "\n".join(out)

@@ -57,6 +57,16 @@ bool SdlSpeech::canTranscribe() const {
   return engine_.mayTranscribe();
 }
 
+double SdlSpeech::pendingSeconds() {
+  if (!hooked_) return 0;
+  std::lock_guard lock(mutex_);
+  std::size_t bytes = 0;
+  for (const auto& part : queue_) bytes += part.size();
+  bytes -= std::min(bytes, playedOfFront_);
+  const double bytesPerSecond = double(SDL_AUDIO_BITSIZE(format_) / 8) * channels_ * frequency_;
+  return bytesPerSecond > 0 ? double(bytes) / bytesPerSecond : 0;
+}
+
 std::vector<std::uint8_t> SdlSpeech::deviceBytes(const SpeechAudio& audio) const {
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, audio.sampleRate, format_,

@@ -31,6 +31,9 @@ class SdlSpeech : public Speech {
   std::string transcribe(const std::string& text) override;
   bool canTranscribe() const override;
 
+  // How much is still to be said, pauses included, in seconds (0 without an audio device).
+  double pendingSeconds();
+
  private:
   bool hook();
   std::vector<std::uint8_t> deviceBytes(const SpeechAudio& audio) const;

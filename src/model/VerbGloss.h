@@ -1,0 +1,14 @@
+#pragma once
+// Looking a verb up by name (lower-cased, as every look-up compares) and how its Spanish
+// meaning reads beside it: "parler — hablar".
+
+#include <string>
+#include <string_view>
+
+#include "model/FichaFichaSciptableObject.h"
+
+// The bank's first verb of that name, or null.
+const Verbo* FindVerb(const FichaFichaSciptableObject& bank, std::string_view name);
+
+// "parler — hablar"; the name alone for a verb without a meaning.
+std::string GlossLine(const Verbo& verb);

@@ -1,0 +1,63 @@
+// Learning from mistakes, played through the real binary in drive mode: a flat run with some
+// wrong answers shows the whole line after each verdict, its score and the mistake of a wrong
+// question, then "Refaire mes erreurs" runs exactly the questions missed, and nothing is
+// recorded.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/DriveClient.h"
+#include "support/DriveReadings.h"
+
+TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
+  DriveClient app({"--seed", "11"});
+  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
+  ASSERT_EQ(app.send("tap @goToMode(0)"), "ok");
+  ASSERT_EQ(app.send("tap @goToNum(5)"), "ok");
+  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"EtapePlatScene\"");
+  ASSERT_EQ(app.send("frame"), "ok");
+  const std::vector<std::string> pool = infoLines(app.value("state"));
+  ASSERT_GE(pool.size(), 5u);
+
+  const bool rights[] = {false, true, false, true, true};
+  std::vector<std::string> missed;
+  for (int q = 0; q < 5; ++q) {
+    const std::string correct = lastInfoLine(app);
+    int chosen = 0;
+    for (int i = 1; i <= 3 && chosen == 0; ++i)
+      if ((app.value("get suj" + std::to_string(i) + " text") == correct) == rights[q]) chosen = i;
+    ASSERT_NE(chosen, 0);
+    ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+    // The whole line of the question, under the verdict.
+    EXPECT_EQ(app.value("get respuestaCompleta shown"), "true");
+    EXPECT_NE(app.value("get respuestaCompleta text"), "\"\"");
+    if (!rights[q]) missed.push_back(pool[static_cast<std::size_t>(q)]);
+    ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+    ASSERT_EQ(app.send("frame"), "ok");
+  }
+  EXPECT_EQ(app.value("get puntaje text"), "\"3 / 5\"");
+
+  // The question panel of a wrong question names the subject the form goes with.
+  ASSERT_EQ(app.send("tap parentPrefabExito/0"), "ok");
+  EXPECT_EQ(app.value("get errorAviso shown"), "true");
+  EXPECT_NE(app.value("get errorAviso text").find(" va avec "), std::string::npos);
+  ASSERT_EQ(app.send("tap @closeAviso"), "ok");
+  ASSERT_EQ(app.send("tap parentPrefabExito/1"), "ok");
+  EXPECT_EQ(app.value("get errorAviso shown"), "false");
+  ASSERT_EQ(app.send("tap @closeAviso"), "ok");
+
+  ASSERT_EQ(app.send("tap \"Refaire mes erreurs\""), "ok");
+  ASSERT_EQ(app.send("tap \"Étape plate\""), "ok");
+  ASSERT_EQ(app.value("scene"), "\"EtapePlatScene\"");
+  std::vector<std::string> redo = infoLines(app.value("state"));
+  std::sort(redo.begin(), redo.end());
+  std::sort(missed.begin(), missed.end());
+  EXPECT_EQ(redo, missed);
+  ASSERT_EQ(app.send("frame"), "ok");
+  EXPECT_EQ(app.value("get parentPrefab children"), "2");
+  EXPECT_EQ(app.value("prefs"), "{}");
+}
