@@ -15,7 +15,13 @@ AppContext::AppContext(const std::string& assetsDir, const std::string& bankPath
       loader(registry, assets),
       screens(loader) {
   registerAppComponents(registry);
+  try {
+    notas = loadTenseNotes(assets.tenseNotesPath());
+  } catch (const BankLoadError& e) {
+    processLog().error(std::string("No se pueden leer las notas de los tiempos: ") + e.what());
+  }
   loader.addResource("bank", bank);
+  loader.addResource("notes", notas);
   loader.addResource("publisher", settings);
   for (auto name : kScreenNames) screens.add(std::string(name));
 }

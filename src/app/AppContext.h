@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/FichaFichaSciptableObject.h"
+#include "model/TenseNotes.h"
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LayoutLoader.h"
@@ -19,6 +20,9 @@ class AppContext {
 
   AssetCatalog assets;
   FichaFichaSciptableObject bank;
+  // The viewer's notes per tense, from bank/notes.yaml beside the bundled bank; empty (and
+  // said in the log) when that file is missing or broken: the tables show without them.
+  NotasTiempo notas;
   PublisherSettings settings;
   ComponentRegistry registry;
   LayoutLoader loader;

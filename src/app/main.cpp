@@ -1,6 +1,7 @@
 // Tempora: start-up. Finds the assets, reads the settings and the verb bank, then runs the app
 // in its window, in drive mode, or checks the bank.
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/Screenshot.h"
 #include "app/WindowMode.h"
 #include "model/BankChecker.h"
+#include "model/TenseNotes.h"
 #include "model/BankLoadError.h"
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
@@ -35,7 +37,8 @@ int main(int argc, char** argv) {
     std::string file = !options.checkBank->empty() ? *options.checkBank
                        : options.bank              ? *options.bank
                                                    : assets.bankPath();
-    return runBankCheck(file, assetsDir, std::cout);
+    const int bankStatus = runBankCheck(file, assetsDir, std::cout);
+    return std::max(bankStatus, runTenseNotesCheck(assets.tenseNotesPath(), std::cout));
   }
 
   PublisherSettings settings = loadPublisherSettings(assets);

@@ -293,10 +293,10 @@ std::string stemSpanish(const Verbo& verb, const std::u32string& want, const std
     return s.find(c) != std::u32string::npos;
   };
   if (cerGer && (has(want, U'ç') != has(got, U'ç') || want.size() != got.size()))
-    return "Ante a y o, la c se escribe ç y la g se escribe ge, para que no cambie su sonido: "
-           "nous commençons, nous mangeons.";
-  return "Como en español <i>pienso/pensamos</i>, la raíz cambia según la persona: j’achète, "
-         "nous achetons.";
+    return "Ante a y o, la c se escribe ç y la g se escribe ge, para que no cambie su sonido "
+           "(nous commençons, nous mangeons).";
+  return "Como en español <i>pienso/pensamos</i>, la raíz cambia según la persona (j’achète, "
+         "nous achetons).";
 }
 
 }  // namespace
@@ -420,8 +420,8 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
         if (withEtre)
           return {MistakeKind::Agreement,
                   "Accord" + kNb + ": avec " + quoted(subjectName(q.info)) + ", " + participles,
-                  "Con <i>être</i>, el participio concuerda con el sujeto, como un adjetivo: "
-                  "elles sont allées."};
+                  "Con <i>être</i>, el participio concuerda con el sujeto, como un adjetivo "
+                  "(elles sont allées)."};
         return {MistakeKind::Agreement,
                 "Accord" + kNb + ": avec avoir, " + participles + " ne s’accorde pas avec le sujet",
                 "Con <i>avoir</i> el participio no cambia, como con <i>haber</i> en español."};

@@ -45,6 +45,10 @@ std::string AssetCatalog::bankPath() const {
   return (fs::path(root_) / "bank" / "verbs.yaml").string();
 }
 
+std::string AssetCatalog::tenseNotesPath() const {
+  return root_ + "/bank/notes.yaml";
+}
+
 std::string AssetCatalog::fontPath(const std::string& file) const {
   return (fs::path(root_) / "fonts" / file).string();
 }

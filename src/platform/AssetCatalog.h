@@ -16,6 +16,8 @@ class AssetCatalog {
   std::optional<std::string> soundPath(const std::string& name) const;
   std::string screenPath(const std::string& screen) const;
   std::string bankPath() const;
+  // The notes in Spanish per tense that the viewer shows, beside the bank.
+  std::string tenseNotesPath() const;
   std::string fontPath(const std::string& file) const;
   std::string settingsPath() const;
   std::vector<std::string> pictureNames() const;

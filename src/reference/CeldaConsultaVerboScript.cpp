@@ -59,6 +59,7 @@ void CeldaConsultaVerboScript::mostrarPronunciacion(bool on) {
 
 void CeldaConsultaVerboScript::describe(Binder<CeldaConsultaVerboScript>& b) {
   b.field("tiempo", &CeldaConsultaVerboScript::tiempo)
+      .field("nota", &CeldaConsultaVerboScript::nota)
       .field("sujetos", &CeldaConsultaVerboScript::sujetos)
       .field("verbos", &CeldaConsultaVerboScript::verbos)
       .field("pronunciaciones", &CeldaConsultaVerboScript::pronunciaciones, kOptional)

@@ -36,4 +36,7 @@ class CeldaConsultaVerboScript : public ComponentOf<CeldaConsultaVerboScript> {
   std::vector<Text*> pronunciaciones;
   // The tense's lines as stored, set by the viewer when it fills the cell.
   std::vector<std::string> lineas;
+  // Under the rows: where a Spanish speaker's habit misleads in this tense, in Spanish; the
+  // viewer shows it only for a tense that has a note.
+  Text* nota = nullptr;
 };

@@ -42,6 +42,9 @@ void VisorVerboConsultaScript::screenOpened() {
     Object& clone = Object::instantiate(*prefab, *parentPrefab);
     auto* cell = clone.get<CeldaConsultaVerboScript>();
     cell->tiempo->setText(TenseTitle(c.forma));
+    const std::string nota = notasTiempo ? notasTiempo->of(c.forma) : std::string();
+    cell->nota->setText(nota);
+    cell->nota->object().setActive(!nota.empty());
     const std::size_t lines = c.tiempos.size();
     for (std::size_t h = 0; h < lines; ++h) {
       const std::string& line = c.tiempos[h];
@@ -115,6 +118,7 @@ void VisorVerboConsultaScript::describe(Binder<VisorVerboConsultaScript>& b) {
       .field("glosaTxt", &VisorVerboConsultaScript::glosaTxt)
       .field("notaFalsoAmigo", &VisorVerboConsultaScript::notaFalsoAmigo)
       .field("notaTxt", &VisorVerboConsultaScript::notaTxt)
+      .field("notasTiempo", &VisorVerboConsultaScript::notasTiempo, kOptional)
       .field("prefab", &VisorVerboConsultaScript::prefab)
       .field("parentPrefab", &VisorVerboConsultaScript::parentPrefab)
       .field("lento", &VisorVerboConsultaScript::lento, kOptional)

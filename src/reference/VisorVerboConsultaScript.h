@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/TenseNotes.h"
 #include "platform/Component.h"
 
 class Image;
@@ -36,6 +37,8 @@ class VisorVerboConsultaScript : public ComponentOf<VisorVerboConsultaScript> {
   Text* glosaTxt = nullptr;
   Object* notaFalsoAmigo = nullptr;
   Text* notaTxt = nullptr;
+  // The notes per tense, shown in each tense's cell; may be absent.
+  const NotasTiempo* notasTiempo = nullptr;
   Object* prefab = nullptr;  // a tense cell carrying a CeldaConsultaVerboScript
   Object* parentPrefab = nullptr;
   Toggle* lento = nullptr;          // may be absent

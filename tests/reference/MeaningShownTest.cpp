@@ -10,6 +10,7 @@
 #include "model/GameState.h"
 #include "platform/Text.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/CeldaConsultaVerboScript.h"
 #include "reference/VerboSelectConsultaScript.h"
 #include "reference/VisorVerboConsultaScript.h"
 #include "support/TestApp.h"
@@ -62,4 +63,24 @@ TEST(ReferenceMeaning, TheViewerShowsTheMeaningAndAFalseFriendsNote) {
     EXPECT_EQ(viewer.notaFalsoAmigo->shownInHierarchy(), !c.note.empty());
     EXPECT_EQ(viewer.notaTxt->text(), c.note);
   }
+}
+
+TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
+  TestApp app;
+  for (const Verbo& v : app.context.bank.verbos)
+    if (v.verbo == "aller") GameState::Instance().VerbSelected = v;
+  app.open("VisorVerboConsultaScene");
+  auto& viewer = app.controller<VisorVerboConsultaScript>();
+  int noted = 0;
+  for (auto& child : viewer.parentPrefab->children()) {
+    auto* cell = child->get<CeldaConsultaVerboScript>();
+    if (!cell) continue;
+    const bool shown = cell->nota->object().activeSelf();
+    EXPECT_EQ(shown, !cell->nota->text().empty());
+    if (cell->tiempo->text() == "CONDITIONNEL") EXPECT_FALSE(shown);
+    if (cell->tiempo->text() == "SUBJONCTIF PRÉSENT")
+      EXPECT_NE(cell->nota->text().find("espérer"), std::string::npos);
+    noted += shown ? 1 : 0;
+  }
+  EXPECT_EQ(noted, 7);
 }
