@@ -1,0 +1,175 @@
+// A test played through the real binary with one answer of each kind of mistake the drawn
+// items allow: each item's mistake line is read back from its detail panel and from the list,
+// and "Refaire mes erreurs" then opens a mountain run over exactly the items missed.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/AnswerMarking.h"
+#include "model/BankLoader.h"
+#include "model/ConjugationLine.h"
+#include "model/MistakeClassifier.h"
+#include "model/VerbGloss.h"
+#include "support/DriveClient.h"
+#include "support/DriveReadings.h"
+
+namespace {
+
+// The values of one key of every question in a `state` answer, in list order.
+std::vector<std::string> field(const std::string& state, const std::string& key, bool quoted) {
+  std::vector<std::string> out;
+  const std::string open = "\"" + key + "\":" + (quoted ? "\"" : "");
+  for (std::size_t at = state.find(open); at != std::string::npos; at = state.find(open, at)) {
+    at += open.size();
+    const std::size_t end = state.find_first_of(quoted ? "\"" : ",}", at);
+    out.push_back(state.substr(at, end - at));
+  }
+  return out;
+}
+
+std::string unquote(const std::string& json) {
+  return json.size() >= 2 ? json.substr(1, json.size() - 2) : json;
+}
+
+const std::map<std::string, std::string> kOtherAux = {
+    {"ai", "suis"},   {"as", "es"},       {"a", "est"},       {"avons", "sommes"},
+    {"avez", "êtes"}, {"ont", "sont"},    {"avais", "étais"}, {"avait", "était"},
+    {"avions", "étions"}, {"aviez", "étiez"}, {"avaient", "étaient"}};
+
+// An answer to `q` that makes the mistake `kind`, if the item allows one.
+std::optional<std::string> answerOfKind(MistakeKind kind, const PreguntaExamen& q, const Verbo& v) {
+  const std::string form = DisplayForm(SplitConjugationLine(q.info).verbo);
+  std::size_t person = 0;
+  const Conjugacion* own = nullptr;
+  for (const Conjugacion& c : v.tenses())
+    for (std::size_t k = 0; k < c.tiempos.size(); ++k)
+      if (c.forma == q.forma && c.tiempos[k] == q.info) own = &c, person = k;
+  auto formOf = [](const std::string& line) { return DisplayForm(SplitConjugationLine(line).verbo); };
+  const bool compound = q.forma == FormaVerbal::PASSÉ_COMPOSÉ || q.forma == FormaVerbal::PLUS_QUE_PARFAIT;
+  switch (kind) {
+    case MistakeKind::Empty: return "";
+    case MistakeKind::Other: return "zzz";
+    case MistakeKind::Ending:
+      if (form.size() >= 3 && form.find(' ') == std::string::npos) return form + "x";
+      return std::nullopt;
+    case MistakeKind::Accent:
+      for (const char* letter : {"é", "è", "ê", "â", "î", "ô", "û"})
+        if (std::size_t at = form.find(letter); at != std::string::npos)
+          return form.substr(0, at) + "e" + form.substr(at + 2);
+      return std::nullopt;
+    case MistakeKind::Agreement:
+      if (compound) return form + "s";
+      return std::nullopt;
+    case MistakeKind::Auxiliary:
+      if (compound)
+        if (auto it = kOtherAux.find(form.substr(0, form.find(' '))); it != kOtherAux.end())
+          return it->second + form.substr(form.find(' '));
+      return std::nullopt;
+    case MistakeKind::OtherPerson:
+      if (own)
+        for (const std::string& line : own->tiempos)
+          if (line.size() >= 3 && !IsRightAnswer(formOf(line), q.info)) return formOf(line);
+      return std::nullopt;
+    case MistakeKind::OtherTense:
+      for (const Conjugacion& c : v.tenses())
+        if (c.forma != q.forma && person < c.tiempos.size() && c.tiempos[person].size() >= 3 &&
+            !IsRightAnswer(formOf(c.tiempos[person]), q.info))
+          return formOf(c.tiempos[person]);
+      return std::nullopt;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
+  const FichaFichaSciptableObject bank =
+      loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
+  DriveClient app({"--seed", "5"});
+  for (const char* step : {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
+    ASSERT_EQ(app.send(step), "ok") << step;
+  ASSERT_EQ(app.send("frame"), "ok");
+  const std::string state = app.value("state");
+  const auto infos = field(state, "info", true), verbs = field(state, "verbo", true),
+             formas = field(state, "forma", false);
+  ASSERT_GE(infos.size(), 20u);
+
+  // One item per kind the drawn items allow, in this order; the rest typed right.
+  std::vector<MistakeKind> wanted = {MistakeKind::Empty,     MistakeKind::Auxiliary,
+                                     MistakeKind::Agreement, MistakeKind::Accent,
+                                     MistakeKind::OtherPerson, MistakeKind::OtherTense,
+                                     MistakeKind::Ending,    MistakeKind::Other};
+  std::vector<std::string> lines(20), typed(20);
+  std::set<MistakeKind> covered;
+  std::vector<int> missed;
+  for (int i = 0; i < 20; ++i) {
+    const PreguntaExamen q{static_cast<FormaVerbal>(std::stoi(formas[i])), verbs[i], infos[i]};
+    const Verbo* v = FindVerb(bank, q.verbo);
+    ASSERT_NE(v, nullptr);
+    std::string answer = DisplayForm(SplitConjugationLine(q.info).verbo);
+    for (MistakeKind kind : wanted) {
+      if (covered.count(kind)) continue;
+      const auto made = answerOfKind(kind, q, *v);
+      if (!made) continue;
+      const Mistake m = ClassifyMistake(*made, q, bank);
+      if (m.kind != kind) continue;
+      answer = *made;
+      lines[static_cast<std::size_t>(i)] = m.french;
+      covered.insert(kind);
+      missed.push_back(i);
+      break;
+    }
+    typed[static_cast<std::size_t>(i)] = answer;
+    ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(app.send("tap campoInput"), "ok");
+    if (!answer.empty()) ASSERT_EQ(app.send("type " + answer), "ok");
+  }
+  EXPECT_GE(covered.size(), 7u) << "the drawn items allow too few kinds";
+
+  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
+  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
+  for (int i : missed) {
+    ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(i)), "ok");
+    EXPECT_EQ(unquote(app.value("get errorRespuesta text")), lines[static_cast<std::size_t>(i)]) << i;
+    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+  }
+  ASSERT_EQ(app.send("tap \"Voir la liste\""), "ok");
+  for (int i : missed)
+    EXPECT_EQ(unquote(app.value("get parentLista/" + std::to_string(i) + "/3 text")),
+              lines[static_cast<std::size_t>(i)])
+        << i;
+  ASSERT_EQ(app.send("tap @verLista"), "ok");
+
+  // The same test played again: from its grade panel the redo runs exactly the missed items,
+  // as a mountain run, and adds no result to the one record of the test.
+  DriveClient again({"--seed", "5"});
+  for (const char* step : {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
+    ASSERT_EQ(again.send(step), "ok") << step;
+  ASSERT_EQ(again.send("frame"), "ok");
+  ASSERT_EQ(infoLines(again.value("state")), infos);
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_EQ(again.send("tap topos[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(again.send("tap campoInput"), "ok");
+    if (!typed[static_cast<std::size_t>(i)].empty())
+      ASSERT_EQ(again.send("type " + typed[static_cast<std::size_t>(i)]), "ok");
+  }
+  ASSERT_EQ(again.send("tap @CorregirPulsado"), "ok");
+  ASSERT_EQ(again.send("tap @corregirConfirmado"), "ok");
+  const std::string prefs = again.value("prefs");
+  ASSERT_EQ(again.send("tap \"Refaire mes erreurs\""), "ok");
+  EXPECT_EQ(again.value("scene"), "\"EtapeMontagneScene\"");
+  std::vector<std::string> pool = infoLines(again.value("state"));
+  std::vector<std::string> expected;
+  for (int i : missed) expected.push_back(infos[static_cast<std::size_t>(i)]);
+  std::sort(pool.begin(), pool.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(pool, expected);
+  EXPECT_EQ(again.value("prefs"), prefs);
+}
