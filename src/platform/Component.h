@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -84,6 +85,10 @@ class Component {
   // Every frame while shown, with the frame's elapsed seconds.
   virtual void everyFrame(float /*seconds*/) {}
   virtual bool wantsFrames() const { return false; }
+  // For a component that wants frames: seconds until its next frame has something to do (0
+  // while it moves), or nothing while it only reacts to changes. A settled screen sleeps until
+  // input or the nearest such moment.
+  virtual std::optional<float> nextFrameIn() const { return std::nullopt; }
 
   bool started() const { return started_; }
 

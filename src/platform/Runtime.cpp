@@ -152,6 +152,7 @@ void Runtime::startComponents() {
 }
 
 void Runtime::frame(float seconds) {
+  const std::uint64_t revisionBefore = uiRevision_;
   ++frameCount_;
   startComponents();
   std::uint64_t serial = screenSerial_;
@@ -186,6 +187,24 @@ void Runtime::frame(float seconds) {
     markUiChanged();
   }
   layout();
+  lastFrameChanged_ = uiRevision_ != revisionBefore;
+  lastFrameRevision_ = uiRevision_;
+}
+
+std::optional<float> Runtime::nextFrameIn() const {
+  // A change settles over frames: per-frame components answer it on the next one.
+  if (lastFrameChanged_ || uiRevision_ != lastFrameRevision_ || pending_ || motion_.any())
+    return 0.0f;
+  std::optional<float> due;
+  auto sooner = [&due](float at) { due = due ? std::min(*due, at) : at; };
+  for (const DelayedStep& step : steps_) sooner(std::max(0.0f, step.remaining));
+  for (auto& r : roots_)
+    forEachShown(*r, [&](Object& o) {
+      for (auto& c : o.components())
+        if (c->wantsFrames())
+          if (auto at = c->nextFrameIn()) sooner(std::max(0.0f, *at));
+    });
+  return due;
 }
 
 void Runtime::startDelayedStep(Component& owner, float wait, std::function<void()> resume) {

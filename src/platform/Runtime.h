@@ -92,6 +92,11 @@ class Runtime {
   Motion& motion() { return motion_; }
   const Motion& motion() const { return motion_; }
   std::uint64_t frameCount() const { return frameCount_; }
+  // When the screen next needs a frame, in seconds: 0 while something moves, after a frame
+  // that changed what is drawn and after any change since the last frame; else the nearest due
+  // moment of a delayed step or of a component that wants frames (the countdown's next shown
+  // second); nothing on a settled screen, which only input can change.
+  std::optional<float> nextFrameIn() const;
 
   // --- delayed steps -----------------------------------------------------------------------
   // Runs `resume` once `wait` seconds have passed, at the earliest on the next frame. The step
@@ -181,6 +186,8 @@ class Runtime {
   int width_ = 1080, height_ = 1920;
   std::uint64_t uiRevision_ = 1;
   std::uint64_t laidOutRevision_ = 0;
+  std::uint64_t lastFrameRevision_ = 0;  // uiRevision_ when the last frame ended
+  bool lastFrameChanged_ = true;         // that frame changed something: the next one may too
   InputField* focused_ = nullptr;
   std::uint64_t focusAsked_ = 0;  // counts focus() calls, to tell whether a handler made one
   // Pointer tracking for drags and flicks.

@@ -21,6 +21,10 @@ class ScrollView : public ComponentOf<ScrollView> {
   void stop() { velocity_ = 0; }
   bool wantsFrames() const override { return true; }
   void everyFrame(float seconds) override;
+  // A flick moves on every frame until it stops.
+  std::optional<float> nextFrameIn() const override {
+    return velocity_ != 0 ? std::optional<float>(0.0f) : std::nullopt;
+  }
 
  private:
   Object* content_ = nullptr;

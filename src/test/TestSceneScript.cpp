@@ -1,5 +1,7 @@
 #include "test/TestSceneScript.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -92,6 +94,14 @@ void TestSceneScript::everyFrame(float seconds) {
   tiempoTxt->setText(formatMinutesSeconds(timeLeft));
   // The last minute shows in the countdown's colour, so a glance says time is nearly up.
   if (auto* pill = temporizador->get<Image>()) pill->setColor(timeLeft < 60 ? kLastMinute : kInk);
+}
+
+std::optional<float> TestSceneScript::nextFrameIn() const {
+  if (timeLeft < -5 || pause) return std::nullopt;
+  // The shown seconds drop fractions: the text changes once the time falls below the whole
+  // second it shows. Waking a hair later makes sure that frame sees the new second.
+  constexpr float kPastTheSecond = 0.002f;
+  return timeLeft - std::floor(std::max(0.0f, timeLeft)) + kPastTheSecond;
 }
 
 void TestSceneScript::unSelectTopos() {

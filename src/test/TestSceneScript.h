@@ -29,6 +29,8 @@ class TestSceneScript : public ComponentOf<TestSceneScript> {
   void screenOpened() override;
   bool wantsFrames() const override { return true; }
   void everyFrame(float seconds) override;
+  // The countdown's next shown second (or the time-out), while it runs.
+  std::optional<float> nextFrameIn() const override;
 
   // --- answering ---------------------------------------------------------------------------
   void ShowPregunta();

@@ -244,6 +244,40 @@ TEST_F(FixtureScreens, DelayedStepsResumeNextFrameAndDieWithTheirScreen) {
   EXPECT_EQ(rt.pendingSteps(), 0u);
 }
 
+// A settled screen with a delayed step sleeps until the step is due, and no longer.
+TEST_F(FixtureScreens, TheNextFrameIsDueWithTheNearestDelayedStep) {
+  write("Main", kMain);
+  write("Other", "objects:\n  - name: Canvas\n");
+  Running app(registry_, root_, {"Main", "Other"});
+  Runtime& rt = *app.runtime;
+  for (int i = 0; i < 30 && rt.nextFrameIn(); ++i) rt.frame(0.016f);
+  ASSERT_EQ(rt.nextFrameIn(), std::nullopt);
+
+  int resumed = 0;
+  rt.startDelayedStep(app.probe(), 2.0f, [&] { ++resumed; });
+  rt.startDelayedStep(app.probe(), 0.5f, [&] { ++resumed; });
+  rt.frame(0.1f);
+  auto due = rt.nextFrameIn();
+  ASSERT_TRUE(due);
+  EXPECT_NEAR(*due, 0.4f, 1e-4);
+  rt.frame(*due);
+  EXPECT_EQ(resumed, 1);
+  due = rt.nextFrameIn();
+  ASSERT_TRUE(due);
+  EXPECT_NEAR(*due, 1.5f, 1e-4);
+  rt.frame(*due);
+  EXPECT_EQ(resumed, 2);
+  EXPECT_EQ(rt.nextFrameIn(), std::nullopt);
+
+  // Steps die with their screen, and so does their due moment.
+  rt.startDelayedStep(app.probe(), 3.0f, [&] { ++resumed; });
+  rt.openScreen("Other");
+  rt.applyPendingScreen();
+  for (int i = 0; i < 30 && rt.nextFrameIn(); ++i) rt.frame(0.016f);
+  EXPECT_EQ(rt.nextFrameIn(), std::nullopt);
+  EXPECT_EQ(resumed, 2);
+}
+
 TEST_F(FixtureScreens, OpeningAScreenWithoutLayoutLogsAndStays) {
   write("Main", kMain);
   Running app(registry_, root_, {"Main", "Missing"});

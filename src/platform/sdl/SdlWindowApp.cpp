@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindowApp.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@
 #include "platform/sdl/SdlRenderer.h"
 
 namespace {
+
+// The longest a settled screen sleeps without looking at its events.
+constexpr double kLongestSleepMs = 1000.0;
 
 int noDisplay(const char* error) {
   std::fprintf(stderr,
@@ -166,6 +170,7 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   fingerDown_ = false;
   firstFrameLogged_ = false;
   lastFrame_ = SDL_GetPerformanceCounter();
+  slept_ = false;
   turnStart_ = lastFrame_;
   running_ = true;
   return 0;
@@ -260,7 +265,10 @@ void SdlWindowApp::frame() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   float seconds = static_cast<float>(static_cast<double>(now - lastFrame_) / frequency);
   lastFrame_ = now;
-  runtime_->frame(std::min(seconds, 0.25f));
+  // A long gap between moving frames is a stall: motion jumps at most a quarter second. A gap
+  // the loop slept through on purpose is real time the countdown and delayed steps must see.
+  runtime_->frame(slept_ ? seconds : std::min(seconds, 0.25f));
+  slept_ = false;
 }
 
 bool SdlWindowApp::present() {
@@ -278,15 +286,24 @@ bool SdlWindowApp::present() {
 }
 
 void SdlWindowApp::waitForNextTurn(bool presented) {
-  // With vsync a present waits for the display; otherwise, and on frames with nothing new,
-  // the loop waits out the rest of the frame, waking early for input.
-  if (vsync_ && presented) return;
+  const std::optional<float> due = runtime_->nextFrameIn();
+  const bool moving = due && *due <= 0;
+  // With vsync a present of a moving screen waits for the display; otherwise the frame rate
+  // is the cap: the loop waits out at least the rest of the frame, waking early for input.
+  if (moving && vsync_ && presented) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   int rate = options_.display ? options_.display->targetFrameRate() : 60;
   double frame = 1.0 / std::max(1, rate);
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - turnStart_) / frequency;
-  int waitMs = static_cast<int>((frame - spent) * 1000.0);
-  if (waitMs > 0) SDL_WaitEventTimeout(nullptr, waitMs);
+  double waitMs = (frame - spent) * 1000.0;
+  if (!moving) {
+    // A settled screen sleeps until input or its next due moment. The sleep is cut at a
+    // second so that a quit asked by a signal just before it is still seen promptly.
+    const double dueMs = due ? std::ceil(static_cast<double>(*due) * 1000.0) : kLongestSleepMs;
+    waitMs = std::max(waitMs, std::min(dueMs, kLongestSleepMs));
+    slept_ = true;
+  }
+  if (waitMs >= 1) SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
 }
 
 void SdlWindowApp::close() {

@@ -63,7 +63,9 @@ class SdlWindowApp {
   void frame();
   // Draws and presents the screen if anything changed since the last present; true if it did.
   bool present();
-  // Waits out the rest of the frame unless a vsynced present already did, waking for input.
+  // While something moves: waits out the rest of the frame unless a vsynced present already
+  // did. On a settled screen: sleeps until input or the runtime's next due moment, and the
+  // next frame gets the whole time slept.
   void waitForNextTurn(bool presented);
   void close();
 
@@ -98,4 +100,5 @@ class SdlWindowApp {
   SDL_FingerID finger_ = 0;
   Uint64 lastFrame_ = 0;
   Uint64 turnStart_ = 0;
+  bool slept_ = false;  // the last wait was a settled screen's sleep
 };
