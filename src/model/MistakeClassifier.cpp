@@ -451,6 +451,20 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     if (bare(want) == bare(whole)) return accentMistake(whole, want);
   }
 
+  // Another tense's form of the same person, its accent missed as well ("etes" for étiez).
+  if (verb && place.person >= 0)
+    for (const Conjugacion& tense : verb->tenses()) {
+      const auto k = static_cast<std::size_t>(place.person);
+      if (tense.forma == q.forma || k >= tense.tiempos.size() || tense.tiempos[k].size() < 3)
+        continue;
+      for (const std::string& other : normalizedForms(tense.tiempos[k]))
+        if (bare(decode(other)) == bare(whole))
+          return {MistakeKind::OtherTense,
+                  quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma) +
+                      ", sans son accent (" + quoted(ShownText(other)) + ")",
+                  ""};
+    }
+
   for (const std::string& accepted : expected) {
     const auto [wantHead, wantLast] = lastWordSplit(accepted);
     if (wantHead != typedHead) continue;

@@ -61,6 +61,10 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
       {"être", F::PASSÉ_COMPOSÉ, 1, "tu avais été", K::OtherTense,
        "«" + kNb + "avais été" + kNb + "»" + kNb + ": c’est le plus-que-parfait", false},
       {"parler", F::PRÉSENT, 0, "parlions", K::OtherTense, "", false},
+      {"être", F::IMPARFAIT, 4, "etes", K::OtherTense,
+       "«" + kNb + "etes" + kNb + "»" + kNb + ": c’est le présent, sans son accent («" + kNb +
+           "êtes" + kNb + "»)",
+       false},
       // Another person of the same tense; usted read as il.
       {"parler", F::PRÉSENT, 0, "parles", K::OtherPerson,
        "«" + kNb + "parles" + kNb + "»" + kNb + ": c’est la forme de «" + kNb + "tu" + kNb + "»",
