@@ -2,7 +2,11 @@
 // records. The goal is well under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "model/BankLoader.h"
+#include "model/YamlItem.h"
 
 namespace {
 
@@ -16,6 +20,29 @@ void BM_LoadBundledBank(benchmark::State& state) {
   state.SetLabel("bundled bank");
 }
 BENCHMARK(BM_LoadBundledBank)->Unit(benchmark::kMillisecond);
+
+std::string bankText() {
+  std::ifstream in(kBankPath, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The YAML alone, through each reader: libyaml reads a well-formed bank, yaml-cpp re-reads a
+// malformed one for its messages.
+void BM_BankYamlLibyaml(benchmark::State& state) {
+  const std::string text = bankText();
+  for (auto _ : state) benchmark::DoNotOptimize(YamlItem::parseQuickly(text));
+  state.SetLabel("libyaml");
+}
+BENCHMARK(BM_BankYamlLibyaml)->Unit(benchmark::kMillisecond);
+
+void BM_BankYamlYamlCpp(benchmark::State& state) {
+  const std::string text = bankText();
+  for (auto _ : state) benchmark::DoNotOptimize(YamlItem::parse(text));
+  state.SetLabel("yaml-cpp");
+}
+BENCHMARK(BM_BankYamlYamlCpp)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libsqlite3-dev libyaml-cpp-dev libutf8proc-dev
+  libsqlite3-dev libyaml-cpp-dev libyaml-dev libutf8proc-dev
   libespeak-ng-dev espeak-ng-data
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

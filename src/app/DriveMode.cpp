@@ -109,7 +109,7 @@ int DriveMode::run(std::istream& in, std::ostream& out) {
   // Without its home screen the app has nothing to play: say why instead of answering.
   if (runtime_->screenName().empty()) {
     std::cerr << "tempora: cannot open the home screen: "
-              << (log_.lines.empty() ? std::string("no layout") : log_.lines.back().second) << "\n";
+              << (log_.lastLine().empty() ? std::string("no layout") : log_.lastLine()) << "\n";
     return 1;
   }
   std::string line;
@@ -313,10 +313,9 @@ DriveMode::Answer DriveMode::prefsCommand(const std::string&) {
 
 DriveMode::Answer DriveMode::logCommand(const std::string&) {
   std::string v = "[";
-  for (std::size_t i = logRead_; i < log_.lines.size(); ++i)
-    v += (i > logRead_ ? "," : "") + std::string("[") + json::quote(log_.lines[i].first) + "," +
-         json::quote(log_.lines[i].second) + "]";
-  logRead_ = log_.lines.size();
+  for (const DriveLog::Line& l : log_.take())
+    v += (v.size() > 1 ? "," : "") + std::string("[") + json::quote(l.first) + "," +
+         json::quote(l.second) + "]";
   return Answer::ok(v + "]");
 }
 

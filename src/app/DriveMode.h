@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/DriveLog.h"
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
 #include "platform/Log.h"
@@ -88,8 +89,7 @@ class DriveMode {
   Screenshot screenshot_;
   std::string storeDir_;
   bool removeStore_ = false;
-  RecordingLog log_;
-  std::size_t logRead_ = 0;
+  DriveLog log_;
   std::unique_ptr<Random> random_;
   std::unique_ptr<Clock> clock_;
   RecordingSoundPlayer sound_;

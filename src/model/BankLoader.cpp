@@ -3,6 +3,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "model/Nfc.h"
@@ -148,7 +149,8 @@ FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fi
   locations.firstDecomposedLine = 0;
   YamlItem root;
   try {
-    root = YamlItem::parse(text);
+    std::optional<YamlItem> quick = YamlItem::parseQuickly(text);
+    root = quick ? std::move(*quick) : YamlItem::parse(text);
   } catch (const YamlItemError& error) {
     throw BankLoadError(fileName + ":" + std::to_string(error.line) +
                         ": not valid YAML: " + error.what);

@@ -2,6 +2,7 @@
 // A light tree of one YAML document, built from yaml-cpp's parser events. The bank is read
 // through it instead of YAML::Node, whose node graph costs more than the parsing itself.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ struct YamlItem {
   // Parses the first document of `text`; throws YamlItemError on a syntax error, an alias
   // or a second document.
   static YamlItem parse(std::string_view text);
+  // The same tree, read faster where libyaml is built in; nothing when the text holds a fault
+  // or anything read differently (empty values, anchors, tags): parse() then gives the message.
+  static std::optional<YamlItem> parseQuickly(std::string_view text);
 
   bool isMap() const { return kind == Kind::Map; }
   bool isSequence() const { return kind == Kind::Sequence; }

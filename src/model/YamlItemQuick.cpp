@@ -1,0 +1,107 @@
+// The bank's YAML read by libyaml, several times faster than yaml-cpp's parser. It gives up on
+// anything it cannot read exactly as YamlItem::parse would (a fault, an empty or null value,
+// whose line yaml-cpp marks at its indicator, an anchor, alias or tag, a second document,
+// nesting deeper than any bank needs, which yaml-cpp may refuse):
+// the caller then reads the text again with parse(), which gives every message and line.
+#include "model/YamlItem.h"
+
+#if TEMPORA_LIBYAML
+#include <yaml.h>
+#endif
+
+namespace {
+
+#if TEMPORA_LIBYAML
+bool isNullScalar(const yaml_event_t& e) {
+  if (e.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+  const std::string_view v(reinterpret_cast<const char*>(e.data.scalar.value),
+                           e.data.scalar.length);
+  return v.empty() || v == "~" || v == "null" || v == "Null" || v == "NULL";
+}
+
+// A verb's lines sit four levels down; yaml-cpp refuses nesting far deeper than this.
+constexpr std::size_t kDeepest = 32;
+
+class QuickReader {
+ public:
+  explicit QuickReader(std::string_view text) {
+    yaml_parser_initialize(&parser_);
+    yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
+                                 text.size());
+  }
+  ~QuickReader() { yaml_parser_delete(&parser_); }
+  QuickReader(const QuickReader&) = delete;
+  QuickReader& operator=(const QuickReader&) = delete;
+
+  std::optional<YamlItem> read() {
+    std::vector<YamlItem> open;
+    std::optional<YamlItem> root;
+    int documents = 0;
+    for (;;) {
+      yaml_event_t e;
+      if (!yaml_parser_parse(&parser_, &e)) return std::nullopt;
+      const yaml_event_type_t type = e.type;
+      const int line = static_cast<int>(e.start_mark.line) + 1;
+      bool fine = true;
+      std::optional<YamlItem> done;
+      switch (type) {
+        case YAML_DOCUMENT_START_EVENT:
+          fine = ++documents == 1;
+          break;
+        case YAML_ALIAS_EVENT:
+          fine = false;
+          break;
+        case YAML_SCALAR_EVENT:
+          fine = !e.data.scalar.anchor && !e.data.scalar.tag && !isNullScalar(e);
+          if (fine)
+            done = YamlItem{YamlItem::Kind::Scalar, line,
+                            std::string(reinterpret_cast<const char*>(e.data.scalar.value),
+                                        e.data.scalar.length),
+                            {}};
+          break;
+        case YAML_SEQUENCE_START_EVENT:
+          fine = !e.data.sequence_start.anchor && !e.data.sequence_start.tag;
+          open.push_back(YamlItem{YamlItem::Kind::Sequence, line, {}, {}});
+          break;
+        case YAML_MAPPING_START_EVENT:
+          fine = !e.data.mapping_start.anchor && !e.data.mapping_start.tag;
+          open.push_back(YamlItem{YamlItem::Kind::Map, line, {}, {}});
+          break;
+        case YAML_SEQUENCE_END_EVENT:
+        case YAML_MAPPING_END_EVENT:
+          done = std::move(open.back());
+          open.pop_back();
+          break;
+        default:
+          break;
+      }
+      yaml_event_delete(&e);
+      if (!fine || open.size() > kDeepest) return std::nullopt;
+      if (done) {
+        if (open.empty())
+          root = std::move(*done);
+        else
+          open.back().children.push_back(std::move(*done));
+      }
+      if (type == YAML_STREAM_END_EVENT) break;
+    }
+    // An empty document is a null one: parse() says so with its own line.
+    if (!root) return std::nullopt;
+    return root;
+  }
+
+ private:
+  yaml_parser_t parser_;
+};
+#endif
+
+}  // namespace
+
+std::optional<YamlItem> YamlItem::parseQuickly(std::string_view text) {
+#if TEMPORA_LIBYAML
+  return QuickReader(text).read();
+#else
+  (void)text;
+  return std::nullopt;
+#endif
+}

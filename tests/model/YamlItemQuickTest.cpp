@@ -1,0 +1,80 @@
+// The bank read by libyaml gives the tree yaml-cpp's reader gives, item for item and line for
+// line, or gives up so that the slower reader gives the message.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "model/YamlItem.h"
+
+namespace {
+
+// The first difference between two trees, or "" when they are the same.
+std::string difference(const YamlItem& a, const YamlItem& b, const std::string& where = "root") {
+  if (a.kind != b.kind) return where + ": kinds differ";
+  if (a.line != b.line)
+    return where + ": line " + std::to_string(a.line) + " vs " + std::to_string(b.line);
+  if (a.text != b.text) return where + ": '" + a.text + "' vs '" + b.text + "'";
+  if (a.children.size() != b.children.size()) return where + ": child counts differ";
+  for (std::size_t i = 0; i < a.children.size(); ++i) {
+    std::string d = difference(a.children[i], b.children[i], where + "/" + std::to_string(i));
+    if (!d.empty()) return d;
+  }
+  return "";
+}
+
+#if TEMPORA_LIBYAML_IN_TESTS
+constexpr bool kQuickBuiltIn = true;
+#else
+constexpr bool kQuickBuiltIn = false;
+#endif
+
+}  // namespace
+
+TEST(QuickYaml, TheRealBankReadsTheSameThroughBothReaders) {
+  std::ifstream in(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  ASSERT_GT(text.str().size(), 10000u);
+  std::optional<YamlItem> quick = YamlItem::parseQuickly(text.str());
+  if (!kQuickBuiltIn) GTEST_SKIP() << "built without libyaml";
+  ASSERT_TRUE(quick);
+  EXPECT_EQ(difference(*quick, YamlItem::parse(text.str())), "");
+}
+
+TEST(QuickYaml, EveryShapeReadsTheSameOrIsLeftToTheFullReader) {
+  if (!kQuickBuiltIn) GTEST_SKIP() << "built without libyaml";
+  struct Case {
+    const char* text;
+    bool quick;  // libyaml reads it itself
+  };
+  const Case cases[] = {
+      {"verbs:\n  - name: parler\n    group: acabaEr\n", true},
+      {"a: [x, y, {b: c}]\n", true},                        // flow collections
+      {"a: \"quoted: text\"\nb: 'single ''q'''\n", true},   // quoted scalars
+      {"a: |\n  two\n  lines\nb: >\n  folded\n  text\n", true},  // block scalars
+      {"# a comment\n\na:\n  - 1\n  -   2\n", true},
+      {"a: été\nb: \"\\u00e9\"\n", true},                    // UTF-8 and escapes
+      {"a: 1\n...\n", true},                                // one document, ended
+      {"- x\n- - y\n  - z\n", true},                        // nested sequences
+      {"a:\nb: 1\n", false},                                // an empty value
+      {"a: ~\n", false},                                    // a null
+      {"a: &x 1\nb: *x\n", false},                          // anchor and alias
+      {"a: !tag 1\n", false},                               // a tag
+      {"a: 1\n---\nb: 2\n", false},                         // a second document
+      {"a: [1, 2\n", false},                                // a syntax fault
+      {"a: 1\n a: 2\n", false},                             // bad indentation
+      {"", false},                                          // nothing at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::optional<YamlItem> quick = YamlItem::parseQuickly(c.text);
+    EXPECT_EQ(quick.has_value(), c.quick);
+    if (quick) EXPECT_EQ(difference(*quick, YamlItem::parse(c.text)), "");
+  }
+  // Nesting deeper than a bank needs is left to the full reader and its own limit.
+  EXPECT_FALSE(YamlItem::parseQuickly("a: " + std::string(200, '[') + std::string(200, ']')));
+}
