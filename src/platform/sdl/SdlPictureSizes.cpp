@@ -7,6 +7,7 @@
 
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
+#include "platform/sdl/PngHeader.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SvgDocument.h"
 
@@ -28,6 +29,9 @@ Vec2 SdlPictureSizes::nativeSize(const Picture& picture) {
       size = *s;
     else
       log_.error("picture " + *path + " declares no size (taken as 100 x 100)");
+  } else if (auto png = pngSize(*path)) {
+    // The header says it: the picture is decoded once, when it is drawn.
+    size = *png;
   } else if (SurfaceHandle s{IMG_Load(path->c_str())}) {
     size = {static_cast<float>(s->w), static_cast<float>(s->h)};
   } else {

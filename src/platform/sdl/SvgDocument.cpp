@@ -1,7 +1,9 @@
 #include "platform/sdl/SvgDocument.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <regex>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -14,11 +16,52 @@ bool rootTag(const std::string& text, std::size_t& begin, std::size_t& end) {
   return end != std::string::npos;
 }
 
-std::optional<std::string> attribute(const std::string& tag, const std::string& name) {
-  std::regex re("(^|\\s)" + name + "\\s*=\\s*(\"([^\"]*)\"|'([^']*)')");
-  std::smatch m;
-  if (!std::regex_search(tag, m, re)) return std::nullopt;
-  return m[3].matched ? m[3].str() : m[4].str();
+// One attribute of a tag: where it stands in the tag, [begin, end), its name and its value.
+struct TagAttribute {
+  std::size_t begin, end;
+  std::string_view name, value;
+};
+
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The attributes of an opening tag's text, in order; a stray character is skipped. Read by
+// hand: a regular expression per attribute cost more than the rest of reading the picture.
+std::vector<TagAttribute> attributes(std::string_view tag) {
+  std::vector<TagAttribute> out;
+  std::size_t i = 0;
+  const std::size_t n = tag.size();
+  auto skipSpace = [&] {
+    while (i < n && isSpace(tag[i])) ++i;
+  };
+  while (i < n) {
+    skipSpace();
+    const std::size_t begin = i;
+    while (i < n && !isSpace(tag[i]) && tag[i] != '=' && tag[i] != '/' && tag[i] != '>') ++i;
+    if (i == begin) {
+      ++i;
+      continue;
+    }
+    const std::string_view name = tag.substr(begin, i - begin);
+    skipSpace();
+    if (i >= n || tag[i] != '=') continue;
+    ++i;
+    skipSpace();
+    if (i >= n || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const char quote = tag[i++];
+    const std::size_t close = tag.find(quote, i);
+    if (close == std::string_view::npos) break;
+    out.push_back({begin, close + 1, name, tag.substr(i, close - i)});
+    i = close + 1;
+  }
+  return out;
+}
+
+std::optional<std::string> attribute(std::string_view tag, std::string_view name) {
+  for (const TagAttribute& a : attributes(tag))
+    if (a.name == name) return std::string(a.value);
+  return std::nullopt;
 }
 
 // A length in user units; "px" or no unit only (percentages give nothing).
@@ -41,7 +84,8 @@ std::optional<Vec2> SvgDocument::nativeSize() const {
   auto w = length(attribute(tag, "width")), h = length(attribute(tag, "height"));
   if (w && h) return Vec2{*w, *h};
   if (auto box = attribute(tag, "viewBox")) {
-    std::string s = std::regex_replace(*box, std::regex(","), " ");
+    std::string s = *box;
+    std::replace(s.begin(), s.end(), ',', ' ');
     char* p = s.data();
     std::strtof(p, &p);  // min-x and min-y do not change the size
     std::strtof(p, &p);
@@ -63,9 +107,11 @@ std::string SvgDocument::sizedTo(int w, int h) const {
     if (auto n = nativeSize())
       tag += " viewBox=\"0 0 " + std::to_string(n->x) + " " + std::to_string(n->y) + "\"";
   }
-  static const std::regex sizing(
-      "(^|\\s)(width|height|preserveAspectRatio)\\s*=\\s*(\"[^\"]*\"|'[^']*')");
-  tag = std::regex_replace(tag, sizing, "$1");
+  // The picture's own sizing goes; the exact pixels below replace it.
+  const std::vector<TagAttribute> all = attributes(tag);
+  for (auto a = all.rbegin(); a != all.rend(); ++a)
+    if (a->name == "width" || a->name == "height" || a->name == "preserveAspectRatio")
+      tag.erase(a->begin, a->end - a->begin);
   tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) +
          "\" preserveAspectRatio=\"none\"";
   if (selfClosing) tag += "/";
