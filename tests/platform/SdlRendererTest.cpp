@@ -230,32 +230,36 @@ TEST(SdlRendererWindow, ANewScreenCrossFadesOverTheOldOnesLastPicture) {
       for (int x = 0; x < kW; x += 8) out.push_back(pixel(surface.get(), x, y));
     return out;
   };
-  app.open("MainScene");
-  for (int i = 0; i < 20; ++i) app.frame();
-  const std::vector<Rgb> before = picture();
-  app.open("ResultadosScene");
-  app.frame();
-  const std::vector<Rgb> during = picture();
-  for (int i = 0; i < 20; ++i) app.frame();
-  const std::vector<Rgb> after = picture();
-
   // One frame into the fade: mostly the old picture, a quarter of the new one.
   const float shown =
       1 - std::pow(1 - (1.0f / 60.0f) / Motion::duration(Motion::Kind::ScreenFade), 3.0f);
   auto mix = [&](int a, int b) {
     return static_cast<int>(std::lround(a * (1 - shown) + b * shown));
   };
-  int compared = 0, matched = 0;
-  for (std::size_t i = 0; i < before.size(); ++i) {
-    const Rgb& a = before[i];
-    const Rgb& b = after[i];
-    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 120) continue;
-    if (near(a, kBackground, 40)) continue;  // there a fade from the background would look alike
-    ++compared;
-    matched += near(during[i], {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)}, 12);
+  app.open("MainScene");
+  for (int i = 0; i < 20; ++i) app.frame();
+  std::vector<Rgb> before = picture();
+  // The two frames trade places at each change: every fade blends as the first one does.
+  for (const char* next : {"ResultadosScene", "MainScene", "VerbSelectorConsultaScene"}) {
+    SCOPED_TRACE(next);
+    app.open(next);
+    app.frame();
+    const std::vector<Rgb> during = picture();
+    for (int i = 0; i < 20; ++i) app.frame();
+    const std::vector<Rgb> after = picture();
+    int compared = 0, matched = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const Rgb& a = before[i];
+      const Rgb& b = after[i];
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 120) continue;
+      if (near(a, kBackground, 40)) continue;  // there a fade from the background looks alike
+      ++compared;
+      matched += near(during[i], {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)}, 12);
+    }
+    ASSERT_GT(compared, 50);
+    EXPECT_GT(matched, compared * 9 / 10) << matched << " of " << compared;
+    before = after;
   }
-  ASSERT_GT(compared, 50);
-  EXPECT_GT(matched, compared * 9 / 10) << matched << " of " << compared;
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ const sizes = [
 ];
 const screens = [
   { name: 'home', taps: [], scene: 'MainScene' },
+  { name: 'verbs', taps: ['@goToVerbos', '@goToVerbs(2)'], scene: 'VerbSelectorConsultaScene' },
   { name: 'aller', taps: ['@goToVerbos', '@goToVerbs(2)', '"aller"'], scene: 'VisorVerboConsultaScene' },
   { name: 'training-setup', taps: ['@goToEntrenamiento'], scene: 'SelectorUnoEntretaimentScene' },
 ];

@@ -97,6 +97,9 @@ bool SdlRenderer::draw(Runtime& runtime) {
   fadeFrom_ = nullptr;
   if (framed) {
     SDL_SetRenderTarget(renderer_, nullptr);
+    // The frame replaces the window's picture outright: a page's canvas is cleared between
+    // frames, so anything blended over it would be blended over black.
+    SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
   }
   valid_ = true;
@@ -124,8 +127,6 @@ bool SdlRenderer::prepareFrames(int w, int h) {
     previous_.reset();
     return false;
   }
-  SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
-  SDL_SetTextureBlendMode(previous_.get(), SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -164,6 +165,8 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
     // The old screen's last picture fades out over the new one; without it, the new screen comes
     // up out of the background.
     if (fadeFrom_) {
+      // The two frames swap roles at each screen change, so each copy sets its own blending.
+      SDL_SetTextureBlendMode(fadeFrom_, SDL_BLENDMODE_BLEND);
       SDL_SetTextureAlphaMod(fadeFrom_, channel(1 - easeOut(*p)));
       SDL_RenderCopy(renderer_, fadeFrom_, nullptr, nullptr);
     } else {
