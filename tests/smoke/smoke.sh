@@ -6,25 +6,8 @@ app="$1"
 work=$(mktemp -d)
 trap 'kill ${app_pid:-0} ${xvfb_pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=":$(( 90 + RANDOM % 400 ))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-# A home of its own, so the learner's stored results are never touched.
-export HOME="$work/home" XDG_DATA_HOME="$work/data"
-mkdir -p "$HOME" "$XDG_DATA_HOME"
-SDL_AUDIODRIVER=dummy "$app" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-wid=""
-for _ in $(seq 100); do
-  wid=$(xdotool search --name '^Tempora$' 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "the window never appeared"; cat "$work/app.log"; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/window-under-xvfb.sh"
+start_window_under_xvfb "$app" 90
 sleep 1
 
 # A pixel in the lower left, where the home screen shows its plain background.

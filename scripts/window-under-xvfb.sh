@@ -1,0 +1,24 @@
+# Sourced by the smoke test and the idle benchmark: starts a virtual X display and the real app
+# in its window there, with a home of its own so the learner's stored results are never
+# touched. Needs $work (a scratch folder the caller removes, with a trap that kills $app_pid
+# and $xvfb_pid). Sets xvfb_pid, app_pid and wid (the window's id); exits when no window shows.
+start_window_under_xvfb() {
+  local app="$1" first_display="$2"
+  local display=":$(( first_display + RANDOM % 400 ))"
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY="$display"
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+  export HOME="$work/home" XDG_DATA_HOME="$work/data"
+  mkdir -p "$HOME" "$XDG_DATA_HOME"
+  SDL_AUDIODRIVER=dummy "$app" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  wid=""
+  for _ in $(seq 100); do
+    wid=$(xdotool search --name '^Tempora$' 2>/dev/null | head -n1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.1
+  done
+  [ -n "$wid" ] || { echo "the window never appeared"; cat "$work/app.log"; exit 1; }
+}
