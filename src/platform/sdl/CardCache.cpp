@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/sdl/ClippedCopy.h"
+#include "platform/sdl/RenderTargetScope.h"
 
 namespace {
 
@@ -13,27 +14,6 @@ constexpr int kMaxKeptPixels = 1 << 20;
 Uint32 packed(SDL_Color c) {
   return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
 }
-
-// Where a drawing into a piece's texture leaves the renderer: its target and clip as they were.
-class TargetScope {
- public:
-  explicit TargetScope(SDL_Renderer* r)
-      : renderer_(r), target_(SDL_GetRenderTarget(r)), clipped_(SDL_RenderIsClipEnabled(r)) {
-    SDL_RenderGetClipRect(r, &clip_);
-  }
-  ~TargetScope() {
-    SDL_SetRenderTarget(renderer_, target_);
-    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-  }
-  TargetScope(const TargetScope&) = delete;
-  TargetScope& operator=(const TargetScope&) = delete;
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* target_;
-  bool clipped_;
-  SDL_Rect clip_{0, 0, 0, 0};
-};
 
 }  // namespace
 
@@ -84,7 +64,7 @@ bool CardCache::keep(const CardLook& look, const PictureTexture& picture) {
 
 bool CardCache::build(Card& card, const CardLook& look, const PictureTexture& picture) {
   const int tw = picture.w, th = picture.h, corner = look.corner;
-  TargetScope scope(renderer_);
+  RenderTargetScope scope(renderer_);
   // The picture tinted once: every piece is cut from this copy.
   card.source = target(tw, th);
   if (!card.source || SDL_SetRenderTarget(renderer_, card.source.get()) != 0) return false;
@@ -113,12 +93,17 @@ bool CardCache::build(Card& card, const CardLook& look, const PictureTexture& pi
       p.dst = {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (p.src.w <= 0 || p.src.h <= 0 || p.dst.w <= 0 || p.dst.h <= 0) continue;
       if (read && row == 1 && col == 1 && scale == SDL_ScaleModeNearest) {
-        // Stretching one colour nearest-neighbour gives that colour: an opaque one is a fill.
+        // Stretching one colour nearest-neighbour gives that colour: an opaque one is a fill,
+        // a clear one (an outline's inside) nothing at all.
         const Uint32 first = pixels[static_cast<std::size_t>(p.src.y) * tw + p.src.x];
-        bool uniform = (first >> 24) == 255;
+        const Uint32 alpha = first >> 24;
+        bool uniform = alpha == 255 || alpha == 0;
         for (int y = p.src.y; uniform && y < p.src.y + p.src.h; ++y)
-          for (int x = p.src.x; uniform && x < p.src.x + p.src.w; ++x)
-            uniform = pixels[static_cast<std::size_t>(y) * tw + x] == first;
+          for (int x = p.src.x; uniform && x < p.src.x + p.src.w; ++x) {
+            const Uint32 v = pixels[static_cast<std::size_t>(y) * tw + x];
+            uniform = alpha == 0 ? (v >> 24) == 0 : v == first;
+          }
+        if (uniform && alpha == 0) continue;
         if (uniform) {
           p.kind = Piece::Kind::Fill;
           p.fill = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), 255};

@@ -38,6 +38,10 @@ Uint8 channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
 }
 
+SDL_Color sdlColor(const Color& c) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
 void tint(SDL_Texture* t, const Color& c) {
   SDL_SetTextureColorMod(t, channel(c.r), channel(c.g), channel(c.b));
   SDL_SetTextureAlphaMod(t, channel(c.a));
@@ -352,8 +356,7 @@ bool SdlRenderer::drawCard(std::string_view picture, const Color& c, const SDL_R
                            int corner, const Source& source) {
   // A card scaled by motion changes size every frame: not worth keeping.
   if (!keeping_ || !cards_.usable() || own_.scale != 1) return false;
-  const CardLook look{picture, box.w, box.h, corner,
-                      SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)}};
+  const CardLook look{picture, box.w, box.h, corner, sdlColor(c)};
   const Uint8 fade = channel(alpha_);
   if (cards_.drawKept(look, {box.x, box.y}, fade, drawSerial_)) return true;
   if (!cards_.keep(look, source())) return false;
@@ -393,16 +396,24 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
 }
 
 void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& box) {
-  Color c = text.color();
+  const Color own = text.color();
+  Color c = own;
   c.a *= alpha_;
   if (c.a <= 0 || text.text().empty()) return;
-  const TextImage* img = texts_.get(requestFor(o, text, box), drawSerial_);
+  const TextRequest request = requestFor(o, text, box);
+  const TextImage* img =
+      keeping_ ? texts_.get(request, sdlColor(own), drawSerial_) : texts_.get(request, drawSerial_);
   if (!img) return;
   SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
                box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
   if (focused_ && focused_->label() == &text) dst.x -= caretScroll(*focused_);
   dst = moved(dst);
-  tint(img->texture, c);
+  if (img->tinted) {
+    // In its colour already: only a fade is left to apply.
+    SDL_SetTextureAlphaMod(img->texture, channel(alpha_));
+  } else {
+    tint(img->texture, c);
+  }
   SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
 }
 

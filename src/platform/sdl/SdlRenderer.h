@@ -53,9 +53,9 @@ class SdlRenderer {
     hasPrevious_ = false;  // the kept pictures may be lost with the render targets
   }
 
-  // Whether cards are drawn once at their size and tint and kept (the default), or their
-  // slices stretched and tinted in every frame as they are drawn: the same picture, for
-  // comparing the two.
+  // Whether cards are drawn once at their size and tint and labels tinted once, and kept (the
+  // default), or cards' slices stretched and labels tinted in every frame as they are drawn:
+  // the same picture, for comparing the two.
   void setKeeping(bool keep) { keeping_ = keep; }
 
   std::uint64_t drawCount() const { return drawSerial_; }
