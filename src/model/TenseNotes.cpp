@@ -5,7 +5,7 @@
 
 #include "model/BankLoadError.h"
 #include "model/Nfc.h"
-#include "model/YamlItem.h"
+#include "platform/YamlItem.h"
 
 namespace {
 
