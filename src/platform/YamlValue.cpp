@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
@@ -46,12 +47,25 @@ bool byYamlCpp(const std::string& text, T& out) {
   return YAML::convert<T>::decode(YAML::Node(text), out);
 }
 
+// Where the standard library cannot read a float from characters (the WebAssembly build's),
+// yaml-cpp reads every float.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr bool kReadsFloats = true;
+#else
+constexpr bool kReadsFloats = false;
+#endif
+
 template <class T>
 bool number(const YamlItem& item, bool plain, T& out) {
   if (!item.isScalar()) return false;
+  if constexpr (std::is_floating_point_v<T>) plain = plain && kReadsFloats;
   if (!plain) return byYamlCpp(item.text, out);
   const char* end = item.text.data() + item.text.size();
-  return std::from_chars(item.text.data(), end, out).ptr == end;
+  if constexpr (std::is_floating_point_v<T> && !kReadsFloats) {
+    return false;
+  } else {
+    return std::from_chars(item.text.data(), end, out).ptr == end;
+  }
 }
 
 }  // namespace
