@@ -92,7 +92,7 @@ TEST(KeptCards, EachSizeAndTintIsDrawnOnceAndANewOutputSizeForgetsThem) {
   SDL_SetRenderTarget(c.renderer.get(), nullptr);
 }
 
-TEST(KeptLabels, AnUnchangedOrScrolledScreenTintsNoLabelAgain) {
+TEST(KeptLabels, AnUnchangedOrScrolledScreenRasterisesNoLabelAgain) {
   TestApp app;
   GameState::Instance().ActiveUserVerb = 1;
   app.runtime.setScreenSize(kW, kH);
@@ -109,7 +109,7 @@ TEST(KeptLabels, AnUnchangedOrScrolledScreenTintsNoLabelAgain) {
       app.frame();
       drawer.draw(app.runtime);
     }
-    return std::make_pair(drawer.texts().tintedMade(), drawer.cards().made());
+    return std::make_pair(drawer.texts().made(), drawer.cards().made());
   };
   auto first = frames(1, false);
   EXPECT_GT(first.first, 10u);

@@ -89,7 +89,6 @@ class SdlRenderer {
   PictureCache pictures_;
   TextCache texts_;
   CardCache cards_;
-  int cardsW_ = 0, cardsH_ = 0;  // the output size the kept cards were drawn for
   bool keeping_ = true;
   std::uint64_t drawSerial_ = 0;
   bool valid_ = false;
