@@ -190,6 +190,8 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   texts_.sweep(drawSerial_, now);
   pictures_.sweep(drawSerial_, now);
   cards_.sweep(drawSerial_, now);
+  if (drawSerial_ % 64 == 0)
+    std::erase_if(shownTexts_, [&](const auto& kv) { return kv.second.lastDraw != drawSerial_; });
 }
 
 void SdlRenderer::setClip(const SDL_Rect& clip) {
@@ -375,9 +377,23 @@ void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, in
     }
 }
 
-TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
+std::string_view SdlRenderer::shownText(const Object& o, const Text& text) {
+  ShownLabel& s = shownTexts_[&text];
+  s.lastDraw = drawSerial_;
+  // What is shown depends on the stored text and on whether it is typed text alone, so a new
+  // label at a gone one's address is told apart by these two.
+  const bool asTyped = ShowsTypedText(o, text);
+  if (s.stored != text.text() || s.asTyped != asTyped) {
+    s.stored = text.text();
+    s.asTyped = asTyped;
+    s.shown = ShownText(o, text);
+  }
+  return s.shown;
+}
+
+TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) {
   TextRequest r;
-  r.text = ShownText(o, text);
+  r.text = shownText(o, text);
   float ppu = o.pixelsPerUnit();
   r.maxPx = px(text.size(), ppu);
   r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));

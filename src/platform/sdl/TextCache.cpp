@@ -8,19 +8,6 @@
 
 namespace {
 
-std::string keyOf(const TextRequest& r) {
-  std::string key = r.text;
-  key += '\x1f';
-  for (int v : {r.maxPx, r.minPx, r.style, r.wrap ? 1 : 0, static_cast<int>(r.align),
-                r.wrap ? r.boxW : 0, r.boxH, static_cast<int>(r.rgb)}) {
-    key += std::to_string(v);
-    key += ',';
-  }
-  // Without wrapping the box width only matters when the text is too wide for it.
-  if (!r.wrap) key += std::to_string(r.boxW);
-  return key;
-}
-
 bool fits(const TextLayout& l, const TextRequest& r) {
   return l.width() <= r.boxW && l.inkHeight() <= r.boxH;
 }
@@ -41,12 +28,26 @@ int lineOffset(Text::Align align, int space) {
 TextCache::TextCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log)
     : renderer_(renderer), fonts_(assets, log) {}
 
+TextCache::Params TextCache::paramsOf(const TextRequest& r) {
+  return {r.maxPx, r.minPx, r.style, r.wrap, r.align, r.boxW, r.boxH, r.rgb};
+}
+
+std::size_t TextCache::KeyHash::operator()(const KeyView& k) const {
+  std::size_t h = std::hash<std::string_view>{}(k.text);
+  const Params& p = k.params;
+  for (std::size_t v : {std::size_t(p.maxPx), std::size_t(p.minPx), std::size_t(p.style),
+                        std::size_t(p.wrap), static_cast<std::size_t>(p.align),
+                        std::size_t(p.boxW), std::size_t(p.boxH), std::size_t(p.rgb)})
+    h = h * 1000003u ^ v;
+  return h;
+}
+
 const TextImage* TextCache::get(const TextRequest& request, std::uint64_t drawSerial) {
   if (request.text.empty()) return nullptr;
-  std::string key = keyOf(request);
-  auto it = entries_.find(key);
+  const Params params = paramsOf(request);
+  auto it = entries_.find(KeyView{request.text, params});
   if (it == entries_.end()) {
-    it = entries_.emplace(std::move(key), rasterise(request)).first;
+    it = entries_.emplace(Key{std::string(request.text), params}, rasterise(request)).first;
     ++made_;
     bytes_ += static_cast<std::size_t>(it->second.image.w) * it->second.image.h * 4;
   }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/Text.h"
@@ -17,7 +18,7 @@ class Log;
 
 // What a label asks for, in pixels.
 struct TextRequest {
-  std::string text;
+  std::string_view text;  // read during the call only (a frame's lookups copy nothing)
   int maxPx = 48;  // the label's size
   int minPx = 48;  // the smallest it may shrink to
   int style = 0;   // FontSet::Style bits
@@ -59,6 +60,37 @@ class TextCache {
   std::size_t bytes() const { return bytes_; }
 
  private:
+  // What a label's texture depends on besides its text.
+  struct Params {
+    int maxPx, minPx, style;
+    bool wrap;
+    Text::Align align;
+    int boxW, boxH;
+    Uint32 rgb;
+    bool operator==(const Params&) const = default;
+  };
+  static Params paramsOf(const TextRequest& r);
+  struct Key {
+    std::string text;
+    Params params;
+  };
+  struct KeyView {
+    std::string_view text;
+    Params params;
+  };
+  // Keys are looked up by view, so that finding a label's texture copies nothing.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(const KeyView& k) const;
+    std::size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.params}); }
+  };
+  struct KeyEqual {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::string_view(a.text) == std::string_view(b.text) && a.params == b.params;
+    }
+  };
   struct Entry {
     TextureHandle texture;
     TextImage image;
@@ -69,7 +101,7 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   FontSet fonts_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<Key, Entry, KeyHash, KeyEqual> entries_;
   std::uint64_t lastSweepMs_ = 0;
   std::uint64_t made_ = 0;
   std::size_t bytes_ = 0;
