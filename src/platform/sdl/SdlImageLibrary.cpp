@@ -13,6 +13,7 @@ SdlImageLibrary::SdlImageLibrary(std::string fileName) : fileName_(std::move(fil
 const SdlImageFunctions* SdlImageLibrary::functions(Log& log) {
   std::call_once(opened_, [&] {
 #ifdef __EMSCRIPTEN__
+    (void)log;  // linked in: never missing
     functions_.loadSizedSvg = &IMG_LoadSizedSVG_RW;
     found_ = true;
 #else

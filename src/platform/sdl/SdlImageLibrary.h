@@ -32,9 +32,11 @@ class SdlImageLibrary {
  private:
   std::string fileName_;
   std::once_flag opened_;
+#ifndef __EMSCRIPTEN__
   // Never closed: the codecs it loads may have exit handlers of their own, and the surfaces it
   // made are plain SDL surfaces.
   void* handle_ = nullptr;
+#endif
   SdlImageFunctions functions_;
   bool found_ = false;
 };
