@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "model/BankLoader.h"
-#include "model/YamlItem.h"
+#include "platform/YamlItem.h"
 
 namespace {
 

@@ -54,6 +54,7 @@ struct WindowSession {
         windowApp(*log) {
     window.device = &device;
     window.display = &display;
+    window.sound = &sound;
   }
   ~WindowSession() { windowApp.close(); }
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "model/Nfc.h"
-#include "model/YamlItem.h"
+#include "platform/YamlItem.h"
 #include "platform/YamlFaults.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/BankLoadError.h"
 #include "model/Nfc.h"
-#include "model/YamlItem.h"
+#include "platform/YamlItem.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ std::string NotasTiempo::of(FormaVerbal forma) const {
 NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
   YamlItem root;
   try {
-    root = YamlItem::parse(text);
+    std::optional<YamlItem> quick = YamlItem::parseQuickly(text);
+    root = quick ? std::move(*quick) : YamlItem::parse(text);
   } catch (const YamlItemError& error) {
     fail(file, error.line, std::string("not valid YAML: ") + error.what);
   }

@@ -2,8 +2,6 @@
 // Building a component type's binding table. Only .cpp files that implement describe() include
 // this header; each ends with TEMPORA_COMPONENT(Type) to emit the table.
 
-#include <yaml-cpp/yaml.h>
-
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -13,6 +11,8 @@
 #include "platform/HandlerBinding.h"
 #include "platform/LoadContext.h"
 #include "platform/Object.h"
+#include "platform/YamlItem.h"
+#include "platform/YamlValue.h"
 
 // How one kind of field is read from a layout, remapped after cloning and listed as targets.
 template <class F, class Enable = void>
@@ -20,12 +20,8 @@ struct FieldCodec;
 
 template <class F>
 struct ScalarCodec {
-  static void load(F& f, const YAML::Node& n, LoadContext& ctx) {
-    try {
-      f = n.as<F>();
-    } catch (const YAML::Exception&) {
-      ctx.fail(n, "wrong type of value");
-    }
+  static void load(F& f, const YamlItem& n, LoadContext& ctx) {
+    if (!yamlValue(n, f)) ctx.fail(n, "wrong type of value");
   }
   static void remap(F&, const CloneMap&) {}
   static void targets(const F&, std::vector<Object*>&) {}
@@ -41,29 +37,29 @@ struct FieldCodec<std::string> : ScalarCodec<std::string> {};
 
 template <>
 struct FieldCodec<Picture> {
-  static void load(Picture& f, const YAML::Node& n, LoadContext& ctx) { f = ctx.picture(n); }
+  static void load(Picture& f, const YamlItem& n, LoadContext& ctx) { f = ctx.picture(n); }
   static void remap(Picture&, const CloneMap&) {}
   static void targets(const Picture&, std::vector<Object*>&) {}
 };
 template <>
 struct FieldCodec<Sound> {
-  static void load(Sound& f, const YAML::Node& n, LoadContext& ctx) { f = ctx.sound(n); }
+  static void load(Sound& f, const YamlItem& n, LoadContext& ctx) { f = ctx.sound(n); }
   static void remap(Sound&, const CloneMap&) {}
   static void targets(const Sound&, std::vector<Object*>&) {}
 };
 template <>
 struct FieldCodec<Color> {
-  static void load(Color& f, const YAML::Node& n, LoadContext& ctx) { f = ctx.color(n); }
+  static void load(Color& f, const YamlItem& n, LoadContext& ctx) { f = ctx.color(n); }
   static void remap(Color&, const CloneMap&) {}
   static void targets(const Color&, std::vector<Object*>&) {}
 };
 template <>
 struct FieldCodec<Vec2> {
-  static void load(Vec2& f, const YAML::Node& n, LoadContext& ctx) {
-    if (!n.IsSequence() || n.size() != 2) ctx.fail(n, "expected [x, y]");
+  static void load(Vec2& f, const YamlItem& n, LoadContext& ctx) {
+    if (!n.isSequence() || n.children.size() != 2) ctx.fail(n, "expected [x, y]");
     float x = 0, y = 0;
-    FieldCodec<float>::load(x, n[0], ctx);
-    FieldCodec<float>::load(y, n[1], ctx);
+    FieldCodec<float>::load(x, n.children[0], ctx);
+    FieldCodec<float>::load(y, n.children[1], ctx);
     f = {x, y};
   }
   static void remap(Vec2&, const CloneMap&) {}
@@ -72,7 +68,7 @@ struct FieldCodec<Vec2> {
 
 template <>
 struct FieldCodec<Object*> {
-  static void load(Object*& f, const YAML::Node& n, LoadContext& ctx) {
+  static void load(Object*& f, const YamlItem& n, LoadContext& ctx) {
     ctx.resolveObject(n, [&f](Object* o) { f = o; });
   }
   static void remap(Object*& f, const CloneMap& map) { f = map.map(f); }
@@ -81,7 +77,7 @@ struct FieldCodec<Object*> {
 
 template <class T>
 struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
-  static void load(T*& f, const YAML::Node& n, LoadContext& ctx) {
+  static void load(T*& f, const YamlItem& n, LoadContext& ctx) {
     ctx.resolveComponent(n, componentTypeOf<T>(), [&f](Component* c) { f = static_cast<T*>(c); });
   }
   static void remap(T*& f, const CloneMap& map) { f = map.map(f); }
@@ -93,7 +89,7 @@ struct FieldCodec<T*, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 // A shared resource registered by the app (the verb bank), named in the layout.
 template <class T>
 struct FieldCodec<const T*, std::enable_if_t<!std::is_base_of_v<Component, T>>> {
-  static void load(const T*& f, const YAML::Node& n, LoadContext& ctx) {
+  static void load(const T*& f, const YamlItem& n, LoadContext& ctx) {
     f = static_cast<const T*>(ctx.resource(n, std::type_index(typeid(T))));
   }
   static void remap(const T*&, const CloneMap&) {}
@@ -102,10 +98,10 @@ struct FieldCodec<const T*, std::enable_if_t<!std::is_base_of_v<Component, T>>> 
 
 template <class E>
 struct FieldCodec<std::vector<E>> {
-  static void load(std::vector<E>& f, const YAML::Node& n, LoadContext& ctx) {
-    if (!n.IsSequence()) ctx.fail(n, "expected a list");
-    f.assign(n.size(), E{});
-    for (std::size_t i = 0; i < n.size(); ++i) FieldCodec<E>::load(f[i], n[i], ctx);
+  static void load(std::vector<E>& f, const YamlItem& n, LoadContext& ctx) {
+    if (!n.isSequence()) ctx.fail(n, "expected a list");
+    f.assign(n.children.size(), E{});
+    for (std::size_t i = 0; i < n.children.size(); ++i) FieldCodec<E>::load(f[i], n.children[i], ctx);
   }
   static void remap(std::vector<E>& f, const CloneMap& map) {
     for (auto& e : f) FieldCodec<E>::remap(e, map);
@@ -125,7 +121,7 @@ class Binder {
     FieldInfo info;
     info.name = std::move(name);
     info.presence = presence;
-    info.load = [member](Component& c, const YAML::Node& n, LoadContext& ctx) {
+    info.load = [member](Component& c, const YamlItem& n, LoadContext& ctx) {
       FieldCodec<F>::load(static_cast<C&>(c).*member, n, ctx);
     };
     info.remap = [member](Component& c, const CloneMap& map) {
@@ -147,7 +143,7 @@ class Binder {
     FieldInfo info;
     info.name = std::move(name);
     info.presence = presence;
-    info.load = [member, names](Component& c, const YAML::Node& n, LoadContext& ctx) {
+    info.load = [member, names](Component& c, const YamlItem& n, LoadContext& ctx) {
       std::string v;
       FieldCodec<std::string>::load(v, n, ctx);
       for (auto& [text, value] : names)
@@ -171,7 +167,7 @@ class Binder {
     FieldInfo info;
     info.name = std::move(name);
     info.presence = presence;
-    info.load = [member](Component& c, const YAML::Node& n, LoadContext& ctx) {
+    info.load = [member](Component& c, const YamlItem& n, LoadContext& ctx) {
       ctx.resolveBinding(n, static_cast<C&>(c).*member);
     };
     info.remap = [member](Component& c, const CloneMap& map) {

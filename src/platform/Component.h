@@ -20,9 +20,7 @@ class Component;
 class CloneMap;
 class LoadContext;
 class Runtime;
-namespace YAML {
-class Node;
-}
+struct YamlItem;
 
 // The argument a control passes to its handler: nothing, an integer, a float, an object, or a
 // component.
@@ -42,7 +40,7 @@ struct FieldInfo {
   Presence presence = Presence::Required;
   // Reads the field's value from a layout node (references are resolved once the whole layout
   // is built, through the context).
-  std::function<void(Component&, const YAML::Node&, LoadContext&)> load;
+  std::function<void(Component&, const YamlItem&, LoadContext&)> load;
   // After cloning: points references that went inside the cloned subtree inside the copy.
   std::function<void(Component&, const CloneMap&)> remap;
   // The objects the field refers to, in order (empty for values); drive mode's field targets.

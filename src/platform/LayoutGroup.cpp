@@ -4,18 +4,19 @@
 
 template <>
 struct FieldCodec<Padding> {
-  static void load(Padding& f, const YAML::Node& n, LoadContext& ctx) {
-    if (n.IsScalar()) {
+  static void load(Padding& f, const YamlItem& n, LoadContext& ctx) {
+    if (n.isScalar()) {
       float all = 0;
       FieldCodec<float>::load(all, n, ctx);
       f = {all, all, all, all};
       return;
     }
-    if (!n.IsSequence() || n.size() != 4) ctx.fail(n, "expected [left, top, right, bottom]");
-    FieldCodec<float>::load(f.left, n[0], ctx);
-    FieldCodec<float>::load(f.top, n[1], ctx);
-    FieldCodec<float>::load(f.right, n[2], ctx);
-    FieldCodec<float>::load(f.bottom, n[3], ctx);
+    if (!n.isSequence() || n.children.size() != 4)
+      ctx.fail(n, "expected [left, top, right, bottom]");
+    FieldCodec<float>::load(f.left, n.children[0], ctx);
+    FieldCodec<float>::load(f.top, n.children[1], ctx);
+    FieldCodec<float>::load(f.right, n.children[2], ctx);
+    FieldCodec<float>::load(f.bottom, n.children[3], ctx);
   }
   static void remap(Padding&, const CloneMap&) {}
   static void targets(const Padding&, std::vector<Object*>&) {}

@@ -9,6 +9,8 @@
 
 #include "platform/Binder.h"
 #include "platform/YamlFaults.h"
+#include "platform/YamlItem.h"
+#include "platform/YamlValue.h"
 
 namespace {
 
@@ -38,40 +40,40 @@ constexpr AnchorPreset kPresets[] = {
 }  // namespace
 
 // Reads one layout file. References are collected while the tree is built and resolved once
-// every id is known.
+// every id is known; they point into the document's tree, which outlives the reading.
 class LayoutReader : public LoadContext {
  public:
   LayoutReader(const LayoutLoader& loader, std::string file)
       : loader_(loader), file_(std::move(file)) {}
 
-  ObjectForest read(const YAML::Node& doc) {
-    if (!doc.IsMap()) failAt(doc, "a layout is a map with the key 'objects'");
-    for (auto it = doc.begin(); it != doc.end(); ++it) {
-      std::string key = keyName(it->first);
-      if (key != "objects" && key != "screen") fail(it->first, "unknown key '" + key + "'");
+  ObjectForest read(const YamlItem& doc) {
+    if (!doc.isMap()) failAt(doc, "a layout is a map with the key 'objects'");
+    for (std::size_t k = 0; k < doc.children.size(); k += 2) {
+      std::string key = keyName(doc.children[k]);
+      if (key != "objects" && key != "screen") fail(doc.children[k], "unknown key '" + key + "'");
     }
-    YAML::Node objects = doc["objects"];
-    if (!objects || !objects.IsSequence()) failAt(doc, "'objects' must be a list");
+    const YamlItem* objects = doc.find("objects");
+    if (!objects || !objects->isSequence()) failAt(doc, "'objects' must be a list");
     ObjectForest forest;
-    for (const auto& n : objects) forest.push_back(readObject(n));
+    for (const YamlItem& n : objects->children) forest.push_back(readObject(n));
     for (auto& fix : fixups_) fix();
     // Only now are references known: a required one may still have been given as null.
     for (auto& check : requiredChecks_) check();
     return forest;
   }
 
-  [[noreturn]] void fail(const YAML::Node& at, const std::string& message) override {
+  [[noreturn]] void fail(const YamlItem& at, const std::string& message) override {
     failAt(at, message);
   }
 
-  void resolveObject(const YAML::Node& node, std::function<void(Object*)> set) override {
-    afterBuild(node, [set](Object* o, const std::string&, const YAML::Node&) { set(o); });
+  void resolveObject(const YamlItem& node, std::function<void(Object*)> set) override {
+    afterBuild(node, [set](Object* o, const std::string&, const YamlItem&) { set(o); });
   }
 
-  void resolveComponent(const YAML::Node& node, const ComponentType& type,
+  void resolveComponent(const YamlItem& node, const ComponentType& type,
                         std::function<void(Component*)> set) override {
     const ComponentType* t = &type;
-    afterBuild(node, [this, set, t](Object* o, const std::string& id, const YAML::Node& at) {
+    afterBuild(node, [this, set, t](Object* o, const std::string& id, const YamlItem& at) {
       if (!o) return set(nullptr);
       Component* c = componentOn(*o, *t);
       if (!c) failAt(at, "object '" + id + "' has no " + t->name);
@@ -79,64 +81,66 @@ class LayoutReader : public LoadContext {
     });
   }
 
-  void resolveBinding(const YAML::Node& control, HandlerBinding& binding) override {
+  void resolveBinding(const YamlItem& control, HandlerBinding& binding) override {
     std::string handlerName;
-    // Nodes stay null until the binding gives them.
-    std::optional<YAML::Node> arg, target;
-    if (control.IsScalar()) {
-      handlerName = control.as<std::string>();
-    } else if (control.IsMap()) {
-      for (auto it = control.begin(); it != control.end(); ++it) {
-        std::string key = keyName(it->first);
+    // Null until the binding gives them.
+    const YamlItem* arg = nullptr;
+    const YamlItem* target = nullptr;
+    if (control.isScalar()) {
+      handlerName = control.text;
+    } else if (control.isMap()) {
+      for (std::size_t k = 0; k < control.children.size(); k += 2) {
+        std::string key = keyName(control.children[k]);
         if (key != "handler" && key != "arg" && key != "target")
-          fail(it->first, "unknown key '" + key + "' (handler, arg, target)");
+          fail(control.children[k], "unknown key '" + key + "' (handler, arg, target)");
       }
-      if (!control["handler"]) failAt(control, "a binding needs 'handler'");
-      handlerName = scalar(control["handler"]);
-      if (control["arg"]) arg = control["arg"];
-      if (control["target"]) target = control["target"];
+      const YamlItem* handler = control.find("handler");
+      if (!handler) failAt(control, "a binding needs 'handler'");
+      handlerName = scalar(*handler);
+      arg = control.find("arg");
+      target = control.find("target");
     } else {
       failAt(control, "a binding is a handler name or {handler, arg, target}");
     }
     Object* self = current_;
-    YAML::Node at = control;
+    const YamlItem* at = &control;
     HandlerBinding* b = &binding;
     fixups_.push_back([=, this] {
       Object* start = target ? lookup(*target, scalar(*target), self) : self;
       for (Object* o = start; o; o = target ? nullptr : o->parent())
         for (auto& c : o->components())
-          if (auto* h = overload(c->type(), handlerName, arg.has_value())) {
+          if (auto* h = overload(c->type(), handlerName, arg != nullptr)) {
             b->target = c.get();
             b->handler = h;
-            b->arg = argument(*h, arg, self, at);
+            b->arg = argument(*h, arg, self, *at);
             return;
           }
-      failAt(at, "no component " +
+      failAt(*at, "no component " +
                      std::string(target ? "on the target" : "on this object or above it") +
                      " has the handler '" + handlerName + "'");
     });
   }
 
-  Picture picture(const YAML::Node& node) override {
-    if (node.IsNull()) return {};
+  Picture picture(const YamlItem& node) override {
+    if (node.kind == YamlItem::Kind::Null) return {};
     std::string name = scalar(node);
     if (!name.empty() && !loader_.assets().picturePath(name))
       failAt(node, "unknown picture '" + name + "'");
     return {name};
   }
 
-  Sound sound(const YAML::Node& node) override {
-    if (node.IsNull()) return {};
+  Sound sound(const YamlItem& node) override {
+    if (node.kind == YamlItem::Kind::Null) return {};
     std::string name = scalar(node);
     if (!name.empty() && !loader_.assets().soundPath(name))
       failAt(node, "unknown sound '" + name + "'");
     return {name};
   }
 
-  Color color(const YAML::Node& node) override {
-    if (node.IsSequence() && node.size() == 4) {
+  Color color(const YamlItem& node) override {
+    if (node.isSequence() && node.children.size() == 4) {
       float c[4];
-      for (int i = 0; i < 4; ++i) FieldCodec<float>::load(c[i], node[i], *this);
+      for (int i = 0; i < 4; ++i) FieldCodec<float>::load(c[i], node.children[i], *this);
       return {c[0], c[1], c[2], c[3]};
     }
     auto parsed = Color::fromHex(scalar(node));
@@ -144,7 +148,7 @@ class LayoutReader : public LoadContext {
     return *parsed;
   }
 
-  const void* resource(const YAML::Node& node, std::type_index type) override {
+  const void* resource(const YamlItem& node, std::type_index type) override {
     std::string name = scalar(node);
     auto it = loader_.resources_.find({name, type});
     if (it == loader_.resources_.end()) failAt(node, "unknown resource '" + name + "'");
@@ -154,35 +158,41 @@ class LayoutReader : public LoadContext {
  private:
   // Hands the object a reference names to `use` once every id of the file is known; a null
   // reference gives nullptr at once.
-  void afterBuild(const YAML::Node& node,
-                  std::function<void(Object*, const std::string&, const YAML::Node&)> use) {
-    if (node.IsNull()) {
+  void afterBuild(const YamlItem& node,
+                  std::function<void(Object*, const std::string&, const YamlItem&)> use) {
+    if (node.kind == YamlItem::Kind::Null) {
       use(nullptr, "", node);
       return;
     }
     std::string id = scalar(node);
     Object* self = current_;
-    YAML::Node at = node;
-    fixups_.push_back([this, id, self, at, use] { use(lookup(at, id, self), id, at); });
+    const YamlItem* at = &node;
+    fixups_.push_back([this, id, self, at, use] { use(lookup(*at, id, self), id, *at); });
   }
 
-  [[noreturn]] void failAt(const YAML::Node& at, const std::string& message) {
-    int line = at.Mark().line >= 0 ? at.Mark().line + 1 : 0;
-    throw LayoutError(file_ + ":" + std::to_string(line) + ": " + message);
+  [[noreturn]] void failAt(const YamlItem& at, const std::string& message) {
+    throw LayoutError(file_ + ":" + std::to_string(at.line) + ": " + message);
   }
 
   // A map key: a name, never a list or a map.
-  std::string keyName(const YAML::Node& key) {
-    if (!key.IsScalar()) failAt(key, notANameKey(key.IsSequence()));
-    return key.as<std::string>();
+  std::string keyName(const YamlItem& key) {
+    if (!key.isScalar()) failAt(key, notANameKey(key.isSequence()));
+    return key.text;
   }
 
-  std::string scalar(const YAML::Node& node) {
-    if (!node.IsScalar()) failAt(node, "expected a single value");
-    return node.as<std::string>();
+  std::string scalar(const YamlItem& node) {
+    if (!node.isScalar()) failAt(node, "expected a single value");
+    return node.text;
   }
 
-  Object* lookup(const YAML::Node& at, const std::string& id, Object* self) {
+  // A number of a rect's list ("margins", "scale"), refused as yaml-cpp's conversion words it.
+  float listedNumber(const YamlItem& node) {
+    float v = 0;
+    if (!yamlValue(node, v)) failAt(node, "bad conversion");
+    return v;
+  }
+
+  Object* lookup(const YamlItem& at, const std::string& id, Object* self) {
     if (id == "self") return self;
     auto it = ids_.find(id);
     if (it == ids_.end()) failAt(at, "unknown object '" + id + "'");
@@ -208,9 +218,8 @@ class LayoutReader : public LoadContext {
     return nullptr;
   }
 
-  HandlerArg argument(const HandlerInfo& h, const std::optional<YAML::Node>& given, Object* self,
-                      const YAML::Node& at) {
-    const YAML::Node* arg = given ? &*given : nullptr;
+  HandlerArg argument(const HandlerInfo& h, const YamlItem* arg, Object* self,
+                      const YamlItem& at) {
     switch (h.arg) {
       case HandlerInfo::Arg::None:
         if (arg) failAt(*arg, "the handler '" + h.name + "' takes no argument");
@@ -241,45 +250,47 @@ class LayoutReader : public LoadContext {
     return std::monostate{};
   }
 
-  Vec2 vec2(const YAML::Node& n) {
+  Vec2 vec2(const YamlItem& n) {
     Vec2 v;
     FieldCodec<Vec2>::load(v, n, *this);
     return v;
   }
 
-  RectTransform readRect(const YAML::Node& n) {
+  RectTransform readRect(const YamlItem* given) {
     RectTransform r;
     r.anchorMin = {0, 0};
     r.anchorMax = {1, 1};
     r.size = {0, 0};
-    if (!n) return r;
-    if (!n.IsMap()) failAt(n, "'rect' is a map");
+    if (!given) return r;
+    const YamlItem& n = *given;
+    if (!n.isMap()) failAt(n, "'rect' is a map");
     static const std::set<std::string> keys = {
         "anchor", "anchorMin", "anchorMax", "pivot",     "pos",       "size", "margins",
         "scale",  "maxWidth",  "minWidth",  "fitMargin", "endsAbove", "grow"};
-    for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = keyName(it->first);
-      if (!keys.count(key)) fail(it->first, "unknown rect key '" + key + "'");
+    for (std::size_t k = 0; k < n.children.size(); k += 2) {
+      std::string key = keyName(n.children[k]);
+      if (!keys.count(key)) fail(n.children[k], "unknown rect key '" + key + "'");
     }
-    if (n["anchor"]) {
-      std::string name = scalar(n["anchor"]);
+    if (const YamlItem* anchor = n.find("anchor")) {
+      std::string name = scalar(*anchor);
       const AnchorPreset* preset = nullptr;
       for (auto& p : kPresets)
         if (name == p.name) preset = &p;
-      if (!preset) failAt(n["anchor"], "unknown anchor '" + name + "'");
+      if (!preset) failAt(*anchor, "unknown anchor '" + name + "'");
       r.anchorMin = preset->min;
       r.anchorMax = preset->max;
       r.pivot = preset->pivot;
     }
-    if (n["anchorMin"]) r.anchorMin = vec2(n["anchorMin"]);
-    if (n["anchorMax"]) r.anchorMax = vec2(n["anchorMax"]);
-    if (n["pivot"]) r.pivot = vec2(n["pivot"]);
-    if (n["pos"]) r.pos = vec2(n["pos"]);
-    if (n["size"]) r.size = vec2(n["size"]);
-    if (n["margins"]) {
-      auto m = n["margins"];
-      if (!m.IsSequence() || m.size() != 4) failAt(m, "margins are [left, top, right, bottom]");
-      float l = m[0].as<float>(), t = m[1].as<float>(), rt = m[2].as<float>(), b = m[3].as<float>();
+    for (auto [key, value] : {std::pair{"anchorMin", &r.anchorMin}, std::pair{"anchorMax", &r.anchorMax},
+                              std::pair{"pivot", &r.pivot}, std::pair{"pos", &r.pos},
+                              std::pair{"size", &r.size}})
+      if (const YamlItem* given = n.find(key)) *value = vec2(*given);
+    if (const YamlItem* margins = n.find("margins")) {
+      const YamlItem& m = *margins;
+      if (!m.isSequence() || m.children.size() != 4)
+        failAt(m, "margins are [left, top, right, bottom]");
+      float l = listedNumber(m.children[0]), t = listedNumber(m.children[1]),
+            rt = listedNumber(m.children[2]), b = listedNumber(m.children[3]);
       // Margins stretch the rect between the anchors: only the stretched axes take them.
       if (r.anchorMin.x != r.anchorMax.x) {
         r.size.x = -(l + rt);
@@ -293,76 +304,80 @@ class LayoutReader : public LoadContext {
     for (auto [key, value] :
          {std::pair{"maxWidth", &r.maxWidth}, std::pair{"minWidth", &r.minWidth},
           std::pair{"fitMargin", &r.fitMargin}, std::pair{"grow", &r.grow}}) {
-      if (!n[key]) continue;
-      FieldCodec<float>::load(*value, n[key], *this);
+      const YamlItem* given = n.find(key);
+      if (!given) continue;
+      FieldCodec<float>::load(*value, *given, *this);
       if (!(*value >= 0))
-        failAt(n[key], std::string("'") + key + "' is a number of units, 0 or more");
+        failAt(*given, std::string("'") + key + "' is a number of units, 0 or more");
     }
-    if (n["endsAbove"]) r.endsAbove = scalar(n["endsAbove"]);
-    if (n["scale"]) {
-      auto s = n["scale"];
-      if (!s.IsSequence() || s.size() != 3) failAt(s, "scale is [x, y, z]");
-      r.scale = {s[0].as<float>(), s[1].as<float>(), s[2].as<float>()};
+    if (const YamlItem* above = n.find("endsAbove")) r.endsAbove = scalar(*above);
+    if (const YamlItem* scale = n.find("scale")) {
+      const YamlItem& s = *scale;
+      if (!s.isSequence() || s.children.size() != 3) failAt(s, "scale is [x, y, z]");
+      r.scale = {listedNumber(s.children[0]), listedNumber(s.children[1]),
+                 listedNumber(s.children[2])};
     }
     return r;
   }
 
-  std::unique_ptr<Object> readObject(const YAML::Node& n) {
-    if (!n.IsMap()) failAt(n, "an object is a map");
+  std::unique_ptr<Object> readObject(const YamlItem& n) {
+    if (!n.isMap()) failAt(n, "an object is a map");
     static const std::set<std::string> keys = {"name", "id",         "active",
                                                "rect", "components", "children"};
-    for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = keyName(it->first);
-      if (!keys.count(key)) fail(it->first, "unknown object key '" + key + "'");
+    for (std::size_t k = 0; k < n.children.size(); k += 2) {
+      std::string key = keyName(n.children[k]);
+      if (!keys.count(key)) fail(n.children[k], "unknown object key '" + key + "'");
     }
-    if (!n["name"]) failAt(n, "an object needs a 'name'");
-    auto object = std::make_unique<Object>(scalar(n["name"]));
-    if (n["id"]) {
-      std::string id = scalar(n["id"]);
+    const YamlItem* name = n.find("name");
+    if (!name) failAt(n, "an object needs a 'name'");
+    auto object = std::make_unique<Object>(scalar(*name));
+    if (const YamlItem* idItem = n.find("id")) {
+      std::string id = scalar(*idItem);
       if (id == "self" || !ids_.emplace(id, object.get()).second)
-        failAt(n["id"], "the id '" + id + "' is used twice");
+        failAt(*idItem, "the id '" + id + "' is used twice");
     }
-    if (n["active"]) {
+    if (const YamlItem* activeItem = n.find("active")) {
       bool active = true;
-      FieldCodec<bool>::load(active, n["active"], *this);
+      FieldCodec<bool>::load(active, *activeItem, *this);
       object->active_ = active;
     }
-    object->rect_ = readRect(n["rect"]);
-    if (auto comps = n["components"]) {
-      if (!comps.IsSequence()) failAt(comps, "'components' is a list");
-      for (const auto& c : comps) readComponent(*object, c);
+    object->rect_ = readRect(n.find("rect"));
+    if (const YamlItem* comps = n.find("components")) {
+      if (!comps->isSequence()) failAt(*comps, "'components' is a list");
+      for (const YamlItem& c : comps->children) readComponent(*object, c);
     }
-    if (auto children = n["children"]) {
-      if (!children.IsSequence()) failAt(children, "'children' is a list");
-      for (const auto& c : children) {
+    if (const YamlItem* children = n.find("children")) {
+      if (!children->isSequence()) failAt(*children, "'children' is a list");
+      for (const YamlItem& c : children->children) {
         auto child = readObject(c);
         child->parent_ = object.get();
         object->children_.push_back(std::move(child));
       }
-      for (std::size_t i = 0; i < children.size(); ++i) {
+      for (std::size_t i = 0; i < children->children.size(); ++i) {
         const std::string& above = object->children_[i]->rect_.endsAbove;
         if (!above.empty() && !object->findChild(above))
-          failAt(children[i], "'endsAbove' names no sibling '" + above + "'");
+          failAt(children->children[i], "'endsAbove' names no sibling '" + above + "'");
       }
     }
     return object;
   }
 
-  void readComponent(Object& object, const YAML::Node& n) {
-    if (!n.IsMap() || !n["type"]) failAt(n, "a component is a map with a 'type'");
-    std::string typeName = scalar(n["type"]);
+  void readComponent(Object& object, const YamlItem& n) {
+    const YamlItem* typeItem = n.find("type");
+    if (!n.isMap() || !typeItem) failAt(n, "a component is a map with a 'type'");
+    std::string typeName = scalar(*typeItem);
     const ComponentType* type = loader_.registry().find(typeName);
-    if (!type) failAt(n["type"], "unknown component type '" + typeName + "'");
+    if (!type) failAt(*typeItem, "unknown component type '" + typeName + "'");
     auto component = type->create();
     Component& c = object.attach(std::move(component));
     Object* previous = current_;
     current_ = &object;
-    for (auto it = n.begin(); it != n.end(); ++it) {
-      std::string key = keyName(it->first);
+    for (std::size_t k = 0; k < n.children.size(); k += 2) {
+      std::string key = keyName(n.children[k]);
       if (key == "type") continue;
       const FieldInfo* field = type->field(key);
-      if (!field) fail(it->first, "unknown field '" + key + "' of " + typeName);
-      field->load(c, it->second, *this);
+      if (!field) fail(n.children[k], "unknown field '" + key + "' of " + typeName);
+      field->load(c, n.children[k + 1], *this);
     }
     current_ = previous;
     requireFields(c, n);
@@ -370,18 +385,18 @@ class LayoutReader : public LoadContext {
 
   // The component's code relies on its required fields: each must be given, and a reference
   // must name an object. Checked once the whole file is read, like every other reference.
-  void requireFields(const Component& c, const YAML::Node& n) {
+  void requireFields(const Component& c, const YamlItem& n) {
     const Component* component = &c;
-    YAML::Node at = n;
+    const YamlItem* at = &n;
     requiredChecks_.push_back([this, component, at] {
       const ComponentType& type = component->type();
       for (const FieldInfo& field : type.fields) {
         if (field.presence == Presence::Optional) continue;
-        const YAML::Node given = at[field.name];
-        if (!given) failAt(at, "missing field '" + field.name + "' of " + type.name);
+        const YamlItem* given = at->find(field.name);
+        if (!given) failAt(*at, "missing field '" + field.name + "' of " + type.name);
         for (Object* target : field.targets(*component))
           if (!target)
-            failAt(given,
+            failAt(*given,
                    "the field '" + field.name + "' of " + type.name + " needs an object, not null");
       }
     });
@@ -410,6 +425,13 @@ ObjectForest LayoutLoader::loadFile(const std::string& path) const {
 ObjectForest LayoutLoader::loadText(const std::string& yaml, const std::string& fileName) const {
   if (std::optional<YamlFault> fault = notUtf8(yaml))
     throw LayoutError(fileName + ":" + std::to_string(fault->line) + ": " + fault->what);
+  if (std::optional<YamlItem> quick = YamlItem::parseQuickly(yaml)) {
+    try {
+      return LayoutReader(*this, fileName).read(*quick);
+    } catch (const LayoutError&) {
+      // Refused: read again by yaml-cpp below, whose marks the message has always named.
+    }
+  }
   YAML::Node doc;
   try {
     doc = YAML::Load(yaml);
@@ -417,16 +439,23 @@ ObjectForest LayoutLoader::loadText(const std::string& yaml, const std::string& 
     const YamlFault fault = describeYamlError(e);
     throw LayoutError(fileName + ":" + std::to_string(fault.line) + ": " + fault.what);
   }
-  return loadDocument(doc, fileName);
+  // A tree can hold no more items than its text has characters, unless aliases repeat them.
+  return read(doc, fileName, 2 * yaml.size() + 16);
 }
 
 ObjectForest LayoutLoader::loadDocument(const YAML::Node& doc, const std::string& fileName) const {
+  return read(doc, fileName, 0);
+}
+
+ObjectForest LayoutLoader::read(const YAML::Node& doc, const std::string& fileName,
+                                std::size_t mostItems) const {
+  YamlItem tree;
   try {
-    LayoutReader reader(*this, fileName);
-    return reader.read(doc);
-  } catch (const YAML::Exception& e) {
-    throw LayoutError(fileName + ":" + std::to_string(e.mark.line + 1) + ": " + e.msg);
+    tree = YamlItem::fromNode(doc, mostItems);
+  } catch (const YamlItemError& e) {
+    throw LayoutError(fileName + ":" + std::to_string(e.line) + ": " + e.what);
   }
+  return LayoutReader(*this, fileName).read(tree);
 }
 
 ObjectForest cloneForest(const ObjectForest& forest) {

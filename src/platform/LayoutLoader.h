@@ -58,8 +58,10 @@ class LayoutLoader {
   }
 
   ObjectForest loadFile(const std::string& path) const;
+  // Read by libyaml; a text it cannot read as yaml-cpp would, or a layout it refuses, is read
+  // again by yaml-cpp, whose lines and words the messages give.
   ObjectForest loadText(const std::string& yaml, const std::string& fileName) const;
-  // A layout already parsed (lines are those the document was parsed with).
+  // A layout already parsed by yaml-cpp (lines are those the document was parsed with).
   ObjectForest loadDocument(const YAML::Node& doc, const std::string& fileName) const;
 
   const ComponentRegistry& registry() const { return registry_; }
@@ -67,6 +69,9 @@ class LayoutLoader {
 
  private:
   friend class LayoutReader;
+  // `doc` read into objects, refused past `mostItems` items (0: no bound).
+  ObjectForest read(const YAML::Node& doc, const std::string& fileName,
+                    std::size_t mostItems) const;
   const ComponentRegistry& registry_;
   const AssetCatalog& assets_;
   std::map<std::pair<std::string, std::type_index>, const void*> resources_;

@@ -13,29 +13,27 @@ class Object;
 class Component;
 struct ComponentType;
 struct HandlerBinding;
-namespace YAML {
-class Node;
-}
+struct YamlItem;
 
 class LoadContext {
  public:
   virtual ~LoadContext() = default;
 
   // Refuses the layout: "<file>:<line>: <message>".
-  [[noreturn]] virtual void fail(const YAML::Node& at, const std::string& message) = 0;
+  [[noreturn]] virtual void fail(const YamlItem& at, const std::string& message) = 0;
 
   // An object given by its id ("self" is the object being read; null gives nullptr).
-  virtual void resolveObject(const YAML::Node& node, std::function<void(Object*)> set) = 0;
+  virtual void resolveObject(const YamlItem& node, std::function<void(Object*)> set) = 0;
   // The component of `type` on the object given by its id.
-  virtual void resolveComponent(const YAML::Node& node, const ComponentType& type,
+  virtual void resolveComponent(const YamlItem& node, const ComponentType& type,
                                 std::function<void(Component*)> set) = 0;
   // A control's handler: `name` on `target` (an id) or, without a target, on the nearest
   // component of the control's object or its ancestors that has it; `arg` as the handler takes.
-  virtual void resolveBinding(const YAML::Node& control, HandlerBinding& binding) = 0;
+  virtual void resolveBinding(const YamlItem& control, HandlerBinding& binding) = 0;
 
-  virtual Picture picture(const YAML::Node& node) = 0;
-  virtual Sound sound(const YAML::Node& node) = 0;
-  virtual Color color(const YAML::Node& node) = 0;
+  virtual Picture picture(const YamlItem& node) = 0;
+  virtual Sound sound(const YamlItem& node) = 0;
+  virtual Color color(const YamlItem& node) = 0;
   // A shared resource the app registered under a name for this type (the verb bank).
-  virtual const void* resource(const YAML::Node& node, std::type_index type) = 0;
+  virtual const void* resource(const YamlItem& node, std::type_index type) = 0;
 };

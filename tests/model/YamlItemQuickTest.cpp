@@ -8,31 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "model/YamlItem.h"
-
-namespace {
-
-// The first difference between two trees, or "" when they are the same.
-std::string difference(const YamlItem& a, const YamlItem& b, const std::string& where = "root") {
-  if (a.kind != b.kind) return where + ": kinds differ";
-  if (a.line != b.line)
-    return where + ": line " + std::to_string(a.line) + " vs " + std::to_string(b.line);
-  if (a.text != b.text) return where + ": '" + a.text + "' vs '" + b.text + "'";
-  if (a.children.size() != b.children.size()) return where + ": child counts differ";
-  for (std::size_t i = 0; i < a.children.size(); ++i) {
-    std::string d = difference(a.children[i], b.children[i], where + "/" + std::to_string(i));
-    if (!d.empty()) return d;
-  }
-  return "";
-}
-
-#if TEMPORA_LIBYAML_IN_TESTS
-constexpr bool kQuickBuiltIn = true;
-#else
-constexpr bool kQuickBuiltIn = false;
-#endif
-
-}  // namespace
+#include "platform/YamlItem.h"
+#include "support/QuickYamlCheck.h"
 
 TEST(QuickYaml, TheRealBankReadsTheSameThroughBothReaders) {
   std::ifstream in(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml", std::ios::binary);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
@@ -36,7 +38,7 @@ TEST(SdlSpeech, MixesOnTheClipsDeviceInterruptingOrQueueing) {
   RecordingLog log;
   AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
   SdlSoundPlayer sound(assets, log);
-  ASSERT_TRUE(sound.hasAudio()) << (log.lines.empty() ? "" : log.lines.back().second);
+  ASSERT_TRUE(sound.openDevice()) << (log.lines.empty() ? "" : log.lines.back().second);
   ToneEngine engine;
   SdlSpeech speech(engine, sound);
   EXPECT_EQ(speech.pendingSeconds(), 0);
@@ -52,5 +54,43 @@ TEST(SdlSpeech, MixesOnTheClipsDeviceInterruptingOrQueueing) {
   speech.speak("", 1, Speech::Order::Queue);
   EXPECT_LE(speech.pendingSeconds(), 0.51) << "nothing to say adds nothing";
   EXPECT_FALSE(speech.canTranscribe());
+  EXPECT_TRUE(log.lines.empty());
+}
+
+// An utterance opens a closed device, keeps it open while it is queued, and one that starts
+// while a clip plays waits for it; the device closes after the silence and the next utterance
+// opens it again.
+TEST(SdlSpeech, OpensTheDeviceAndKeepsItOpenWhileQueued) {
+  using namespace std::chrono_literals;
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  RecordingLog log;
+  AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
+  SdlSoundPlayer sound(assets, log);
+  ToneEngine engine;
+  SdlSpeech speech(engine, sound);
+  EXPECT_FALSE(sound.deviceOpen()) << "a speech service alone opens nothing";
+
+  sound.play("fallo");
+  speech.speak("ils ont", 1);
+  ASSERT_TRUE(sound.deviceOpen());
+  EXPECT_GT(speech.pendingSeconds(), 0.6) << "the utterance waits for the clip";
+  const auto later = SdlSoundPlayer::Clock::now() + 60s;
+  sound.step(later);
+  EXPECT_TRUE(sound.deviceOpen());
+
+  for (auto give_up = SdlSoundPlayer::Clock::now() + 5s;
+       (speech.pendingSeconds() > 0 || sound.clipPlaying()) && SdlSoundPlayer::Clock::now() < give_up;)
+    std::this_thread::sleep_for(20ms);
+  ASSERT_EQ(speech.pendingSeconds(), 0);
+  // The mixer may still be taking the last bytes; once it has, the silence starts.
+  std::this_thread::sleep_for(100ms);
+  sound.step(later + 1s);
+  sound.step(later + 1s + SdlSoundPlayer::kSilenceBeforeClose);
+  EXPECT_FALSE(sound.deviceOpen());
+
+  speech.speak("nous avons", 1);
+  EXPECT_TRUE(sound.deviceOpen());
+  EXPECT_GT(speech.pendingSeconds(), 0.35);
+  EXPECT_LE(speech.pendingSeconds(), 0.51) << "no clip playing: no wait";
   EXPECT_TRUE(log.lines.empty());
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Owning handles for the SDL, SDL_ttf, SDL_image and SDL_mixer objects the front end creates:
+// Owning handles for the SDL, SDL_ttf and SDL_image objects the front end creates:
 // each create/destroy pair is written here once, as a unique_ptr with its destroy call.
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 #include <memory>
@@ -23,13 +22,12 @@ using TextureHandle = SdlHandle<SDL_Texture, SDL_DestroyTexture>;
 using RendererHandle = SdlHandle<SDL_Renderer, SDL_DestroyRenderer>;
 using WindowHandle = SdlHandle<SDL_Window, SDL_DestroyWindow>;
 using FontHandle = SdlHandle<TTF_Font, TTF_CloseFont>;
-using ChunkHandle = SdlHandle<Mix_Chunk, Mix_FreeChunk>;
 inline void closeRwops(SDL_RWops* rw) {
   SDL_RWclose(rw);
 }
 using RwopsHandle = SdlHandle<SDL_RWops, closeRwops>;
 
-// SDL subsystems, SDL_ttf and the mixer's audio device are started and stopped in pairs that
+// SDL subsystems and SDL_ttf are started and stopped in pairs that
 // count, so each owner holds its own start and gives it back when it goes.
 class SdlSubsystem {
  public:
@@ -53,20 +51,6 @@ class TtfLibrary {
   }
   TtfLibrary(const TtfLibrary&) = delete;
   TtfLibrary& operator=(const TtfLibrary&) = delete;
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_;
-};
-
-class MixerAudio {
- public:
-  MixerAudio() : ok_(Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {}
-  ~MixerAudio() {
-    if (ok_) Mix_CloseAudio();
-  }
-  MixerAudio(const MixerAudio&) = delete;
-  MixerAudio& operator=(const MixerAudio&) = delete;
   bool ok() const { return ok_; }
 
  private:

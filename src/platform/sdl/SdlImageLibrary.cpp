@@ -19,7 +19,8 @@ const SdlImageFunctions* SdlImageLibrary::functions(Log& log) {
 #else
     handle_ = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
-      log.error(std::string("SVG pictures are not drawn: ") + dlerror());
+      const char* why = dlerror();
+      log.error("SVG pictures are not drawn: " + (why ? why : fileName_ + " cannot be loaded"));
       return;
     }
     functions_.loadSizedSvg = reinterpret_cast<decltype(functions_.loadSizedSvg)>(

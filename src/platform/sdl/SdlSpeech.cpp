@@ -1,13 +1,11 @@
 #include "platform/sdl/SdlSpeech.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/SpeechEngine.h"
-#include "platform/sdl/SdlSoundPlayer.h"
 
 namespace {
 
@@ -18,26 +16,24 @@ constexpr double kWaitForClip = 0.3;
 }  // namespace
 
 SdlSpeech::SdlSpeech(SpeechEngine& engine, SdlSoundPlayer& sound)
-    : engine_(engine), sound_(sound), transcriber_(engine) {}
-
-SdlSpeech::~SdlSpeech() {
-  if (hooked_) Mix_HookMusic(nullptr, nullptr);
+    : engine_(engine), sound_(sound), transcriber_(engine) {
+  sound_.setStream(this);
 }
 
-bool SdlSpeech::hook() {
-  if (hooked_) return true;
-  if (!sound_.hasAudio() || !Mix_QuerySpec(&frequency_, &format_, &channels_)) return false;
-  Mix_HookMusic(&SdlSpeech::mix, this);
-  hooked_ = true;
-  return true;
+SdlSpeech::~SdlSpeech() {
+  sound_.setStream(nullptr);
 }
 
 void SdlSpeech::speak(const std::string& text, float speed, Order order) {
   const SpeechAudio* audio = engine_.synthesize(text, speed);
-  if (!audio || audio->samples.empty() || !hook()) return;
+  if (!audio || audio->samples.empty()) return;
+  const std::optional<AudioFormat> device = sound_.openDevice();
+  if (!device) return;
+  // The device closes only once the queue has run dry, so what is queued is in its format.
+  device_ = *device;
   std::vector<std::uint8_t> bytes = deviceBytes(*audio);
   if (bytes.empty()) return;
-  bool clipPlaying = Mix_Playing(-1) > 0;
+  bool clipPlaying = sound_.clipPlaying();
   std::lock_guard lock(mutex_);
   if (order == Order::Interrupt) {
     queue_.clear();
@@ -58,19 +54,19 @@ bool SdlSpeech::canTranscribe() const {
 }
 
 double SdlSpeech::pendingSeconds() {
-  if (!hooked_) return 0;
   std::lock_guard lock(mutex_);
   std::size_t bytes = 0;
   for (const auto& part : queue_) bytes += part.size();
   bytes -= std::min(bytes, playedOfFront_);
-  const double bytesPerSecond = double(SDL_AUDIO_BITSIZE(format_) / 8) * channels_ * frequency_;
+  const double bytesPerSecond =
+      double(SDL_AUDIO_BITSIZE(device_.format) / 8) * device_.channels * device_.frequency;
   return bytesPerSecond > 0 ? double(bytes) / bytesPerSecond : 0;
 }
 
 std::vector<std::uint8_t> SdlSpeech::deviceBytes(const SpeechAudio& audio) const {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, audio.sampleRate, format_,
-                        static_cast<Uint8>(channels_), frequency_) < 0)
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, audio.sampleRate, device_.format,
+                        static_cast<Uint8>(device_.channels), device_.frequency) < 0)
     return {};
   std::size_t inBytes = audio.samples.size() * sizeof(std::int16_t);
   std::vector<std::uint8_t> bytes(inBytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)));
@@ -83,25 +79,30 @@ std::vector<std::uint8_t> SdlSpeech::deviceBytes(const SpeechAudio& audio) const
 }
 
 std::vector<std::uint8_t> SdlSpeech::silence(double seconds) const {
-  std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format_) / 8 * channels_);
-  std::size_t frames = static_cast<std::size_t>(seconds * frequency_);
-  return std::vector<std::uint8_t>(frames * frameBytes, format_ == AUDIO_U8 ? 0x80 : 0);
+  std::size_t frameBytes =
+      static_cast<std::size_t>(SDL_AUDIO_BITSIZE(device_.format) / 8 * device_.channels);
+  std::size_t frames = static_cast<std::size_t>(seconds * device_.frequency);
+  return std::vector<std::uint8_t>(frames * frameBytes, device_.format == AUDIO_U8 ? 0x80 : 0);
 }
 
-void SdlSpeech::mix(void* self, std::uint8_t* stream, int length) {
-  auto& speech = *static_cast<SdlSpeech*>(self);
-  std::lock_guard lock(speech.mutex_);
+void SdlSpeech::mix(std::uint8_t* stream, int length) {
+  std::lock_guard lock(mutex_);
   std::size_t wanted = static_cast<std::size_t>(length), written = 0;
   // The mixer has already filled the stream with silence; the clips are mixed over it after.
-  while (written < wanted && !speech.queue_.empty()) {
-    auto& front = speech.queue_.front();
-    std::size_t n = std::min(wanted - written, front.size() - speech.playedOfFront_);
-    std::memcpy(stream + written, front.data() + speech.playedOfFront_, n);
+  while (written < wanted && !queue_.empty()) {
+    auto& front = queue_.front();
+    std::size_t n = std::min(wanted - written, front.size() - playedOfFront_);
+    std::memcpy(stream + written, front.data() + playedOfFront_, n);
     written += n;
-    speech.playedOfFront_ += n;
-    if (speech.playedOfFront_ >= front.size()) {
-      speech.queue_.pop_front();
-      speech.playedOfFront_ = 0;
+    playedOfFront_ += n;
+    if (playedOfFront_ >= front.size()) {
+      queue_.pop_front();
+      playedOfFront_ = 0;
     }
   }
+}
+
+bool SdlSpeech::queued() {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty();
 }

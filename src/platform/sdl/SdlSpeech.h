@@ -1,9 +1,10 @@
 #pragma once
 // The speech service in the window: an engine's audio, converted to the clips' audio format,
 // mixed into the same SDL_mixer device as the clips (through the mixer's music hook, which
-// the app leaves free). Queued utterances follow one another with a short pause; when a clip
-// is playing as an utterance starts (a verdict's sound), the utterance waits a moment so both
-// are heard.
+// the app leaves free); an utterance opens the device if it is closed, and it stays open
+// while anything is queued. Queued utterances follow one another with a short pause; when a
+// clip is playing as an utterance starts (a verdict's sound), the utterance waits a moment so
+// both are heard.
 
 #include <cstdint>
 #include <deque>
@@ -13,16 +14,16 @@
 
 #include "platform/IpaTranscriber.h"
 #include "platform/Speech.h"
+#include "platform/sdl/SdlSoundPlayer.h"
 
 class Log;
-class SdlSoundPlayer;
 class SpeechEngine;
 struct SpeechAudio;
 
-class SdlSpeech : public Speech {
+class SdlSpeech : public Speech, private AudioStream {
  public:
   SdlSpeech(SpeechEngine& engine, SdlSoundPlayer& sound);
-  // Unhooks the mixer before the sound player closes the device.
+  // Leaves the device before the sound player closes it.
   ~SdlSpeech() override;
   SdlSpeech(const SdlSpeech&) = delete;
   SdlSpeech& operator=(const SdlSpeech&) = delete;
@@ -35,18 +36,15 @@ class SdlSpeech : public Speech {
   double pendingSeconds();
 
  private:
-  bool hook();
   std::vector<std::uint8_t> deviceBytes(const SpeechAudio& audio) const;
   std::vector<std::uint8_t> silence(double seconds) const;
-  static void mix(void* self, std::uint8_t* stream, int length);
+  void mix(std::uint8_t* stream, int length) override;
+  bool queued() override;
 
   SpeechEngine& engine_;
   SdlSoundPlayer& sound_;
   IpaTranscriber transcriber_;
-  bool hooked_ = false;
-  int frequency_ = 0;
-  std::uint16_t format_ = 0;
-  int channels_ = 0;
+  AudioFormat device_;  // of what is queued; none before the first utterance
   // Shared with the audio thread.
   std::mutex mutex_;
   std::deque<std::vector<std::uint8_t>> queue_;

@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSoundPlayer.h"
 
 namespace {
 
@@ -269,6 +270,7 @@ void SdlWindowApp::frame() {
   // the loop slept through on purpose is real time the countdown and delayed steps must see.
   runtime_->frame(slept_ ? seconds : std::min(seconds, 0.25f));
   slept_ = false;
+  if (options_.sound) options_.sound->step();
 }
 
 bool SdlWindowApp::present() {
@@ -299,7 +301,9 @@ void SdlWindowApp::waitForNextTurn(bool presented) {
   if (!moving) {
     // A settled screen sleeps until input or its next due moment. The sleep is cut at a
     // second so that a quit asked by a signal just before it is still seen promptly.
-    const double dueMs = due ? std::ceil(static_cast<double>(*due) * 1000.0) : kLongestSleepMs;
+    double dueMs = due ? std::ceil(static_cast<double>(*due) * 1000.0) : kLongestSleepMs;
+    if (auto sound = options_.sound ? options_.sound->secondsToNextStep() : std::nullopt)
+      dueMs = std::min(dueMs, std::ceil(*sound * 1000.0));
     waitMs = std::max(waitMs, std::min(dueMs, kLongestSleepMs));
     slept_ = true;
   }

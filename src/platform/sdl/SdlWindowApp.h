@@ -25,6 +25,7 @@ class Runtime;
 class SdlDevice;
 class SdlDisplay;
 class SdlRenderer;
+class SdlSoundPlayer;
 
 struct SdlWindowOptions {
   int width = 540;  // window size in window coordinates
@@ -34,6 +35,7 @@ struct SdlWindowOptions {
   bool softwareRenderer = false;  // skip the accelerated renderer
   SdlDevice* device = nullptr;    // kept told of the screen size
   SdlDisplay* display = nullptr;  // full screen and the frame-rate cap
+  SdlSoundPlayer* sound = nullptr;  // its device is closed from the loop after a silence
   // When the process started, so the log can say how long the first frame took.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
   // Shows or hides the keyboard for a field that wants text (`at` in window coordinates).
@@ -59,13 +61,14 @@ class SdlWindowApp {
   int loop();
   // Passes every pending event to the runtime; false once the window was asked to close.
   bool handleEvents();
-  // Advances the runtime by the time since the last frame (at most a quarter second).
+  // Advances the runtime by the time since the last frame (at most a quarter second), and
+  // lets the sound player close a device that has been silent.
   void frame();
   // Draws and presents the screen if anything changed since the last present; true if it did.
   bool present();
   // While something moves: waits out the rest of the frame unless a vsynced present already
-  // did. On a settled screen: sleeps until input or the runtime's next due moment, and the
-  // next frame gets the whole time slept.
+  // did. On a settled screen: sleeps until input or the runtime's (or the sound player's) next
+  // due moment, and the next frame gets the whole time slept.
   void waitForNextTurn(bool presented);
   void close();
 

@@ -1,9 +1,9 @@
-// The bank's YAML read by libyaml, several times faster than yaml-cpp's parser. It gives up on
-// anything it cannot read exactly as YamlItem::parse would (a fault, an empty or null value,
-// whose line yaml-cpp marks at its indicator, an anchor, alias or tag, a second document,
-// nesting deeper than any bank needs, which yaml-cpp may refuse):
-// the caller then reads the text again with parse(), which gives every message and line.
-#include "model/YamlItem.h"
+// The bank's and the layouts' YAML read by libyaml, several times faster than yaml-cpp's parser.
+// It gives up on anything it cannot read exactly as yaml-cpp would (a fault, an empty or null
+// value, whose line yaml-cpp marks at its indicator, an anchor, alias or tag, a second
+// document, nesting deeper than any bank or layout needs, which yaml-cpp may refuse): the
+// caller then reads the text again through yaml-cpp, which gives every message and line.
+#include "platform/YamlItem.h"
 
 #if TEMPORA_LIBYAML
 #include <yaml.h>
@@ -19,8 +19,9 @@ bool isNullScalar(const yaml_event_t& e) {
   return v.empty() || v == "~" || v == "null" || v == "Null" || v == "NULL";
 }
 
-// A verb's lines sit four levels down; yaml-cpp refuses nesting far deeper than this.
-constexpr std::size_t kDeepest = 32;
+// A verb's lines sit four levels down, a layout's deepest value about twenty; yaml-cpp refuses
+// nesting far deeper than this.
+constexpr std::size_t kDeepest = 64;
 
 class QuickReader {
  public:

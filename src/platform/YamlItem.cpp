@@ -1,4 +1,4 @@
-#include "model/YamlItem.h"
+#include "platform/YamlItem.h"
 
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
