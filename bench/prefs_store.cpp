@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/Log.h"
@@ -78,6 +80,59 @@ void BM_Read1000KeysInTransaction(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1001);
 }
 BENCHMARK(BM_Read1000KeysInTransaction)->Unit(benchmark::kMillisecond);
+
+// A store holding `count` results, closed cleanly as a normal exit leaves it.
+void writeResults(const std::string& path, int count) {
+  RecordingLog log;
+  PreferenceStore store(path, log);
+  store.transaction([&] {
+    for (int k = 0; k < count; ++k) store.setString(std::to_string(k), kRecord);
+    store.setInt("lastIndex", count);
+  });
+}
+
+// Opening a store that holds that many results, as every start of the app does.
+void BM_OpenStore(benchmark::State& state) {
+  BenchFolder folder{"prefs-open"};
+  RecordingLog log;
+  writeResults(folder.storePath(), static_cast<int>(state.range(0)));
+  // Only the opening and a first read are timed; closing the store again is not.
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<PreferenceStore> store(std::in_place, folder.storePath(), log);
+    benchmark::DoNotOptimize(store->getInt("lastIndex", 0));
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    store.reset();
+  }
+}
+BENCHMARK(BM_OpenStore)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Closing it, which checks the store once more before leaving it sealed.
+void BM_CloseStore(benchmark::State& state) {
+  BenchFolder folder{"prefs-close"};
+  RecordingLog log;
+  writeResults(folder.storePath(), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    std::optional<PreferenceStore> store(std::in_place, folder.storePath(), log);
+    benchmark::DoNotOptimize(store->getInt("lastIndex", 0));
+    const auto start = std::chrono::steady_clock::now();
+    store.reset();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+}
+BENCHMARK(BM_CloseStore)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

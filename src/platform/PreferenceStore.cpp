@@ -13,6 +13,7 @@
 #include <limits>
 #include <system_error>
 
+#include "platform/CleanCloseSeal.h"
 #include "platform/Log.h"
 #include "platform/SqliteDatabase.h"
 
@@ -201,22 +202,30 @@ struct PreferenceStore::Db {
     return {OpenOutcome::blocked, reason, blockOf(rc, path)};
   }
 
+  // Reads every page of the open database and checks its structure: damaged when it is not
+  // sound, `ready` when it is. The first read fails on a file that is not a database.
+  OpenResult checkIntegrity() {
+    auto check = sql.statement("PRAGMA quick_check");
+    int rc = check.step();
+    if (rc != SQLITE_ROW) return failure(rc, "quick_check");
+    const std::string first = check.columnText(0);
+    if (first != "ok") return {OpenOutcome::damaged, "quick_check: " + first};
+    if ((rc = check.step()) != SQLITE_DONE) return failure(rc, "quick_check");
+    return {OpenOutcome::ready, {}};
+  }
+
   // Checks that the open database is a healthy preference store (making it one if it is
-  // brand new and writable) and, for writing, sets the durability settings.
-  OpenResult prepare(bool forReading) {
+  // brand new and writable) and, for writing, sets the durability settings. `sealed`: the
+  // file is byte for byte the one that passed the integrity check when it was last closed.
+  OpenResult prepare(bool forReading, bool sealed = false) {
     // Another process writing (a second copy of the app) is waited for briefly: the UI thread
     // waits.
     sqlite3_busy_timeout(sql.handle(), 1000);
     const bool onlyReads = forReading || sqlite3_db_readonly(sql.handle(), "main") == 1;
     // Only reads until the file is known to be a healthy store, so that a damaged file is set
-    // aside exactly as it was found. The first read fails on a file that is not a database.
-    {
-      auto check = sql.statement("PRAGMA quick_check");
-      int rc = check.step();
-      if (rc != SQLITE_ROW) return failure(rc, "quick_check");
-      const std::string first = check.columnText(0);
-      if (first != "ok") return {OpenOutcome::damaged, "quick_check: " + first};
-      if ((rc = check.step()) != SQLITE_DONE) return failure(rc, "quick_check");
+    // aside exactly as it was found.
+    if (!sealed) {
+      if (OpenResult check = checkIntegrity(); check.outcome != OpenOutcome::ready) return check;
     }
 
     int version = 0;
@@ -290,6 +299,9 @@ struct PreferenceStore::Db {
   OpenResult openForWriting(Log& log) {
     if (std::optional<std::string> reason = notAStore(path)) return {OpenOutcome::damaged, *reason};
     repairSideFilePermissions(path, log);
+    // The seal stays while the store is open: it vouches for the bytes it was made from, and
+    // any write changes them. Removing it would only cost a write at every start.
+    const bool sealed = clean_close_seal::vouchesFor(path);
     const int rc = sql.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc != SQLITE_OK) {
       const std::string reason = std::string("open: ") + sqlite3_errstr(rc);
@@ -299,13 +311,31 @@ struct PreferenceStore::Db {
     // Closing checkpoints the write-ahead log into the file and deletes the log: not wanted on
     // a file that may yet prove damaged and be set aside as found.
     sqlite3_db_config(sql.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    OpenResult result = prepare(false);
+    OpenResult result = prepare(false, sealed);
     if (result.outcome != OpenOutcome::ready) {
       sql.close();
       return result;
     }
     sqlite3_db_config(sql.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return result;
+  }
+
+  // Closes a store open for writing and, when the file it leaves is sound, seals it, so that
+  // the next opening need not read it all again. Any damage met now, or a log that another
+  // connection still keeps, leaves it unsealed: the next opening checks it in full.
+  void closeAndSeal() {
+    if (!sql.isOpen()) return;
+    const bool wrote = openBlock == WriteBlock::none && depth == 0;
+    sql.close();
+    if (!wrote) return;  // a store that could not be written keeps whatever seal it had
+    // Checked as the file now stands, through a connection of its own that reads the file
+    // alone: pages the closed one kept in memory could hide damage done to the file while it
+    // was open, and a log left beside it keeps the file from being sealed anyway.
+    bool sound = sql.open(uriPath(path) + "?immutable=1",
+                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK &&
+                 checkIntegrity().outcome == OpenOutcome::ready;
+    sql.close();
+    if (!sound || !clean_close_seal::write(path)) clean_close_seal::clear(path);
   }
 
   // Opens the store for reading only, creating nothing beside it where that can be helped:
@@ -546,7 +576,9 @@ PreferenceStore::WriteBlock PreferenceStore::writeBlock() const {
   return db_->openBlock != WriteBlock::none ? db_->openBlock : db_->lastFailure;
 }
 
-PreferenceStore::~PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() {
+  db_->closeAndSeal();
+}
 
 std::int32_t PreferenceStore::getInt(const std::string& key, std::int32_t defaultValue) const {
   auto select = db_->sql.statement("SELECT value FROM preferences WHERE key = ?1 AND kind = 'int'");

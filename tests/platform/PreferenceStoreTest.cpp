@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -390,6 +391,109 @@ TEST_F(PreferenceStoreTest, UncreatableStoreRefusesWritesAndSaysWhy) {
   EXPECT_FALSE(store.deleteAll());
   EXPECT_TRUE(store.all().empty());
   EXPECT_EQ(readBytes(dir / "blocker"), "keep me");
+}
+
+// A store of `count` results, written and closed cleanly, as a normal exit leaves it.
+void writeAndCloseCleanly(const std::string& path, int count) {
+  RecordingLog quiet;
+  PreferenceStore store(path, quiet);
+  store.transaction([&] {
+    for (int k = 0; k < count; ++k)
+      store.setString(std::to_string(k), std::to_string(k % 21) + ",900,05/03/2021 18:42");
+    store.setInt("lastIndex", count);
+  });
+}
+
+constexpr std::size_t kPage = 4096;
+
+// What happened to a cleanly closed store's file before it was opened again.
+struct LaterDamageCase {
+  const char* name;
+  std::function<void(std::string& bytes)> damage;
+};
+
+class DamageAfterCleanCloseTest : public PreferenceStoreTest,
+                                  public ::testing::WithParamInterface<LaterDamageCase> {};
+
+// A clean close lets the next opening skip reading the whole file: a file changed since must
+// still be set aside before a single record is read from it, with the notice for the learner.
+TEST_P(DamageAfterCleanCloseTest, IsSetAsideBeforeAnyRecordIsRead) {
+  writeAndCloseCleanly(path, 2000);
+  ASSERT_TRUE(fs::exists(path + ".clean-close")) << "a clean close leaves its seal";
+  std::string bytes = readBytes(path);
+  ASSERT_GT(bytes.size(), 8 * kPage);
+  GetParam().damage(bytes);
+  writeBytes(path, bytes);
+
+  PreferenceStore store(path, log);
+  ASSERT_TRUE(store.setAsidePath());
+  EXPECT_TRUE(readBytes(*store.setAsidePath()) == bytes) << "the damaged file is kept as found";
+  EXPECT_EQ(store.unreportedSetAsides(), std::vector<std::string>{*store.setAsidePath()});
+  EXPECT_EQ(errorCount(log), 1);
+  EXPECT_EQ(store.getInt("lastIndex", -1), -1);
+  EXPECT_EQ(store.getString("7", "vacio"), "vacio");
+  EXPECT_TRUE(store.all().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferenceStore, DamageAfterCleanCloseTest,
+    ::testing::Values(
+        LaterDamageCase{"RecordPageOverwritten",
+                        [](std::string& b) {
+                          // The second half of a page of records.
+                          for (std::size_t i = 5 * kPage + kPage / 2; i < 6 * kPage; ++i)
+                            b[i] = static_cast<char>(i * 13);
+                        }},
+        LaterDamageCase{"PageOfZeros",
+                        [](std::string& b) { std::fill_n(b.begin() + 3 * kPage, kPage, '\0'); }},
+        LaterDamageCase{"LastPageOfZeros",
+                        [](std::string& b) { std::fill(b.end() - kPage, b.end(), '\0'); }},
+        LaterDamageCase{"CutAtAPage", [](std::string& b) { b.resize(b.size() / kPage / 2 * kPage); }},
+        LaterDamageCase{"CutMidPage", [](std::string& b) { b.resize(b.size() - kPage - 100); }},
+        LaterDamageCase{"SchemaPageOverwritten",
+                        [](std::string& b) { std::fill_n(b.begin() + 100, 200, '\x7f'); }}),
+    [](const ::testing::TestParamInfo<LaterDamageCase>& info) { return info.param.name; });
+
+// Damage done to the file while the store is open (pages the store already read are in its
+// memory) keeps the seal off: the next opening checks the whole file and sets it aside.
+TEST_F(PreferenceStoreTest, DamageWhileOpenIsFoundAtTheNextOpening) {
+  writeAndCloseCleanly(path, 2000);
+  std::string damaged;
+  {
+    PreferenceStore store(path, log);
+    ASSERT_EQ(store.getInt("lastIndex", 0), 2000);
+    ASSERT_EQ(store.all().size(), 2001u);
+    damaged = readBytes(path);
+    std::fill_n(damaged.begin() + 2 * kPage, 2 * kPage, '\0');
+    writeBytes(path, damaged);
+  }
+  EXPECT_FALSE(fs::exists(path + ".clean-close"));
+  PreferenceStore store(path, log);
+  ASSERT_TRUE(store.setAsidePath());
+  EXPECT_TRUE(readBytes(*store.setAsidePath()) == damaged);
+  EXPECT_TRUE(store.all().empty());
+}
+
+// The seal proves itself: one left from an earlier close, beside a file that a writer which
+// does not seal has changed since, costs only the full check, and the file reads as it is.
+TEST_F(PreferenceStoreTest, StaleSealNeitherHidesNorInventsDamage) {
+  writeAndCloseCleanly(path, 10);
+  const std::string seal = readBytes(path + ".clean-close");
+  runSql(path, "UPDATE preferences SET value = 11 WHERE key = 'lastIndex'");
+  writeBytes(path + ".clean-close", seal);
+  {
+    PreferenceStore store(path, log);
+    EXPECT_FALSE(store.setAsidePath());
+    EXPECT_EQ(store.getInt("lastIndex", 0), 11);
+  }
+  // A seal cut short or of another kind is no seal.
+  for (const std::string& broken : {seal.substr(0, seal.size() / 2), std::string("garbage\n")}) {
+    writeBytes(path + ".clean-close", broken);
+    PreferenceStore store(path, log);
+    EXPECT_FALSE(store.setAsidePath());
+    EXPECT_EQ(store.getInt("lastIndex", 0), 11);
+  }
+  EXPECT_EQ(errorCount(log), 0);
 }
 
 }  // namespace
