@@ -3,10 +3,13 @@
 // first draw of that screen with cold caches (every label and picture rasterised), and a full
 // redraw while motion runs (the screen fading in, a row popping, another pressed), and the
 // window's own frame of the real home screen, drawn into the picture it keeps for the next
-// screen's cross-fade and copied out.
+// screen's cross-fade and copied out; and the two longest screens scrolled by a finger's step
+// each frame, the -er verb list and the picker with its verbs unfolded, laid out and drawn as the
+// window draws them at 1080x1920 (goal: 8 ms a frame, 60 fps with room to spare).
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "platform/AssetCatalog.h"
@@ -17,6 +20,10 @@
 #include "platform/Motion.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "model/GameState.h"
+#include "platform/ScrollView.h"
+#include "reference/VerboSelectConsultaScript.h"
+#include "setup/SelectorVerbosScript.h"
 #include "support/BenchApp.h"
 
 namespace {
@@ -125,6 +132,67 @@ void BM_WindowFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindowFrame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The machine's load while a figure was taken: a shared machine's figures are read against it.
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one;
+  in >> one;
+  return one.empty() ? "unknown" : one;
+}
+
+// A window-sized frame of `list` scrolled a finger's step (24 units) further each frame, back to
+// the top at the end, so that every frame draws something new. Third argument: 1 with the cards
+// kept at their size and tint, 0 with their slices stretched and tinted in every frame.
+void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
+  if (!list) return state.SkipWithError("the screen has no scrolling list");
+  const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+  const bool keeping = state.range(2) != 0;
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  app.runtime.setScreenSize(w, h);
+  for (int i = 0; i < 30; ++i) app.runtime.frame(1.0f / 60.0f);
+  SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
+  drawer.setKeeping(keeping);
+  drawer.draw(app.runtime);
+  float offset = 0;
+  std::int64_t skipped = 0;
+  for (auto _ : state) {
+    offset = offset + 24 > list->range() ? 0 : offset + 24;
+    list->setOffset(offset);
+    app.runtime.markUiChanged();
+    if (!drawer.draw(app.runtime)) ++skipped;
+    SDL_RenderFlush(renderer.get());
+  }
+  if (skipped > 0) return state.SkipWithError("a scrolled frame was not drawn");
+  state.SetLabel(std::string(keeping ? "cards kept" : "cards stretched each frame") +
+                 "; goal <= 8 ms a frame; load average " + loadAverage());
+}
+
+void BM_ScrollingErList(benchmark::State& state) {
+  BenchApp<> app;
+  GameState::Instance().ActiveUserVerb = 1;
+  app.open("VerbSelectorConsultaScene");
+  auto* list = app.runtime.root("Canvas")->findInTree<VerboSelectConsultaScript>();
+  scrollAndDraw(state, app, list ? list->lista : nullptr);
+}
+BENCHMARK(BM_ScrollingErList)
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 0})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ScrollingPickerUnfolded(benchmark::State& state) {
+  BenchApp<> app;
+  GameState::Instance().TypeExamen = true;
+  app.open("SelectorVerbosScene");
+  auto* picker = app.runtime.root("Canvas")->findInTree<SelectorVerbosScript>();
+  if (picker) picker->toogleVerbos();
+  scrollAndDraw(state, app, picker ? picker->lista : nullptr);
+}
+BENCHMARK(BM_ScrollingPickerUnfolded)
+    ->Args({1080, 1920, 1})
+    ->Args({1080, 1920, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

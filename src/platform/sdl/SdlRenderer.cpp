@@ -11,6 +11,7 @@
 #include "platform/Object.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
+#include "platform/sdl/ClippedCopy.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
 
 Uint8 channel(float v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+}
+
+SDL_Color sdlColor(const Color& c) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
 void tint(SDL_Texture* t, const Color& c) {
@@ -65,6 +70,8 @@ float easeOutBack(float p) {
   return 1 + c3 * q * q * q + c1 * q * q;
 }
 constexpr float kPi = 3.14159265f;
+// The kept cards' name for plain rounded rectangles, which no picture's name can be.
+constexpr std::string_view kRoundedSquare = "\x1frounded";
 // How far up a panel's card starts below its place, in layout units.
 constexpr float kRise = 60;
 
@@ -75,7 +82,10 @@ int px(float units, float ppu) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log)
-    : renderer_(renderer), pictures_(renderer, assets, log), texts_(renderer, assets, log) {}
+    : renderer_(renderer),
+      pictures_(renderer, assets, log),
+      texts_(renderer, assets, log),
+      cards_(renderer) {}
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
@@ -154,6 +164,12 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   own_ = {};
   ++drawSerial_;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
+  if (output_.w != cardsW_ || output_.h != cardsH_) {
+    // Every box changes size with the output: no card kept for the old one is drawn again.
+    cards_.clear();
+    cardsW_ = output_.w;
+    cardsH_ = output_.h;
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -178,6 +194,7 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   std::uint64_t now = SDL_GetTicks64();
   texts_.sweep(drawSerial_, now);
   pictures_.sweep(drawSerial_, now);
+  cards_.sweep(drawSerial_, now);
 }
 
 void SdlRenderer::setClip(const SDL_Rect& clip) {
@@ -271,6 +288,7 @@ void SdlRenderer::drawImage(const Object& o, const Image& image, const SDL_Rect&
 
 void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const SDL_Rect& box,
                             const SDL_Rect& clip) {
+  const Color own = c;
   c.a *= alpha_;
   if (c.a <= 0 || image.fill() <= 0) return;
   SDL_Rect area = clip;
@@ -286,6 +304,9 @@ void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const 
   if (image.picture().empty()) {
     int corner = image.radius() > 0 ? std::min(px(image.radius(), ppu), shortest / 2) : 0;
     if (corner >= 1) {
+      if (drawCard(kRoundedSquare, own, box, corner,
+                   [&] { return pictures_.roundedSquare(corner, drawSerial_); }))
+        return;
       PictureTexture t = pictures_.roundedSquare(corner, drawSerial_);
       if (t.texture) {
         tint(t.texture, c);
@@ -304,6 +325,10 @@ void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const 
 
   if (image.slice() > 0) {
     int corner = std::max(1, std::min(px(image.slice(), ppu), shortest / 2));
+    if (drawCard(image.picture().name, own, box, corner, [&] {
+          return pictures_.get(image.picture(), 3 * corner, 3 * corner, drawSerial_);
+        }))
+      return;
     PictureTexture t = pictures_.get(image.picture(), 3 * corner, 3 * corner, drawSerial_);
     if (!t.texture) return;
     tint(t.texture, c);
@@ -326,6 +351,18 @@ void SdlRenderer::drawShape(const Object& o, const Image& image, Color c, const 
   SDL_RenderCopy(renderer_, t.texture, nullptr, &dst);
 }
 
+template <class Source>
+bool SdlRenderer::drawCard(std::string_view picture, const Color& c, const SDL_Rect& box,
+                           int corner, const Source& source) {
+  // A card scaled by motion changes size every frame: not worth keeping.
+  if (!keeping_ || !cards_.usable() || own_.scale != 1) return false;
+  const CardLook look{picture, box.w, box.h, corner, sdlColor(c)};
+  const Uint8 fade = channel(alpha_);
+  if (cards_.drawKept(look, {box.x, box.y}, fade, drawSerial_)) return true;
+  if (!cards_.keep(look, source())) return false;
+  return cards_.drawKept(look, {box.x, box.y}, fade, drawSerial_);
+}
+
 void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner) {
   SDL_Rect clip;
   SDL_RenderGetClipRect(renderer_, &clip);
@@ -339,34 +376,8 @@ void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, in
       SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
       SDL_Rect dst{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
       if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) continue;
-      copyVisiblePart(t.texture, src, dst, clip);
+      copyVisiblePart(renderer_, t.texture, src, dst, clip);
     }
-}
-
-// A software renderer scales the whole of a stretched copy before clipping it: a card as tall
-// as a long list (tens of thousands of pixels) cost a full-screen fill per piece and frame.
-// Only the source part that lands inside the clip is copied, to the place where the whole
-// copy would have put it.
-void SdlRenderer::copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
-                                  const SDL_Rect& clip) {
-  SDL_Rect visible;
-  if (!SDL_IntersectRect(&dst, &clip, &visible)) return;
-  if (SDL_RectEquals(&visible, &dst)) {
-    SDL_RenderCopy(renderer_, texture, &src, &dst);
-    return;
-  }
-  const double scaleX = static_cast<double>(dst.w) / src.w;
-  const double scaleY = static_cast<double>(dst.h) / src.h;
-  const int x0 = src.x + static_cast<int>(std::floor((visible.x - dst.x) / scaleX));
-  const int y0 = src.y + static_cast<int>(std::floor((visible.y - dst.y) / scaleY));
-  const int x1 = src.x + static_cast<int>(std::ceil((visible.x + visible.w - dst.x) / scaleX));
-  const int y1 = src.y + static_cast<int>(std::ceil((visible.y + visible.h - dst.y) / scaleY));
-  SDL_Rect part{x0, y0, std::min(x1, src.x + src.w) - x0, std::min(y1, src.y + src.h) - y0};
-  if (part.w <= 0 || part.h <= 0) return;
-  SDL_FRect where{static_cast<float>(dst.x + (part.x - src.x) * scaleX),
-                  static_cast<float>(dst.y + (part.y - src.y) * scaleY),
-                  static_cast<float>(part.w * scaleX), static_cast<float>(part.h * scaleY)};
-  SDL_RenderCopyF(renderer_, texture, &part, &where);
 }
 
 TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
@@ -385,16 +396,24 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
 }
 
 void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& box) {
-  Color c = text.color();
+  const Color own = text.color();
+  Color c = own;
   c.a *= alpha_;
   if (c.a <= 0 || text.text().empty()) return;
-  const TextImage* img = texts_.get(requestFor(o, text, box), drawSerial_);
+  const TextRequest request = requestFor(o, text, box);
+  const TextImage* img =
+      keeping_ ? texts_.get(request, sdlColor(own), drawSerial_) : texts_.get(request, drawSerial_);
   if (!img) return;
   SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
                box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
   if (focused_ && focused_->label() == &text) dst.x -= caretScroll(*focused_);
   dst = moved(dst);
-  tint(img->texture, c);
+  if (img->tinted) {
+    // In its colour already: only a fade is left to apply.
+    SDL_SetTextureAlphaMod(img->texture, channel(alpha_));
+  } else {
+    tint(img->texture, c);
+  }
   SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
 }
 

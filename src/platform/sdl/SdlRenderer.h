@@ -11,8 +11,10 @@
 // drawn again: draw() returns false and the caller presents nothing.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/LayoutLoader.h"
+#include "platform/sdl/CardCache.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/TextCache.h"
@@ -51,9 +53,15 @@ class SdlRenderer {
     hasPrevious_ = false;  // the kept pictures may be lost with the render targets
   }
 
+  // Whether cards are drawn once at their size and tint and labels tinted once, and kept (the
+  // default), or cards' slices stretched and labels tinted in every frame as they are drawn:
+  // the same picture, for comparing the two.
+  void setKeeping(bool keep) { keeping_ = keep; }
+
   std::uint64_t drawCount() const { return drawSerial_; }
   PictureCache& pictures() { return pictures_; }
   TextCache& texts() { return texts_; }
+  CardCache& cards() { return cards_; }
 
  private:
   void drawObject(const Object& o, const InputField* focused);
@@ -67,15 +75,22 @@ class SdlRenderer {
   // Where the caret of a field with a label goes, before any sliding of the text.
   SDL_Rect caretRect(const InputField& field);
   int caretScroll(const InputField& field);
+  // A nine-slice card of `picture` in colour `c` (before motion's fading) drawn from the kept
+  // ones, kept first from `source()` (the picture in thirds) when it is new; false when cards
+  // cannot be kept here, and the caller draws the slices.
+  template <class Source>
+  bool drawCard(std::string_view picture, const Color& c, const SDL_Rect& box, int corner,
+                const Source& source);
   void drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner);
-  void copyVisiblePart(SDL_Texture* texture, const SDL_Rect& src, const SDL_Rect& dst,
-                       const SDL_Rect& clip);
   TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box) const;
   void setClip(const SDL_Rect& clip);
 
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
+  CardCache cards_;
+  int cardsW_ = 0, cardsH_ = 0;  // the output size the kept cards were drawn for
+  bool keeping_ = true;
   std::uint64_t drawSerial_ = 0;
   bool valid_ = false;
   std::uint64_t drawnRevision_ = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/RenderTargetScope.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace {
@@ -36,19 +37,82 @@ int lineOffset(Text::Align align, int space) {
   }
 }
 
+// A label is seldom drawn in more colours than a few (a row's text as it is chosen, say).
+constexpr std::size_t kTintsPerLabel = 4;
+
+Uint32 packed(SDL_Color c) {
+  return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log)
-    : renderer_(renderer), fonts_(assets, log) {}
+    : renderer_(renderer),
+      fonts_(assets, log),
+      canTint_(renderer && SDL_RenderTargetSupported(renderer)) {}
 
-const TextImage* TextCache::get(const TextRequest& request, std::uint64_t drawSerial) {
-  if (request.text.empty()) return nullptr;
+TextCache::Entry& TextCache::entry(const TextRequest& request, std::uint64_t drawSerial) {
   std::string key = keyOf(request);
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(std::move(key), rasterise(request)).first;
   it->second.lastDraw = drawSerial;
   it->second.lastMs = SDL_GetTicks64();
-  return it->second.texture ? &it->second.image : nullptr;
+  return it->second;
+}
+
+const TextImage* TextCache::get(const TextRequest& request, std::uint64_t drawSerial) {
+  if (request.text.empty()) return nullptr;
+  Entry& e = entry(request, drawSerial);
+  return e.texture ? &e.image : nullptr;
+}
+
+const TextImage* TextCache::get(const TextRequest& request, SDL_Color tint,
+                                std::uint64_t drawSerial) {
+  if (request.text.empty()) return nullptr;
+  Entry& e = entry(request, drawSerial);
+  if (!e.texture) return nullptr;
+  if (!canTint_) return &e.image;
+  const Uint32 colour = packed(tint);
+  for (auto it = e.tinted.begin(); it != e.tinted.end(); ++it) {
+    if (it->colour != colour) continue;
+    if (it != e.tinted.begin()) e.tinted.splice(e.tinted.begin(), e.tinted, it);
+    return &e.tinted.front().image;
+  }
+  TextureHandle copy = tintedCopy(e.image, tint);
+  if (!copy) return &e.image;
+  if (e.tinted.size() >= kTintsPerLabel) e.tinted.pop_back();
+  TextImage image = e.image;
+  image.texture = copy.get();
+  image.tinted = true;
+  e.tinted.push_front({colour, std::move(copy), image});
+  return &e.tinted.front().image;
+}
+
+TextureHandle TextCache::tintedCopy(const TextImage& white, SDL_Color tint) {
+  TextureHandle copy(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_TARGET, white.w, white.h));
+  if (!copy) return copy;
+  RenderTargetScope scope(renderer_);
+  if (SDL_SetRenderTarget(renderer_, copy.get()) != 0) return nullptr;
+  // Copied as it is, tinted: the glyphs' coverage stays in the alpha, blended when drawn.
+  SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(white.texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(white.texture, tint.a);
+  SDL_RenderCopy(renderer_, white.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(white.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+  ++tintedMade_;
+  return copy;
+}
+
+std::size_t TextCache::bytes() const {
+  std::size_t total = 0;
+  for (auto& [key, e] : entries_) {
+    if (!e.texture) continue;
+    const std::size_t one = static_cast<std::size_t>(e.image.w) * e.image.h * 4;
+    total += one * (1 + e.tinted.size());
+  }
+  return total;
 }
 
 int TextCache::measure(const std::string& text, int style, int px) {

@@ -1,0 +1,170 @@
+#include "platform/sdl/CardCache.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/sdl/ClippedCopy.h"
+#include "platform/sdl/RenderTargetScope.h"
+
+namespace {
+
+// A piece bigger than this (4 MB of pixels) is stretched each frame instead of kept.
+constexpr int kMaxKeptPixels = 1 << 20;
+
+Uint32 packed(SDL_Color c) {
+  return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+}
+
+}  // namespace
+
+std::size_t CardCache::Hash::operator()(const KeyView& k) const {
+  std::size_t h = std::hash<std::string_view>{}(k.picture);
+  for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(k.corner),
+                        std::size_t(k.tint)})
+    h = h * 1000003u ^ v;
+  return h;
+}
+
+CardCache::CardCache(SDL_Renderer* renderer)
+    : renderer_(renderer), usable_(renderer && SDL_RenderTargetSupported(renderer)) {}
+
+TextureHandle CardCache::target(int w, int h) {
+  TextureHandle t(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+bool CardCache::drawKept(const CardLook& look, SDL_Point at, Uint8 alpha,
+                         std::uint64_t drawSerial) {
+  auto it = cards_.find(KeyView{look.picture, look.w, look.h, look.corner, packed(look.tint)});
+  if (it == cards_.end()) return false;
+  Card& card = it->second;
+  card.lastDraw = drawSerial;
+  card.lastMs = SDL_GetTicks64();
+  for (const Piece& p : card.pieces) drawPiece(p, card, at, alpha);
+  return true;
+}
+
+bool CardCache::keep(const CardLook& look, const PictureTexture& picture) {
+  if (!usable_ || !picture.texture || look.w <= 0 || look.h <= 0 || look.corner <= 0)
+    return false;
+  Card card;
+  if (!build(card, look, picture)) return false;
+  bytes_ += card.bytes;
+  ++made_;
+  Key key{std::string(look.picture), look.w, look.h, look.corner, packed(look.tint)};
+  if (auto old = cards_.find(key); old != cards_.end()) {
+    bytes_ -= old->second.bytes;
+    cards_.erase(old);
+  }
+  cards_.emplace(std::move(key), std::move(card));
+  return true;
+}
+
+bool CardCache::build(Card& card, const CardLook& look, const PictureTexture& picture) {
+  const int tw = picture.w, th = picture.h, corner = look.corner;
+  RenderTargetScope scope(renderer_);
+  // The picture tinted once: every piece is cut from this copy.
+  card.source = target(tw, th);
+  if (!card.source || SDL_SetRenderTarget(renderer_, card.source.get()) != 0) return false;
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(picture.texture, &scale);
+  SDL_SetTextureScaleMode(card.source.get(), scale);
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(picture.texture, look.tint.r, look.tint.g, look.tint.b);
+  SDL_SetTextureAlphaMod(picture.texture, look.tint.a);
+  SDL_RenderCopy(renderer_, picture.texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  card.bytes += static_cast<std::size_t>(tw) * th * 4;
+  // Its pixels, to find a middle of one colour (a fill) without keeping a stretched copy.
+  std::vector<Uint32> pixels(static_cast<std::size_t>(tw) * th);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         pixels.data(), tw * 4) == 0;
+
+  const int sx[4] = {0, tw / 3, tw - tw / 3, tw};
+  const int sy[4] = {0, th / 3, th - th / 3, th};
+  const int dx[4] = {0, corner, look.w - corner, look.w};
+  const int dy[4] = {0, corner, look.h - corner, look.h};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      Piece& p = card.pieces[row * 3 + col];
+      p.src = {sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      p.dst = {dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (p.src.w <= 0 || p.src.h <= 0 || p.dst.w <= 0 || p.dst.h <= 0) continue;
+      if (read && row == 1 && col == 1 && scale == SDL_ScaleModeNearest) {
+        // Stretching one colour nearest-neighbour gives that colour: an opaque one is a fill,
+        // a clear one (an outline's inside) nothing at all.
+        const Uint32 first = pixels[static_cast<std::size_t>(p.src.y) * tw + p.src.x];
+        const Uint32 alpha = first >> 24;
+        bool uniform = alpha == 255 || alpha == 0;
+        for (int y = p.src.y; uniform && y < p.src.y + p.src.h; ++y)
+          for (int x = p.src.x; uniform && x < p.src.x + p.src.w; ++x) {
+            const Uint32 v = pixels[static_cast<std::size_t>(y) * tw + x];
+            uniform = alpha == 0 ? (v >> 24) == 0 : v == first;
+          }
+        if (uniform && alpha == 0) continue;
+        if (uniform) {
+          p.kind = Piece::Kind::Fill;
+          p.fill = {Uint8(first >> 16), Uint8(first >> 8), Uint8(first), 255};
+          continue;
+        }
+      }
+      if (p.dst.w * p.dst.h > kMaxKeptPixels) {
+        p.kind = Piece::Kind::Stretched;
+        continue;
+      }
+      p.texture = target(p.dst.w, p.dst.h);
+      if (!p.texture || SDL_SetRenderTarget(renderer_, p.texture.get()) != 0) return false;
+      SDL_SetTextureBlendMode(card.source.get(), SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(renderer_, card.source.get(), &p.src, nullptr);
+      SDL_SetTextureBlendMode(card.source.get(), SDL_BLENDMODE_BLEND);
+      p.kind = Piece::Kind::Kept;
+      card.bytes += static_cast<std::size_t>(p.dst.w) * p.dst.h * 4;
+    }
+  return true;
+}
+
+void CardCache::drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 alpha) {
+  SDL_Rect dst{at.x + p.dst.x, at.y + p.dst.y, p.dst.w, p.dst.h};
+  switch (p.kind) {
+    case Piece::Kind::Empty:
+      return;
+    case Piece::Kind::Fill: {
+      const Uint8 a = static_cast<Uint8>(p.fill.a * alpha / 255);
+      // An opaque fill needs no blending, which a software renderer pays for per pixel.
+      SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, p.fill.r, p.fill.g, p.fill.b, a);
+      SDL_RenderFillRect(renderer_, &dst);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      return;
+    }
+    case Piece::Kind::Kept:
+      SDL_SetTextureAlphaMod(p.texture.get(), alpha);
+      SDL_RenderCopy(renderer_, p.texture.get(), nullptr, &dst);
+      return;
+    case Piece::Kind::Stretched: {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(renderer_, &clip);
+      if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+      SDL_SetTextureAlphaMod(card.source.get(), alpha);
+      copyVisiblePart(renderer_, card.source.get(), p.src, dst, clip);
+      return;
+    }
+  }
+}
+
+void CardCache::clear() {
+  cards_.clear();
+  bytes_ = 0;
+}
+
+void CardCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs) {
+  if (nowMs - lastSweepMs_ < 1000 && cards_.size() < 500) return;
+  lastSweepMs_ = nowMs;
+  for (auto it = cards_.begin(); it != cards_.end();) {
+    const bool stale = it->second.lastDraw != drawSerial && nowMs > it->second.lastMs + keepMs;
+    if (stale) bytes_ -= it->second.bytes;
+    it = stale ? cards_.erase(it) : std::next(it);
+  }
+}

@@ -1,0 +1,193 @@
+// Cards are drawn once at their size and tint and kept, labels tinted once: drawing a screen
+// again makes none, a new size or tint makes one, a new output size forgets the old cards; and
+// what is kept gives the picture that stretching and tinting in every frame gives, on the real
+// screens.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "model/GameState.h"
+#include "platform/AssetCatalog.h"
+#include "platform/CanvasScaler.h"
+#include "platform/Image.h"
+#include "platform/LayoutEngine.h"
+#include "platform/Log.h"
+#include "platform/ScrollView.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "reference/VerboSelectConsultaScript.h"
+#include "setup/SelectorVerbosScript.h"
+#include "support/TestApp.h"
+
+namespace {
+
+constexpr int kW = 540, kH = 960;
+
+struct Canvas {
+  SurfaceHandle surface{SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888)};
+  RendererHandle renderer{SDL_CreateSoftwareRenderer(surface.get())};
+
+  Uint32 at(int x, int y) const {
+    SDL_RenderFlush(renderer.get());
+    auto* row = static_cast<Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<Uint32*>(row)[x];
+  }
+};
+
+Image& card(Object& parent, const char* name, float x, float y, float w, float h) {
+  auto o = std::make_unique<Object>(name);
+  RectTransform r;
+  r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+  r.pos = {x, y};
+  r.size = {w, h};
+  o->setRect(r);
+  auto& img = parent.addChild(std::move(o)).add(std::make_unique<Image>());
+  img.setPicture(Picture{"card"});
+  img.setSlice(48);
+  return img;
+}
+
+TEST(KeptCards, EachSizeAndTintIsDrawnOnceAndANewOutputSizeForgetsThem) {
+  Canvas c;
+  ASSERT_TRUE(c.renderer);
+  AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
+  RecordingLog log;
+  ObjectForest roots;
+  roots.push_back(std::make_unique<Object>("Canvas"));
+  roots.front()->add(std::make_unique<CanvasScaler>());
+  Image& small = card(*roots.front(), "Small", 40, 40, 400, 300);
+  card(*roots.front(), "Same", 500, 40, 400, 300);
+  card(*roots.front(), "Big", 40, 400, 800, 600);
+  SdlRenderer drawer(c.renderer.get(), assets, log);
+  ASSERT_TRUE(drawer.cards().usable());
+  auto draw = [&](int w, int h) {
+    LayoutEngine::layout(roots, w, h);
+    drawer.drawForest(roots, nullptr);
+  };
+
+  draw(kW, kH);
+  EXPECT_EQ(drawer.cards().size(), 2u) << "two cards of one size and tint are one";
+  EXPECT_EQ(drawer.cards().made(), 2u);
+  EXPECT_GT(drawer.cards().bytes(), 0u);
+  for (int i = 0; i < 100; ++i) draw(kW, kH);
+  EXPECT_EQ(drawer.cards().made(), 2u) << "an unchanged screen makes no card";
+  // The small card's middle, at pixels 20..220 x 20..170: white, then red once tinted.
+  EXPECT_EQ(c.at(120, 95) & 0xffffff, 0xffffffu);
+  small.setColor({1, 0, 0, 1});
+  draw(kW, kH);
+  EXPECT_EQ(drawer.cards().made(), 3u);
+  EXPECT_EQ(c.at(120, 95) & 0xffffff, 0xff0000u);
+  EXPECT_EQ(c.at(270, 95) & 0xffffff, 0xffffffu) << "the other card keeps its own tint";
+
+  // A smaller output: the screen is laid out again and only the new sizes are kept.
+  TextureHandle smaller(SDL_CreateTexture(c.renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, 360, 640));
+  ASSERT_EQ(SDL_SetRenderTarget(c.renderer.get(), smaller.get()), 0);
+  draw(360, 640);
+  EXPECT_EQ(drawer.cards().size(), 3u);
+  EXPECT_EQ(drawer.cards().made(), 6u);
+  SDL_SetRenderTarget(c.renderer.get(), nullptr);
+}
+
+TEST(KeptLabels, AnUnchangedOrScrolledScreenTintsNoLabelAgain) {
+  TestApp app;
+  GameState::Instance().ActiveUserVerb = 1;
+  app.runtime.setScreenSize(kW, kH);
+  app.open("VerbSelectorConsultaScene");
+  for (int i = 0; i < 30; ++i) app.frame();
+  Canvas c;
+  SdlRenderer drawer(c.renderer.get(), app.context.assets, app.log);
+  ScrollView& list = *app.controller<VerboSelectConsultaScript>().lista;
+  const float range = list.range();
+  ASSERT_GT(range, 1000);
+  auto frames = [&](int n, bool scrolling) {
+    for (int i = 0; i < n; ++i) {
+      if (scrolling) list.setOffset(range * static_cast<float>(i % 50) / 49);
+      app.frame();
+      drawer.draw(app.runtime);
+    }
+    return std::make_pair(drawer.texts().tintedMade(), drawer.cards().made());
+  };
+  auto first = frames(1, false);
+  EXPECT_GT(first.first, 10u);
+  EXPECT_EQ(frames(100, false), first) << "an unchanged screen";
+  // Once every row has been on screen, scrolling over them again makes nothing new.
+  auto scrolled = frames(50, true);
+  EXPECT_GT(scrolled.first, first.first);
+  EXPECT_EQ(frames(100, true), scrolled) << "scrolled over rows already shown";
+}
+
+// Largest difference of one colour channel, and how many pixels differ at all.
+struct Difference {
+  int most = 0;
+  int pixels = 0;
+};
+
+Difference compare(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  Difference d;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] == b[i]) continue;
+    ++d.pixels;
+    for (int shift = 0; shift < 32; shift += 8)
+      d.most = std::max(d.most, std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)));
+  }
+  return d;
+}
+
+TEST(KeptDrawing, TheRealScreensLookAsWhenStretchedAndTintedEachFrame) {
+  struct Case {
+    const char* screen;
+    void (*prepare)(TestApp&);
+  } cases[] = {
+      {"MainScene", nullptr},
+      {"VerbSelectorConsultaScene",
+       [](TestApp& app) { app.controller<VerboSelectConsultaScript>().lista->setOffset(700); }},
+      {"SelectorVerbosScene",
+       [](TestApp& app) {
+         auto& picker = app.controller<SelectorVerbosScript>();
+         picker.toogleVerbos();
+         app.frame();
+         picker.lista->setOffset(1500);
+       }},
+      {"ResultadosScene", nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.screen);
+    TestApp app;
+    GameState::Instance().ActiveUserVerb = 1;
+    GameState::Instance().TypeExamen = true;
+    app.runtime.setScreenSize(kW, kH);
+    app.open(k.screen);
+    for (int i = 0; i < 30; ++i) app.frame();
+    if (k.prepare) k.prepare(app);
+    app.frame();
+    Canvas c;
+    auto picture = [&](bool keeping) {
+      SdlRenderer drawer(c.renderer.get(), app.context.assets, app.log);
+      drawer.setKeeping(keeping);
+      app.runtime.layout();
+      drawer.drawForest(app.runtime.roots(), nullptr);
+      SDL_RenderFlush(c.renderer.get());
+      std::vector<Uint32> out;
+      for (int y = 0; y < kH; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(c.surface->pixels) +
+                                              y * c.surface->pitch);
+        out.insert(out.end(), row, row + kW);
+      }
+      return std::make_pair(out, drawer.cards().made());
+    };
+    auto [stretched, none] = picture(false);
+    auto [kept, made] = picture(true);
+    EXPECT_EQ(none, 0u);
+    EXPECT_GT(made, 0u);
+    // Blending a tinted copy rounds edges' half-covered pixels a little differently.
+    Difference d = compare(stretched, kept);
+    EXPECT_LE(d.most, 4) << d.pixels << " pixels differ";
+    EXPECT_LT(d.pixels, kW * kH / 25) << "by at most " << d.most;
+  }
+}
+
+}  // namespace
