@@ -14,10 +14,14 @@ start_window_under_xvfb() {
   mkdir -p "$HOME" "$XDG_DATA_HOME"
   SDL_AUDIODRIVER=dummy "$app" >"$work/app.log" 2>&1 &
   app_pid=$!
+  # The window is looked for once its first frame is shown: SDL may make the window again
+  # for the renderer it opens, and the first window's id would then name nothing.
   wid=""
   for _ in $(seq 100); do
-    wid=$(xdotool search --name "$title" 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
+    if grep -q "first frame shown" "$work/app.log"; then
+      wid=$(xdotool search --name "$title" 2>/dev/null | head -n1 || true)
+      [ -n "$wid" ] && break
+    fi
     sleep 0.1
   done
   [ -n "$wid" ] || { echo "the window never appeared"; cat "$work/app.log"; exit 1; }
