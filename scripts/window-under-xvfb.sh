@@ -3,7 +3,7 @@
 # touched. Needs $work (a scratch folder the caller removes, with a trap that kills $app_pid
 # and $xvfb_pid). Sets xvfb_pid, app_pid and wid (the window's id); exits when no window shows.
 start_window_under_xvfb() {
-  local app="$1" first_display="$2"
+  local app="$1" first_display="$2" title="${3:-^Tempora\$}"
   local display=":$(( first_display + RANDOM % 400 ))"
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
@@ -14,10 +14,14 @@ start_window_under_xvfb() {
   mkdir -p "$HOME" "$XDG_DATA_HOME"
   SDL_AUDIODRIVER=dummy "$app" >"$work/app.log" 2>&1 &
   app_pid=$!
+  # The window is looked for once its first frame is shown: SDL may make the window again
+  # for the renderer it opens, and the first window's id would then name nothing.
   wid=""
   for _ in $(seq 100); do
-    wid=$(xdotool search --name '^Tempora$' 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
+    if grep -q "first frame shown" "$work/app.log"; then
+      wid=$(xdotool search --name "$title" 2>/dev/null | head -n1 || true)
+      [ -n "$wid" ] && break
+    fi
     sleep 0.1
   done
   [ -n "$wid" ] || { echo "the window never appeared"; cat "$work/app.log"; exit 1; }
