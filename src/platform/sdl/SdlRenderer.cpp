@@ -190,8 +190,12 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   texts_.sweep(drawSerial_, now);
   pictures_.sweep(drawSerial_, now);
   cards_.sweep(drawSerial_, now);
+  // Labels scrolled out of view are kept for a while, so that scrolling back copies nothing.
+  constexpr std::uint64_t kShownTextDraws = 600;
   if (drawSerial_ % 64 == 0)
-    std::erase_if(shownTexts_, [&](const auto& kv) { return kv.second.lastDraw != drawSerial_; });
+    std::erase_if(shownTexts_, [&](const auto& kv) {
+      return drawSerial_ - kv.second.lastDraw > kShownTextDraws;
+    });
 }
 
 void SdlRenderer::setClip(const SDL_Rect& clip) {
