@@ -222,7 +222,7 @@ int main(int argc, char** argv) {
       {"headless first frame",
        {TEMPORA_BINARY, "--drive", "--store", store},
        {TEMPORA_FLOOR_TEXT, font, "--bmp", shot + ".bmp"},
-       "screenshot " + shot + ".png\nquit\n", nullptr, 1.5, {}, {}},
+       "screenshot " + shot + ".bmp\nquit\n", nullptr, 1.5, {}, {}},
       {"--drive frame quit",
        {TEMPORA_BINARY, "--drive", "--store", store},
        {TEMPORA_FLOOR_TEXT, font, "--no-draw"},
