@@ -91,12 +91,12 @@ int writeEntry(const std::string& path, const EntryHeader& header, const std::st
   FileDescriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
   if (file.fd < 0) return errno;
   errno = 0;
-  bool written = writeAll(file.fd, &header, sizeof header) &&
-                 writeAll(file.fd, text.data(), text.size());
+  bool written =
+      writeAll(file.fd, &header, sizeof header) && writeAll(file.fd, text.data(), text.size());
   const auto* pixels = static_cast<const char*>(surface->pixels);
   for (int y = 0; written && y < surface->h; ++y)
-    written = writeAll(file.fd, pixels + std::size_t(y) * surface->pitch,
-                       std::size_t(surface->w) * 4);
+    written =
+        writeAll(file.fd, pixels + std::size_t(y) * surface->pitch, std::size_t(surface->w) * 4);
   // A short write without an error number is a full disk.
   if (!written) return errno ? errno : ENOSPC;
   const int fd = file.fd;
@@ -143,13 +143,11 @@ SurfaceHandle RasterDiskCache::find(const std::string& svg, int w, int h) const 
   struct stat st;
   const std::uint64_t size =
       sizeof header + std::uint64_t{header.textLength} + std::uint64_t{header.w} * header.h * 4;
-  if (::fstat(file.fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != size)
-    return nullptr;
+  if (::fstat(file.fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != size) return nullptr;
   std::string text(header.textLength, '\0');
   if (!readAll(file.fd, text.data(), text.size()) || text != svg) return nullptr;
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.w),
-                                                       static_cast<int>(header.h), 32,
-                                                       header.format));
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(header.w), static_cast<int>(header.h), 32, header.format));
   if (!surface) return nullptr;
   auto* pixels = static_cast<char*>(surface->pixels);
   const std::size_t row = std::size_t{header.w} * 4;
@@ -159,8 +157,7 @@ SurfaceHandle RasterDiskCache::find(const std::string& svg, int w, int h) const 
   return surface;
 }
 
-void RasterDiskCache::store(const std::string& svg, int w, int h, SDL_Surface* surface,
-                            Log& log) {
+void RasterDiskCache::store(const std::string& svg, int w, int h, SDL_Surface* surface, Log& log) {
   if (folder_.empty() || unwritable_ || !surface || !keptFormat(surface->format->format) ||
       svg.size() > 0xffffffffu)
     return;
