@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -21,9 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Raised whenever the entry layout or the meaning of its pixels changes: entries of another
-// version are then rasterised again and overwritten.
-constexpr std::uint32_t kVersion = 1;
+// Raised whenever the entry layout or the meaning of its pixels changes, and joined with the
+// version of SDL2_image the app was built with, whose rasteriser made the pixels: entries of
+// another version are rasterised again and overwritten.
+constexpr std::uint32_t kLayoutVersion = 1;
+constexpr std::uint32_t kVersion = kLayoutVersion << 24 | SDL_IMAGE_MAJOR_VERSION << 16 |
+                                   SDL_IMAGE_MINOR_VERSION << 8 | SDL_IMAGE_PATCHLEVEL;
 constexpr char kMagic[8] = {'T', 'M', 'P', 'R', 'A', 'S', 'T', 'R'};
 constexpr const char* kEntryExtension = ".raster";
 constexpr const char* kTemporaryExtension = ".part";
