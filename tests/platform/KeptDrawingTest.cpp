@@ -113,6 +113,14 @@ TEST(KeptCards, EachSizeAndTintIsDrawnOnceAndANewOutputSizeForgetsThem) {
   EXPECT_EQ(drawer.cards().size(), 3u);
   EXPECT_EQ(drawer.cards().made(), 6u);
   SDL_SetRenderTarget(c.renderer.get(), nullptr);
+
+  // A card forty screens tall keeps no more than strips of the screen's length for its edges.
+  draw(kW, kH);
+  const std::size_t before = drawer.cards().bytes();
+  card(*roots.front(), "Tall", 40, -40000, 400, 81000);
+  draw(kW, kH);
+  const std::size_t sides = std::size_t(kW) * kH * 4;  // a screen's worth of pixels
+  EXPECT_LT(drawer.cards().bytes() - before, sides / 2);
 }
 
 TEST(KeptLabels, AnUnchangedOrScrolledScreenRasterisesNoLabelAgain) {
