@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "support/BenchFolder.h"
+#include "support/StoredResults.h"
 
 namespace {
 
@@ -81,21 +82,11 @@ void BM_Read1000KeysInTransaction(benchmark::State& state) {
 }
 BENCHMARK(BM_Read1000KeysInTransaction)->Unit(benchmark::kMillisecond);
 
-// A store holding `count` results, closed cleanly as a normal exit leaves it.
-void writeResults(const std::string& path, int count) {
-  RecordingLog log;
-  PreferenceStore store(path, log);
-  store.transaction([&] {
-    for (int k = 0; k < count; ++k) store.setString(std::to_string(k), kRecord);
-    store.setInt("lastIndex", count);
-  });
-}
-
 // Opening a store that holds that many results, as every start of the app does.
 void BM_OpenStore(benchmark::State& state) {
   BenchFolder folder{"prefs-open"};
   RecordingLog log;
-  writeResults(folder.storePath(), static_cast<int>(state.range(0)));
+  writeStoredResults(folder.storePath(), static_cast<int>(state.range(0)));
   // Only the opening and a first read are timed; closing the store again is not.
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -117,7 +108,7 @@ BENCHMARK(BM_OpenStore)
 void BM_CloseStore(benchmark::State& state) {
   BenchFolder folder{"prefs-close"};
   RecordingLog log;
-  writeResults(folder.storePath(), static_cast<int>(state.range(0)));
+  writeStoredResults(folder.storePath(), static_cast<int>(state.range(0)));
   for (auto _ : state) {
     std::optional<PreferenceStore> store(std::in_place, folder.storePath(), log);
     benchmark::DoNotOptimize(store->getInt("lastIndex", 0));

@@ -6,7 +6,13 @@
 //   --drive frame quit:   `--drive`, `frame`, `quit` / floor_text with no drawing
 //   window first frame:   the log line "first frame shown" read on the child's standard error,
 //                         under Xvfb / floor_window (a window, one clear, one present)
-//   start_ratio [ROUNDS]   (default 9)
+//   start_ratio [ROUNDS [REPEATS]]   (default 9 rounds, 1 repeat): REPEATS runs in a row, each
+//                                     with its own medians and ratios
+// A process's start is the kernel's start time of it, which the clock read just before the
+// spawn precedes only by the fork inside posix_spawn. /proc/PID/stat gives that start time in
+// clock ticks (10 ms), too coarse to time a start of 10-20 ms by, so each run prints the mean
+// distance between the two over all its spawns instead (a tick's rounding averages out over
+// the spawns): well under a millisecond, within its error, next to figures of 10 ms and more.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -14,10 +20,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +41,54 @@ using Clock = std::chrono::steady_clock;
 double ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
+
+double bootClockMs() {
+  timespec t{};
+  clock_gettime(CLOCK_BOOTTIME, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The kernel's start time of a process (it counts from boot, like CLOCK_BOOTTIME), in ms,
+// rounded down to a clock tick; negative when /proc cannot tell.
+double kernelStartMs(pid_t pid) {
+  FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return -1;
+  char text[2048];
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, f);
+  std::fclose(f);
+  text[n] = 0;
+  // The command's name may hold spaces and parentheses: the fields follow the last ')'.
+  const char* at = std::strrchr(text, ')');
+  if (!at) return -1;
+  unsigned long long start = 0;
+  // After the name: state (field 3) up to starttime (field 22).
+  if (std::sscanf(at + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+                  &start) != 1)
+    return -1;
+  return static_cast<double>(start) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// How far the kernel's start time of each child came after the clock read before its spawn.
+struct SpawnOffsets {
+  double sum = 0, squares = 0, tick = 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  int count = 0;
+  void add(double bootBefore, double kernelStart) {
+    if (kernelStart < 0) return;
+    // The start time is rounded down to its tick: on average it lies half a tick later.
+    const double offset = kernelStart + tick / 2 - bootBefore;
+    sum += offset;
+    squares += offset * offset;
+    ++count;
+  }
+  double mean() const { return count ? sum / count : 0; }
+  // The mean's standard error: the tick's rounding spreads each offset over 10 ms.
+  double error() const {
+    if (count < 2) return 0;
+    const double variance = (squares - sum * sum / count) / (count - 1);
+    return std::sqrt(std::max(0.0, variance) / count);
+  }
+};
+SpawnOffsets spawnOffsets;
 
 // Spawns `argv` with `input` on its standard input; with `untilLine`, returns once the child
 // wrote a line holding it to its standard error (then kills it), else once it exits.
@@ -48,6 +106,7 @@ double timeChild(const std::vector<std::string>& argv, const std::string& input,
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
+  const double bootBefore = bootClockMs();
   const Clock::time_point start = Clock::now();
   pid_t pid = 0;
   if (posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ) != 0) {
@@ -71,6 +130,8 @@ double timeChild(const std::vector<std::string>& argv, const std::string& input,
     }
   }
   close(err[0]);
+  // Until it is waited for, an ended child keeps its /proc entry.
+  spawnOffsets.add(bootBefore, kernelStartMs(pid));
   int status = 0;
   waitpid(pid, &status, 0);
   if (!untilLine) {
@@ -122,8 +183,31 @@ std::string startXvfb(pid_t& pid) {
 
 }  // namespace
 
+// One run's medians and ratios, with the load it ran under.
+void printRun(const std::vector<Figure>& figures, int rounds, int run, int repeats) {
+  double load[3] = {0, 0, 0};
+  if (FILE* l = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(l, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+    std::fclose(l);
+  }
+  if (repeats > 1) std::printf("run %d of %d: ", run, repeats);
+  std::printf("start-up, medians of %d alternating runs (load %.1f on %ld cores)\n", rounds,
+              load[0], sysconf(_SC_NPROCESSORS_ONLN));
+  std::printf("%-26s %10s %10s %7s %6s\n", "figure", "app ms", "floor ms", "ratio", "goal");
+  for (const Figure& f : figures) {
+    const double a = median(f.appMs), b = median(f.floorMs);
+    std::printf("%-26s %10.1f %10.1f %6.2fx %5.2fx%s\n", f.name, a, b, a / b, f.goal,
+                a / b <= f.goal ? "" : "  (not met)");
+  }
+  if (spawnOffsets.count)
+    std::printf("kernel start time after the timer's start: %.2f +- %.2f ms (mean of %d spawns)\n",
+                spawnOffsets.mean(), spawnOffsets.error(), spawnOffsets.count);
+  std::fflush(stdout);
+}
+
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+  const int repeats = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
   const std::filesystem::path work =
       std::filesystem::temp_directory_path() / ("start-ratio-" + std::to_string(getpid()));
   std::filesystem::create_directories(work / "home");
@@ -138,7 +222,7 @@ int main(int argc, char** argv) {
       {"headless first frame",
        {TEMPORA_BINARY, "--drive", "--store", store},
        {TEMPORA_FLOOR_TEXT, font, "--bmp", shot + ".bmp"},
-       "screenshot " + shot + ".png\nquit\n", nullptr, 1.5, {}, {}},
+       "screenshot " + shot + ".bmp\nquit\n", nullptr, 1.5, {}, {}},
       {"--drive frame quit",
        {TEMPORA_BINARY, "--drive", "--store", store},
        {TEMPORA_FLOOR_TEXT, font, "--no-draw"},
@@ -158,34 +242,29 @@ int main(int argc, char** argv) {
     timeChild(f.app, f.input, f.untilLine);
     timeChild(f.floor, "", f.untilLine);
   }
-  for (int r = 0; r < rounds; ++r)
+  for (int run = 1; run <= repeats; ++run) {
+    spawnOffsets = SpawnOffsets{};
     for (Figure& f : figures) {
-      if (r % 2) {
-        f.floorMs.push_back(timeChild(f.floor, "", f.untilLine));
-        f.appMs.push_back(timeChild(f.app, f.input, f.untilLine));
-      } else {
-        f.appMs.push_back(timeChild(f.app, f.input, f.untilLine));
-        f.floorMs.push_back(timeChild(f.floor, "", f.untilLine));
-      }
+      f.appMs.clear();
+      f.floorMs.clear();
     }
+    for (int r = 0; r < rounds; ++r)
+      for (Figure& f : figures) {
+        if (r % 2) {
+          f.floorMs.push_back(timeChild(f.floor, "", f.untilLine));
+          f.appMs.push_back(timeChild(f.app, f.input, f.untilLine));
+        } else {
+          f.appMs.push_back(timeChild(f.app, f.input, f.untilLine));
+          f.floorMs.push_back(timeChild(f.floor, "", f.untilLine));
+        }
+      }
+    printRun(figures, rounds, run, repeats);
+  }
   if (xvfb) {
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
   }
   std::filesystem::remove_all(work);
 
-  double load[3] = {0, 0, 0};
-  if (FILE* l = std::fopen("/proc/loadavg", "r")) {
-    if (std::fscanf(l, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
-    std::fclose(l);
-  }
-  std::printf("start-up, medians of %d alternating runs (load %.1f on %ld cores)\n", rounds,
-              load[0], sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf("%-26s %10s %10s %7s %6s\n", "figure", "app ms", "floor ms", "ratio", "goal");
-  for (const Figure& f : figures) {
-    const double a = median(f.appMs), b = median(f.floorMs);
-    std::printf("%-26s %10.1f %10.1f %6.2fx %5.2fx%s\n", f.name, a, b, a / b, f.goal,
-                a / b <= f.goal ? "" : "  (not met)");
-  }
   return 0;
 }

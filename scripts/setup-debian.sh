@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   libsqlite3-dev libyaml-cpp-dev libyaml-dev libutf8proc-dev
   libespeak-ng-dev espeak-ng-data
+  libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   verbiste fonts-noto-color-emoji

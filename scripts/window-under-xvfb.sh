@@ -3,7 +3,7 @@
 # touched. Needs $work (a scratch folder the caller removes, with a trap that kills $app_pid
 # and $xvfb_pid). Sets xvfb_pid, app_pid and wid (the window's id); exits when no window shows.
 start_window_under_xvfb() {
-  local app="$1" first_display="$2"
+  local app="$1" first_display="$2" title="${3:-^Tempora\$}"
   local display=":$(( first_display + RANDOM % 400 ))"
   Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
@@ -19,7 +19,7 @@ start_window_under_xvfb() {
   wid=""
   for _ in $(seq 100); do
     if grep -q "first frame shown" "$work/app.log"; then
-      wid=$(xdotool search --name '^Tempora$' 2>/dev/null | head -n1 || true)
+      wid=$(xdotool search --name "$title" 2>/dev/null | head -n1 || true)
       [ -n "$wid" ] && break
     fi
     sleep 0.1

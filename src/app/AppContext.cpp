@@ -3,31 +3,71 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include "app/AppComponents.h"
 #include "app/ScreenTable.h"
-#include "model/BankLoader.h"
+#include "model/BankLoadError.h"
 #include "platform/Log.h"
 #include "platform/YamlItem.h"
 
 AppContext::AppContext(const std::string& assetsDir, const std::string& bankPath,
                        PublisherSettings publisher)
-    : assets(assetsDir),
-      bank(loadBank(bankPath)),
+    : AppContext(AssetCatalog(assetsDir), nullptr, std::move(publisher)) {
+  adopt(readBankAndNotes(bankPath, assets.tenseNotesPath()));
+}
+
+AppContext::AppContext(AssetCatalog catalog, std::unique_ptr<BankLoading> loading,
+                       PublisherSettings publisher)
+    : assets(std::move(catalog)),
       settings(std::move(publisher)),
       loader(registry, assets),
-      screens(loader) {
+      screens(loader),
+      startLog_(processLog()),
+      loading_(std::move(loading)) {
   registerAppComponents(registry);
-  try {
-    notas = loadTenseNotes(assets.tenseNotesPath());
-  } catch (const BankLoadError& e) {
-    processLog().error(std::string("No se pueden leer las notas de los tiempos: ") + e.what());
-  }
+  // The layouts keep where the bank and the notes live; what is in them is read only by the
+  // screens that show them, once the reading is done.
   loader.addResource("bank", bank);
   loader.addResource("notes", notas);
   loader.addResource("publisher", settings);
   for (auto name : kScreenNames) screens.add(std::string(name));
+}
+
+void AppContext::awaitBank() {
+  if (loading_) {
+    LoadedBank loaded = loading_->take();
+    loading_.reset();
+    adopt(std::move(loaded));
+  }
+  // A refusal stays: a later wait never hands over the empty bank.
+  if (bankFailure_) std::rethrow_exception(bankFailure_);
+}
+
+bool AppContext::awaitBankOrSayWhy() {
+  try {
+    awaitBank();
+    return true;
+  } catch (const BankLoadError& e) {
+    startLog_.error(std::string("Cannot load the verb bank: ") + e.what());
+    std::cerr << "tempora: cannot load the verb bank: " << e.what() << "\n";
+    return false;
+  }
+}
+
+void AppContext::adopt(LoadedBank loaded) {
+  bankFailure_ = loaded.bankFailure;
+  if (bankFailure_) std::rethrow_exception(bankFailure_);
+  bank = std::move(loaded.bank);
+  if (loaded.notesFailure) {
+    try {
+      std::rethrow_exception(loaded.notesFailure);
+    } catch (const BankLoadError& e) {
+      startLog_.error(std::string("No se pueden leer las notas de los tiempos: ") + e.what());
+    }
+  }
+  notas = std::move(loaded.notes);
 }
 
 PublisherSettings loadPublisherSettings(const AssetCatalog& assets) {

@@ -84,10 +84,13 @@ int runWindowApp(std::unique_ptr<AppContext> context, const AppOptions& options)
     return 1;
   }
   SdlWindowApp& windowApp = session->windowApp;
-  if (int status =
-          windowApp.open(session->app.runtime(), session->context->assets, session->window);
-      status != 0)
-    return status;
+  const int status =
+      windowApp.open(session->app.runtime(), session->context->assets, session->window);
+  // The renderer started while the bank was read. A refused bank is said first, as it stops
+  // the app whatever the display; the window closes unseen.
+  if (!session->context->awaitBankOrSayWhy()) return 1;
+  if (status != 0) return status;
+  windowApp.show();
   const PreferenceStore& store = session->app.store();
   return host::runTurns(windowApp, store, std::move(session));
 }

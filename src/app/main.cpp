@@ -1,5 +1,7 @@
-// Tempora: start-up. Finds the assets, reads the settings and the verb bank, then runs the app
-// in its window, in drive mode, or checks the bank.
+// Tempora: start-up. Finds the assets and starts reading the verb bank on a thread of its own,
+// then, while it is read, the settings, the store and the home screen, and runs the app in its
+// window or in drive mode (each waits for the bank before its first frame or answer), or
+// checks the bank.
 
 #include <algorithm>
 #include <iostream>
@@ -8,14 +10,13 @@
 
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
+#include "app/BankLoading.h"
 #include "app/DriveMode.h"
 #include "app/Screenshot.h"
 #include "app/WindowMode.h"
 #include "model/BankChecker.h"
 #include "model/TenseNotes.h"
-#include "model/BankLoadError.h"
 #include "platform/AssetCatalog.h"
-#include "platform/Log.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -41,22 +42,16 @@ int main(int argc, char** argv) {
     return std::max(bankStatus, runTenseNotesCheck(assets.tenseNotesPath(), std::cout));
   }
 
+  auto bankLoading = std::make_unique<BankLoading>(options.bank.value_or(assets.bankPath()),
+                                                   assets.tenseNotesPath());
   PublisherSettings settings = loadPublisherSettings(assets);
   if (options.url) settings.url = *options.url;
-
-  std::unique_ptr<AppContext> context;
-  try {
-    context =
-        std::make_unique<AppContext>(assetsDir, options.bank.value_or(assets.bankPath()), settings);
-  } catch (const BankLoadError& e) {
-    // Without its verbs the app has nothing sound to show: say why and stop.
-    processLog().error(std::string("Cannot load the verb bank: ") + e.what());
-    std::cerr << "tempora: cannot load the verb bank: " << e.what() << "\n";
-    return 1;
-  }
+  auto context =
+      std::make_unique<AppContext>(std::move(assets), std::move(bankLoading), std::move(settings));
 
   if (options.drive) {
     DriveMode drive(*context, options, renderScreenshot);
+    if (!context->awaitBankOrSayWhy()) return 1;
     return drive.run(std::cin, std::cout);
   }
   return runWindowApp(std::move(context), options);

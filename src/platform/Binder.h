@@ -101,7 +101,8 @@ struct FieldCodec<std::vector<E>> {
   static void load(std::vector<E>& f, const YamlItem& n, LoadContext& ctx) {
     if (!n.isSequence()) ctx.fail(n, "expected a list");
     f.assign(n.children.size(), E{});
-    for (std::size_t i = 0; i < n.children.size(); ++i) FieldCodec<E>::load(f[i], n.children[i], ctx);
+    for (std::size_t i = 0; i < n.children.size(); ++i)
+      FieldCodec<E>::load(f[i], n.children[i], ctx);
   }
   static void remap(std::vector<E>& f, const CloneMap& map) {
     for (auto& e : f) FieldCodec<E>::remap(e, map);

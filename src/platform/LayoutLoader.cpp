@@ -281,9 +281,9 @@ class LayoutReader : public LoadContext {
       r.anchorMax = preset->max;
       r.pivot = preset->pivot;
     }
-    for (auto [key, value] : {std::pair{"anchorMin", &r.anchorMin}, std::pair{"anchorMax", &r.anchorMax},
-                              std::pair{"pivot", &r.pivot}, std::pair{"pos", &r.pos},
-                              std::pair{"size", &r.size}})
+    for (auto [key, value] :
+         {std::pair{"anchorMin", &r.anchorMin}, std::pair{"anchorMax", &r.anchorMax},
+          std::pair{"pivot", &r.pivot}, std::pair{"pos", &r.pos}, std::pair{"size", &r.size}})
       if (const YamlItem* given = n.find(key)) *value = vec2(*given);
     if (const YamlItem* margins = n.find("margins")) {
       const YamlItem& m = *margins;

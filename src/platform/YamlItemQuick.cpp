@@ -1,8 +1,9 @@
 // The bank's and the layouts' YAML read by libyaml, several times faster than yaml-cpp's parser.
 // It gives up on anything it cannot read exactly as yaml-cpp would (a fault, an empty or null
 // value, whose line yaml-cpp marks at its indicator, an anchor, alias or tag, a second
-// document, nesting deeper than any bank or layout needs, which yaml-cpp may refuse): the
-// caller then reads the text again through yaml-cpp, which gives every message and line.
+// document, a '?' in a plain scalar inside [ ] or { } or right before one, nesting deeper than
+// any bank or layout needs, which yaml-cpp may refuse): the caller then reads the text again
+// through yaml-cpp, which gives every message and line.
 #include "platform/YamlItem.h"
 
 #if TEMPORA_LIBYAML
@@ -19,13 +20,24 @@ bool isNullScalar(const yaml_event_t& e) {
   return v.empty() || v == "~" || v == "null" || v == "Null" || v == "NULL";
 }
 
+// yaml-cpp ends a plain scalar inside [ ] or { } at a '?' and then refuses the text; libyaml
+// reads the '?' as part of the scalar.
+bool yamlCppEndsInFlow(const yaml_event_t& e) {
+  if (e.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
+  const std::string_view v(reinterpret_cast<const char*>(e.data.scalar.value),
+                           e.data.scalar.length);
+  return v.find('?') != std::string_view::npos;
+}
+
 // A verb's lines sit four levels down, a layout's deepest value about twenty; yaml-cpp refuses
 // nesting far deeper than this.
 constexpr std::size_t kDeepest = 64;
 
 class QuickReader {
  public:
-  explicit QuickReader(std::string_view text) {
+  explicit QuickReader(std::string_view text) : text_(text) {
+    // libyaml counts its marks in characters from after a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") byte_ = 3;
     yaml_parser_initialize(&parser_);
     yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(text.data()),
                                  text.size());
@@ -38,6 +50,10 @@ class QuickReader {
     std::vector<YamlItem> open;
     std::optional<YamlItem> root;
     int documents = 0;
+    // How many items were open when the outermost [ ] or { } opened; everything inside it is
+    // in flow too.
+    constexpr std::size_t kNoFlow = static_cast<std::size_t>(-1);
+    std::size_t flowFrom = kNoFlow;
     for (;;) {
       yaml_event_t e;
       if (!yaml_parser_parse(&parser_, &e)) return std::nullopt;
@@ -53,7 +69,8 @@ class QuickReader {
           fine = false;
           break;
         case YAML_SCALAR_EVENT:
-          fine = !e.data.scalar.anchor && !e.data.scalar.tag && !isNullScalar(e);
+          fine = !e.data.scalar.anchor && !e.data.scalar.tag && !isNullScalar(e) &&
+                 !(flowFrom != kNoFlow && (yamlCppEndsInFlow(e) || afterQuestionMark(e)));
           if (fine)
             done = YamlItem{YamlItem::Kind::Scalar, line,
                             std::string(reinterpret_cast<const char*>(e.data.scalar.value),
@@ -61,17 +78,24 @@ class QuickReader {
                             {}};
           break;
         case YAML_SEQUENCE_START_EVENT:
-          fine = !e.data.sequence_start.anchor && !e.data.sequence_start.tag;
+          fine = !e.data.sequence_start.anchor && !e.data.sequence_start.tag &&
+                 !(flowFrom != kNoFlow && afterQuestionMark(e));
+          if (flowFrom == kNoFlow && e.data.sequence_start.style == YAML_FLOW_SEQUENCE_STYLE)
+            flowFrom = open.size();
           open.push_back(YamlItem{YamlItem::Kind::Sequence, line, {}, {}});
           break;
         case YAML_MAPPING_START_EVENT:
-          fine = !e.data.mapping_start.anchor && !e.data.mapping_start.tag;
+          fine = !e.data.mapping_start.anchor && !e.data.mapping_start.tag &&
+                 !(flowFrom != kNoFlow && afterQuestionMark(e));
+          if (flowFrom == kNoFlow && e.data.mapping_start.style == YAML_FLOW_MAPPING_STYLE)
+            flowFrom = open.size();
           open.push_back(YamlItem{YamlItem::Kind::Map, line, {}, {}});
           break;
         case YAML_SEQUENCE_END_EVENT:
         case YAML_MAPPING_END_EVENT:
           done = std::move(open.back());
           open.pop_back();
+          if (open.size() == flowFrom) flowFrom = kNoFlow;
           break;
         default:
           break;
@@ -92,7 +116,28 @@ class QuickReader {
   }
 
  private:
+  // Inside [ ] or { }, libyaml takes '?' as a key's mark even when a name follows it at once
+  // ("{?a: 1}"); yaml-cpp then refuses the text.
+  bool afterQuestionMark(const yaml_event_t& e) {
+    const std::size_t at = byteOf(e.start_mark.index);
+    return at > 0 && at <= text_.size() && text_[at - 1] == '?';
+  }
+
+  // The byte where libyaml's character `index` starts; events come in the order of the text,
+  // so the count only moves forward.
+  std::size_t byteOf(std::size_t index) {
+    while (character_ < index && byte_ < text_.size()) {
+      const auto lead = static_cast<unsigned char>(text_[byte_]);
+      byte_ += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      ++character_;
+    }
+    return byte_;
+  }
+
   yaml_parser_t parser_;
+  std::string_view text_;
+  std::size_t character_ = 0;
+  std::size_t byte_ = 0;
 };
 #endif
 

@@ -83,6 +83,10 @@ TEST(LayoutYamlReaders, EveryShapeReadsTheSameOrIsLeftToYamlCpp) {
       {"a: 0x10\nb: yes\nc: .inf\nd: 1e3\ne: 010\n", true},    // left as texts here
       {"- a\n-  - b\n   - c\n- {d: e}\n", true},
       {"a: \t value \t\n", true},                              // tabs around a value
+      {"a: x?y\nb: ?z\n", true},                              // '?' in a plain scalar
+      {"a: {b: x?y}\n", false},                               // ... which yaml-cpp ends in flow
+      {"a: {?b: 1}\n", false},                                // a key's '?' with a name after
+      {"a: [?[b]]\n", false},
       {"a:\nb: 1\n", false},                                   // an empty value
       {"a: ~\nb: null\n", false},                              // nulls
       {"a: [1, , 2]\n", false},                                // a flow fault
@@ -153,4 +157,50 @@ TEST(LayoutYamlReaders, ValuesReadAsYamlCppReadsThem) {
   EXPECT_FALSE(yamlValue(null, number));
   EXPECT_FALSE(yamlValue(list, text));
   EXPECT_FALSE(yamlValue(list, number));
+}
+
+// Damaged layouts, as an editor might leave them (a character dropped, doubled or replaced by
+// one that means something to YAML): whatever libyaml takes, yaml-cpp takes too and reads into
+// the same tree; whatever libyaml leaves, yaml-cpp words.
+TEST(LayoutYamlReaders, ADamagedLayoutIsReadTheSameOrLeftToYamlCpp) {
+  if (!kQuickBuiltIn) GTEST_SKIP() << "built without libyaml";
+  const std::string whole =
+      readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "MainScene.yaml");
+  // The top of the home layout: objects, rects, components, bindings, quoted texts, comments.
+  std::size_t cut = 0;
+  for (int line = 0; line < 70 && cut != std::string::npos; ++line)
+    cut = whole.find('\n', cut + 1);
+  const std::string text = whole.substr(0, cut + 1);
+  const std::string meaningful = ":-[]{},#&*!|>'\"%@` \n\t?~";
+  std::mt19937 random(1915);
+  int quick = 0, left = 0;
+  for (int round = 0; round < 3000; ++round) {
+    std::string damaged = text;
+    for (int change = 1 + round % 3; change > 0; --change) {
+      const std::size_t at = random() % damaged.size();
+      switch (random() % 3) {
+        case 0: damaged.erase(at, 1); break;
+        case 1: damaged.insert(at, 1, damaged[at]); break;
+        default: damaged[at] = meaningful[random() % meaningful.size()]; break;
+      }
+    }
+    std::optional<YamlItem> tree = YamlItem::parseQuickly(damaged);
+    if (!tree) {
+      ++left;
+      continue;
+    }
+    ++quick;
+    YAML::Node doc;
+    try {
+      doc = YAML::Load(damaged);
+    } catch (const YAML::Exception& e) {
+      ADD_FAILURE() << "libyaml read what yaml-cpp refuses (" << e.what() << "):\n" << damaged;
+      continue;
+    }
+    const std::string d = difference(*tree, YamlItem::fromNode(doc));
+    EXPECT_EQ(d, "") << damaged;
+  }
+  // Both kinds of text were met.
+  EXPECT_GT(quick, 100);
+  EXPECT_GT(left, 100);
 }

@@ -26,4 +26,13 @@ import -window "$wid" "$work/after.png"
 read -r r g b <<<"$(pixel "$work/after.png")"
 echo "after the tap: $r $g $b"
 [ "$r" -lt 170 ] || { echo "the credits panel did not appear"; exit 1; }
+
+# A bank that cannot be read stops the window before its first frame, with the file and line;
+# its renderer starts while the bank is read, so the wait for the bank must still come first.
+printf 'verbs: [unclosed\n' >"$work/broken.yaml"
+status=0
+SDL_AUDIODRIVER=dummy "$app" --bank "$work/broken.yaml" >/dev/null 2>"$work/broken.log" || status=$?
+grep -q "tempora: cannot load the verb bank: $work/broken.yaml:2: " "$work/broken.log" &&
+  [ "$status" -eq 1 ] && ! grep -q "first frame shown" "$work/broken.log" ||
+  { echo "a broken bank did not stop the window (status $status):"; cat "$work/broken.log"; exit 1; }
 echo "smoke test passed"

@@ -67,6 +67,8 @@ class DriveClient {
     if (answer.rfind("ok ", 0) == 0) return answer.substr(3);
     return "<" + answer + ">";
   }
+  // The app's process, while it runs.
+  pid_t pid() const { return pid_; }
   // Ends the session and returns the exit status.
   int quit() {
     send("quit");

@@ -48,6 +48,18 @@ class TestApp {
         runtime(app.runtime()) {
     resetGameState();
   }
+  // The app as start-up builds it: the bank still being read by `loading` until
+  // context.awaitBank().
+  explicit TestApp(std::unique_ptr<BankLoading> loading)
+      : storeDir_("tempora-test"),
+        context(AssetCatalog(TEMPORA_SOURCE_ASSETS), std::move(loading),
+                PublisherSettings{"https://tempora-app.example/"}),
+        app(context, AppServices{random, clock, log, sound, recordedUrls, device, display,
+                                 &pictures, (storeDir_.path / "prefs.db").string(), &speech}),
+        store(app.store()),
+        runtime(app.runtime()) {
+    resetGameState();
+  }
 
   // Opens a screen as a route would, with its opening handlers run.
   void open(const std::string& screen) {

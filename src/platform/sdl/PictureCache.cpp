@@ -1,13 +1,12 @@
 #include "platform/sdl/PictureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
+#include "platform/sdl/PngFile.h"
 
 namespace {
 
@@ -19,8 +18,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-PictureCache::PictureCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log)
-    : renderer_(renderer), assets_(assets), log_(log) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log,
+                           SvgRasteriser& rasteriser)
+    : renderer_(renderer), assets_(assets), log_(log), rasteriser_(rasteriser) {}
 
 PictureCache::Source& PictureCache::source(const std::string& name) {
   if (auto it = sources_.find(name); it != sources_.end()) return it->second;
@@ -46,10 +46,12 @@ PictureCache::Source& PictureCache::source(const std::string& name) {
     src.svg = std::move(doc);
     return src;
   }
-  SurfaceHandle surface(IMG_Load(path->c_str()));
+  PngRead png = readPng(*path);
+  SurfaceHandle& surface = png.surface;
   if (surface) src.png.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
   if (!src.png) {
-    log_.error("picture " + *path + " cannot be read: " + IMG_GetError() + " (it is not drawn)");
+    const std::string why = surface ? SDL_GetError() : png.error;
+    log_.error("picture " + *path + " cannot be read: " + why + " (it is not drawn)");
     src.broken = true;
     return src;
   }
@@ -80,10 +82,13 @@ PictureTexture PictureCache::get(const Picture& picture, int w, int h, std::uint
     it->second.lastMs = SDL_GetTicks64();
     return {it->second.texture.get(), it->second.w, it->second.h, true};
   }
-  PictureTexture t = rasterised(key, src.svg->sizedTo(w, h), w, h, drawSerial);
+  std::string error;
+  PictureTexture t = rasterised(key, src.svg->sizedTo(w, h), w, h, drawSerial, error);
   if (!t.texture) {
-    log_.error("picture " + picture.name + " cannot be rasterised: " + IMG_GetError() +
-               " (it is not drawn)");
+    // Without a rasteriser at all, its library has said so once for every picture.
+    if (!error.empty())
+      log_.error("picture " + picture.name + " cannot be rasterised: " + error +
+                 " (it is not drawn)");
     src.broken = true;
   }
   return t;
@@ -102,17 +107,31 @@ PictureTexture PictureCache::roundedSquare(int corner, std::uint64_t drawSerial)
                     side + "\" viewBox=\"0 0 " + side + " " + side + "\"><rect width=\"" + side +
                     "\" height=\"" + side + "\" rx=\"" + r + "\" ry=\"" + r +
                     "\" fill=\"#ffffff\"/></svg>";
-  return rasterised(key, svg, 3 * corner, 3 * corner, drawSerial);
+  std::string error;
+  PictureTexture t = rasterised(key, svg, 3 * corner, 3 * corner, drawSerial, error);
+  if (!t.texture) {
+    if (!error.empty()) log_.error("rounded corners cannot be rasterised: " + error);
+    // Not asked again on every draw: the empty entry goes with the next sweep.
+    Raster& none = rasters_[key];
+    none.lastDraw = drawSerial;
+    none.lastMs = SDL_GetTicks64();
+  }
+  return t;
 }
 
 PictureTexture PictureCache::rasterised(const std::string& key, const std::string& svg, int w,
-                                        int h, std::uint64_t drawSerial) {
-  RwopsHandle rw(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-  if (!rw) return {};
-  SurfaceHandle surface(IMG_LoadSizedSVG_RW(rw.get(), w, h));
-  if (!surface) return {};
+                                        int h, std::uint64_t drawSerial, std::string& error) {
+  Rasterised raster = rasteriser_.rasterise(svg, w, h, log_);
+  SurfaceHandle& surface = raster.surface;
+  if (!surface) {
+    error = raster.error;
+    return {};
+  }
   TextureHandle texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!texture) return {};
+  if (!texture) {
+    error = SDL_GetError();
+    return {};
+  }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   Raster& r = rasters_[key];
   r.texture = std::move(texture);

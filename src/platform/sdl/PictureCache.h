@@ -13,6 +13,7 @@
 #include "platform/Geometry.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SvgDocument.h"
+#include "platform/sdl/SvgRasteriser.h"
 
 class AssetCatalog;
 class Log;
@@ -25,7 +26,8 @@ struct PictureTexture {
 
 class PictureCache {
  public:
-  PictureCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log);
+  PictureCache(SDL_Renderer* renderer, const AssetCatalog& assets, Log& log,
+               SvgRasteriser& rasteriser = SvgRasteriser::standard());
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
@@ -54,12 +56,15 @@ class PictureCache {
     std::uint64_t lastDraw = 0, lastMs = 0;
   };
   Source& source(const std::string& name);
+  // The texture of `svg` at w x h, kept under `key`; none, with `error` set when the
+  // rasteriser gave a reason, when it cannot be made.
   PictureTexture rasterised(const std::string& key, const std::string& svg, int w, int h,
-                            std::uint64_t drawSerial);
+                            std::uint64_t drawSerial, std::string& error);
 
   SDL_Renderer* renderer_;
   const AssetCatalog& assets_;
   Log& log_;
+  SvgRasteriser& rasteriser_;
   std::map<std::string, Source> sources_;
   std::unordered_map<std::string, Raster> rasters_;
   std::uint64_t lastSweepMs_ = 0;

@@ -1,14 +1,12 @@
 #include "platform/sdl/SdlPictureSizes.h"
 
-#include <SDL_image.h>
-
 #include <fstream>
 #include <iterator>
 
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/PngHeader.h"
-#include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SvgDocument.h"
 
 namespace {
@@ -32,10 +30,10 @@ Vec2 SdlPictureSizes::nativeSize(const Picture& picture) {
   } else if (auto png = pngSize(*path)) {
     // The header says it: the picture is decoded once, when it is drawn.
     size = *png;
-  } else if (SurfaceHandle s{IMG_Load(path->c_str())}) {
-    size = {static_cast<float>(s->w), static_cast<float>(s->h)};
+  } else if (PngRead read = readPng(*path); read.surface) {
+    size = {static_cast<float>(read.surface->w), static_cast<float>(read.surface->h)};
   } else {
-    log_.error("picture " + *path + " cannot be read: " + IMG_GetError() +
+    log_.error("picture " + *path + " cannot be read: " + read.error +
                " (its size is taken as 100 x 100)");
   }
   known_[picture.name] = size;

@@ -1,10 +1,12 @@
 #include "platform/sdl/SdlScreenshot.h"
 
-#include <SDL_image.h>
+#include <algorithm>
+#include <cctype>
 
 #include "platform/LayoutEngine.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlRenderer.h"
 
 SdlScreenshot::SdlScreenshot(const AssetCatalog& assets, Log& log) : assets_(assets), log_(log) {}
@@ -43,7 +45,7 @@ SDL_Surface* SdlScreenshot::capture(const ObjectForest& roots, const InputField*
   return surface_.get();
 }
 
-bool SdlScreenshot::save(Runtime& runtime, int w, int h, const std::string& pngPath) {
+bool SdlScreenshot::save(Runtime& runtime, int w, int h, const std::string& path) {
   if (!prepare(w, h)) return false;
   int oldW = runtime.screenWidth(), oldH = runtime.screenHeight();
   runtime.setScreenSize(w, h);
@@ -51,20 +53,34 @@ bool SdlScreenshot::save(Runtime& runtime, int w, int h, const std::string& pngP
   drawer_->drawForest(runtime.roots(), runtime.focused(), runtime.pressed(), &runtime.motion());
   SDL_RenderPresent(renderer_.get());
   runtime.setScreenSize(oldW, oldH);
-  return savePng(surface_.get(), pngPath, log_);
+  return saveFile(surface_.get(), path, log_);
 }
 
 bool SdlScreenshot::savePng(SDL_Surface* surface, const std::string& pngPath, Log& log) {
   if (!surface) return false;
-  if (IMG_SavePNG(surface, pngPath.c_str()) != 0) {
-    log.error("screenshot cannot be saved to " + pngPath + ": " + IMG_GetError());
+  std::string error;
+  if (!writePng(surface, pngPath, error)) {
+    log.error("screenshot cannot be saved to " + pngPath + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+bool SdlScreenshot::saveFile(SDL_Surface* surface, const std::string& path, Log& log) {
+  std::string tail = path.size() >= 4 ? path.substr(path.size() - 4) : "";
+  std::transform(tail.begin(), tail.end(), tail.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (tail != ".bmp") return savePng(surface, path, log);
+  if (!surface) return false;
+  if (SDL_SaveBMP(surface, path.c_str()) != 0) {
+    log.error("screenshot cannot be saved to " + path + ": " + SDL_GetError());
     return false;
   }
   return true;
 }
 
 bool SdlScreenshot::render(Runtime& runtime, const AssetCatalog& assets, int w, int h,
-                           const std::string& pngPath) {
+                           const std::string& path) {
   SdlScreenshot shot(assets, processLog());
-  return shot.save(runtime, w, h, pngPath);
+  return shot.save(runtime, w, h, path);
 }

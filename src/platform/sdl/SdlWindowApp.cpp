@@ -84,6 +84,7 @@ SdlWindowApp::~SdlWindowApp() {
 int SdlWindowApp::run(Runtime& runtime, const AssetCatalog& assets,
                       const SdlWindowOptions& options) {
   if (int status = open(runtime, assets, options); status != 0) return status;
+  show();
   return loop();
 }
 
@@ -116,9 +117,10 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
     return noDisplay(why.c_str());
   }
 
-  WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  // Hidden until show(): the caller may still find it cannot start, and then nothing appears.
+  WindowHandle window(SDL_CreateWindow(
+      options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+      options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window) {
     video_.reset();
     return noDisplay(SDL_GetError());
@@ -175,6 +177,10 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   turnStart_ = lastFrame_;
   running_ = true;
   return 0;
+}
+
+void SdlWindowApp::show() {
+  if (window_) SDL_ShowWindow(window_.get());
 }
 
 void SdlWindowApp::resized() {

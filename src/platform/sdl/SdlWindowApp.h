@@ -56,8 +56,10 @@ class SdlWindowApp {
   int run(Runtime& runtime, const AssetCatalog& assets, const SdlWindowOptions& options);
 
   // The steps of run(), for a host that owns the loop. open() gives 0 or run()'s failure
-  // status; the runtime, assets and options must outlive the window.
+  // status; the runtime, assets and options must outlive the window, which stays hidden until
+  // show() (the renderer starts meanwhile). The loop's first turn follows show().
   int open(Runtime& runtime, const AssetCatalog& assets, const SdlWindowOptions& options);
+  void show();
   // Runs the open window's turns until it is closed, then closes it: 0.
   int loop();
   // Passes every pending event to the runtime; false once the window was asked to close.

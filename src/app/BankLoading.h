@@ -1,0 +1,45 @@
+#pragma once
+// The verb bank and the tense notes read on a thread of their own, so that meanwhile the
+// process opens its store, builds its home screen and starts its window. The thread touches
+// only what it reads into: it logs nothing and calls no SDL; whatever went wrong waits in the
+// result until the thread that takes it says so. Where the build has no threads, the files are
+// read when the result is first taken.
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "model/FichaFichaSciptableObject.h"
+#include "model/TenseNotes.h"
+
+struct LoadedBank {
+  FichaFichaSciptableObject bank;
+  NotasTiempo notes;
+  // What stopped each file's reading (a BankLoadError for a refused file); null when it was read.
+  std::exception_ptr bankFailure;
+  std::exception_ptr notesFailure;
+};
+
+// Reads both files now; their failures go into the result, the notes are read even when the
+// bank is refused.
+LoadedBank readBankAndNotes(const std::string& bankPath, const std::string& notesPath);
+
+class BankLoading {
+ public:
+  using Load = std::function<LoadedBank()>;
+  BankLoading(const std::string& bankPath, const std::string& notesPath);
+  // Runs `load` instead of reading the files (a test holds it back to show who waits for it).
+  explicit BankLoading(Load load);
+  ~BankLoading();
+  BankLoading(const BankLoading&) = delete;
+  BankLoading& operator=(const BankLoading&) = delete;
+
+  // Waits until the reading is done and hands its result over (once).
+  LoadedBank take();
+
+ private:
+  Load load_;
+  LoadedBank result_;
+  std::thread worker_;
+};
