@@ -2,10 +2,14 @@
 // records. The goal is well under 10 ms.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "model/BankLoader.h"
+#include "model/BankLoaderCache.h"
 #include "platform/YamlItem.h"
 
 namespace {
@@ -20,6 +24,20 @@ void BM_LoadBundledBank(benchmark::State& state) {
   state.SetLabel("bundled bank");
 }
 BENCHMARK(BM_LoadBundledBank)->Unit(benchmark::kMillisecond);
+
+// What a start reads once the bank's cache was made: the bank's text, hashed, and the records.
+void BM_LoadBundledBankFromItsCache(benchmark::State& state) {
+  const std::string cacheDir = std::filesystem::temp_directory_path() /
+                               ("bank-load-" + std::to_string(::getpid()));
+  loadBankCached(kBankPath, cacheDir);
+  for (auto _ : state) {
+    FichaFichaSciptableObject bank = loadBankCached(kBankPath, cacheDir);
+    benchmark::DoNotOptimize(bank);
+  }
+  std::filesystem::remove_all(cacheDir);
+  state.SetLabel("bundled bank, from its cache");
+}
+BENCHMARK(BM_LoadBundledBankFromItsCache)->Unit(benchmark::kMillisecond);
 
 std::string bankText() {
   std::ifstream in(kBankPath, std::ios::binary);

@@ -1,6 +1,8 @@
 #include "app/BankLoading.h"
 
-#include "model/BankLoader.h"
+#include <cstdlib>
+
+#include "model/BankLoaderCache.h"
 
 // A WebAssembly page without shared memory has no second thread to read on.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
@@ -9,10 +11,11 @@
 #define TEMPORA_BANK_THREAD 1
 #endif
 
-LoadedBank readBankAndNotes(const std::string& bankPath, const std::string& notesPath) {
+LoadedBank readBankAndNotes(const std::string& bankPath, const std::string& notesPath,
+                            const std::string& cacheDir) {
   LoadedBank loaded;
   try {
-    loaded.bank = loadBank(bankPath);
+    loaded.bank = loadBankCached(bankPath, cacheDir);
   } catch (...) {
     loaded.bankFailure = std::current_exception();
   }
@@ -24,8 +27,22 @@ LoadedBank readBankAndNotes(const std::string& bankPath, const std::string& note
   return loaded;
 }
 
-BankLoading::BankLoading(const std::string& bankPath, const std::string& notesPath)
-    : BankLoading(Load([bankPath, notesPath] { return readBankAndNotes(bankPath, notesPath); })) {}
+std::string userCacheFolder() {
+#ifdef __EMSCRIPTEN__
+  return "";
+#else
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/tempora";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/tempora";
+  return "";
+#endif
+}
+
+BankLoading::BankLoading(const std::string& bankPath, const std::string& notesPath,
+                         const std::string& cacheDir)
+    : BankLoading(Load([bankPath, notesPath, cacheDir] {
+        return readBankAndNotes(bankPath, notesPath, cacheDir);
+      })) {}
 
 BankLoading::BankLoading(Load load) : load_(std::move(load)) {
 #if TEMPORA_BANK_THREAD

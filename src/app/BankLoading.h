@@ -21,14 +21,20 @@ struct LoadedBank {
   std::exception_ptr notesFailure;
 };
 
-// Reads both files now; their failures go into the result, the notes are read even when the
-// bank is refused.
-LoadedBank readBankAndNotes(const std::string& bankPath, const std::string& notesPath);
+// Reads both files now, the bank through its cache in `cacheDir` ("" for none); their failures
+// go into the result, the notes are read even when the bank is refused.
+LoadedBank readBankAndNotes(const std::string& bankPath, const std::string& notesPath,
+                            const std::string& cacheDir = "");
+
+// The user's folder for what the app can always make again ($XDG_CACHE_HOME/tempora or
+// ~/.cache/tempora); "" where there is none (a browser page).
+std::string userCacheFolder();
 
 class BankLoading {
  public:
   using Load = std::function<LoadedBank()>;
-  BankLoading(const std::string& bankPath, const std::string& notesPath);
+  BankLoading(const std::string& bankPath, const std::string& notesPath,
+              const std::string& cacheDir = "");
   // Runs `load` instead of reading the files (a test holds it back to show who waits for it).
   explicit BankLoading(Load load);
   ~BankLoading();

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   }
 
   auto bankLoading = std::make_unique<BankLoading>(options.bank.value_or(assets.bankPath()),
-                                                   assets.tenseNotesPath());
+                                                   assets.tenseNotesPath(), userCacheFolder());
   PublisherSettings settings = loadPublisherSettings(assets);
   if (options.url) settings.url = *options.url;
   auto context =

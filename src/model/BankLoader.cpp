@@ -158,11 +158,15 @@ FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fi
   return BankReader(fileName, locations).read(root);
 }
 
-FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where) {
+std::string readBankFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw BankLoadError(path + ":1: cannot open the file");
   std::ostringstream content;
   content << in.rdbuf();
   if (in.bad()) throw BankLoadError(path + ":1: cannot read the file");
-  return parseBank(content.str(), path, where);
+  return content.str();
+}
+
+FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where) {
+  return parseBank(readBankFile(path), path, where);
 }

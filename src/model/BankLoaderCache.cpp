@@ -1,0 +1,223 @@
+#include "model/BankLoaderCache.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "model/BankLoader.h"
+
+namespace {
+
+constexpr char kMagic[8] = {'T', 'M', 'P', 'B', 'A', 'N', 'K', '1'};
+// Raised whenever the records or their encoding change.
+constexpr std::uint32_t kFormat = 1;
+// Native byte order and sizes: a cache made on another kind of machine fails this check.
+constexpr std::uint32_t kByteOrder = 0x01020304;
+
+// A 64-bit hash of a text, a word at a time: enough to tell an edited file from its cache.
+std::uint64_t hashOf(std::string_view text) {
+  std::uint64_t h = 0x243F6A8885A308D3ull ^ text.size();
+  std::size_t i = 0;
+  auto mix = [&h](std::uint64_t word) {
+    h ^= word;
+    h *= 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  };
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    mix(word);
+  }
+  std::uint64_t tail = 0;
+  if (i < text.size()) std::memcpy(&tail, text.data() + i, text.size() - i);
+  mix(tail);
+  mix(text.size());
+  return h;
+}
+
+class Writer {
+ public:
+  template <class T>
+  void number(T value) {
+    out_.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  void text(const std::string& s) {
+    number(static_cast<std::uint32_t>(s.size()));
+    out_ += s;
+  }
+  std::string& bytes() { return out_; }
+
+ private:
+  std::string out_;
+};
+
+// Reads what Writer wrote; any read past the end or value out of range fails the whole file.
+class Reader {
+ public:
+  explicit Reader(std::string_view in) : in_(in) {}
+  template <class T>
+  bool number(T& value) {
+    if (in_.size() - at_ < sizeof value) return false;
+    std::memcpy(&value, in_.data() + at_, sizeof value);
+    at_ += sizeof value;
+    return true;
+  }
+  bool text(std::string& s) {
+    std::uint32_t size = 0;
+    if (!number(size) || in_.size() - at_ < size) return false;
+    s.assign(in_.data() + at_, size);
+    at_ += size;
+    return true;
+  }
+  // A count of items that each take at least one byte, so a damaged count cannot ask for more
+  // memory than the file holds.
+  bool count(std::uint32_t& n) { return number(n) && n <= in_.size() - at_; }
+  bool atEnd() const { return at_ == in_.size(); }
+
+ private:
+  std::string_view in_;
+  std::size_t at_ = 0;
+};
+
+void writeRecords(Writer& w, const FichaFichaSciptableObject& bank) {
+  w.number(static_cast<std::uint32_t>(bank.verbos.size()));
+  for (const Verbo& v : bank.verbos) {
+    w.number(static_cast<std::int32_t>(v.tipo));
+    w.text(v.verbo);
+    w.text(v.mini.name);
+    w.text(v.es);
+    w.text(v.nota);
+    const std::vector<Conjugacion>& tenses = v.tenses();
+    w.number(static_cast<std::uint32_t>(tenses.size()));
+    for (const Conjugacion& c : tenses) {
+      w.number(static_cast<std::int32_t>(c.forma));
+      w.number(static_cast<std::uint32_t>(c.tiempos.size()));
+      for (const std::string& line : c.tiempos) w.text(line);
+    }
+  }
+}
+
+bool readRecords(Reader& r, FichaFichaSciptableObject& bank) {
+  std::uint32_t verbs = 0;
+  if (!r.count(verbs)) return false;
+  bank.verbos.reserve(verbs);
+  for (std::uint32_t i = 0; i < verbs; ++i) {
+    Verbo v;
+    std::int32_t tipo = 0;
+    if (!r.number(tipo) || tipoVerboName(static_cast<TipoVerbo>(tipo)).empty()) return false;
+    v.tipo = static_cast<TipoVerbo>(tipo);
+    if (!r.text(v.verbo) || !r.text(v.mini.name) || !r.text(v.es) || !r.text(v.nota))
+      return false;
+    std::uint32_t tenses = 0;
+    if (!r.count(tenses)) return false;
+    auto list = std::make_shared<std::vector<Conjugacion>>();
+    list->reserve(tenses);
+    for (std::uint32_t t = 0; t < tenses; ++t) {
+      Conjugacion c;
+      std::int32_t forma = 0;
+      if (!r.number(forma) || forma < 0 || forma >= static_cast<std::int32_t>(kFormaVerbalCount))
+        return false;
+      c.forma = static_cast<FormaVerbal>(forma);
+      std::uint32_t lines = 0;
+      if (!r.count(lines)) return false;
+      c.tiempos.resize(lines);
+      for (std::string& line : c.tiempos)
+        if (!r.text(line)) return false;
+      list->push_back(std::move(c));
+    }
+    v.tiempos = std::move(list);
+    bank.verbos.push_back(std::move(v));
+  }
+  return r.atEnd();
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  std::ostringstream content;
+  content << in.rdbuf();
+  return in.bad() ? std::string() : content.str();
+}
+
+// Written beside its place and renamed over it, so that a reader never sees half a file and
+// two starts writing at once leave one whole file.
+void writeCache(const std::string& file, const std::string& bytes) {
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+  const std::string temporary = file + ".new-" + std::to_string(::getpid());
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+        !out.flush()) {
+      out.close();
+      std::filesystem::remove(temporary, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) std::filesystem::remove(temporary, ec);
+}
+
+}  // namespace
+
+std::string encodeBankCache(const FichaFichaSciptableObject& bank, std::string_view source) {
+  Writer records;
+  writeRecords(records, bank);
+  Writer w;
+  w.bytes().append(kMagic, sizeof kMagic);
+  w.number(kFormat);
+  w.number(kByteOrder);
+  w.number(static_cast<std::uint64_t>(source.size()));
+  w.number(hashOf(source));
+  w.number(static_cast<std::uint64_t>(records.bytes().size()));
+  w.number(hashOf(records.bytes()));
+  return w.bytes() + records.bytes();
+}
+
+std::optional<FichaFichaSciptableObject> decodeBankCache(std::string_view bytes,
+                                                         std::string_view source) {
+  if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
+    return std::nullopt;
+  Reader header(bytes.substr(sizeof kMagic));
+  std::uint32_t format = 0, order = 0;
+  std::uint64_t sourceSize = 0, sourceHash = 0, recordsSize = 0, recordsHash = 0;
+  if (!header.number(format) || format != kFormat || !header.number(order) ||
+      order != kByteOrder || !header.number(sourceSize) || !header.number(sourceHash) ||
+      !header.number(recordsSize) || !header.number(recordsHash))
+    return std::nullopt;
+  if (sourceSize != source.size() || sourceHash != hashOf(source)) return std::nullopt;
+  const std::size_t headerSize = sizeof kMagic + 2 * 4 + 4 * 8;
+  const std::string_view records = bytes.substr(headerSize);
+  if (records.size() != recordsSize || hashOf(records) != recordsHash) return std::nullopt;
+  FichaFichaSciptableObject bank;
+  Reader r(records);
+  if (!readRecords(r, bank)) return std::nullopt;
+  return bank;
+}
+
+std::string bankCachePath(const std::string& path, const std::string& cacheDir) {
+  std::string absolute = path;
+  std::error_code ec;
+  if (auto full = std::filesystem::absolute(path, ec); !ec) absolute = full.string();
+  char name[40];
+  std::snprintf(name, sizeof name, "bank-%016llx.bin",
+                static_cast<unsigned long long>(hashOf(absolute)));
+  return (std::filesystem::path(cacheDir) / name).string();
+}
+
+FichaFichaSciptableObject loadBankCached(const std::string& path, const std::string& cacheDir) {
+  const std::string source = readBankFile(path);
+  if (cacheDir.empty()) return parseBank(source, path);
+  const std::string cache = bankCachePath(path, cacheDir);
+  if (std::optional<FichaFichaSciptableObject> kept = decodeBankCache(readFile(cache), source))
+    return std::move(*kept);
+  FichaFichaSciptableObject bank = parseBank(source, path);
+  writeCache(cache, encodeBankCache(bank, source));
+  return bank;
+}
