@@ -8,9 +8,6 @@
 
 namespace {
 
-// A piece bigger than this (4 MB of pixels) is stretched each frame instead of kept.
-constexpr int kMaxKeptPixels = 1 << 20;
-
 Uint32 packed(SDL_Color c) {
   return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
 }
@@ -110,7 +107,7 @@ bool CardCache::build(Card& card, const CardLook& look, const PictureTexture& pi
           continue;
         }
       }
-      if (p.dst.w * p.dst.h > kMaxKeptPixels) {
+      if (p.dst.w > outputW_ || p.dst.h > outputH_) {
         p.kind = Piece::Kind::Stretched;
         continue;
       }
@@ -154,9 +151,12 @@ void CardCache::drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 
   }
 }
 
-void CardCache::clear() {
+void CardCache::setOutputSize(int w, int h) {
+  if (w == outputW_ && h == outputH_) return;
   cards_.clear();
   bytes_ = 0;
+  outputW_ = w;
+  outputH_ = h;
 }
 
 void CardCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs) {

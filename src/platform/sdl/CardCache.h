@@ -3,8 +3,9 @@
 // stretched) drawn once at their final size and tint and kept as textures, so that a frame only
 // copies them. Stretching and tinting a slice costs a software renderer a scaled, modulated
 // blend per pixel and frame; a kept piece is a plain copy, and a middle of one opaque colour is
-// a fill. A piece too big to keep (the middle of a card as tall as a long list) is stretched
-// each frame as before, the part inside the clip only.
+// a fill. A piece bigger than the output (the edges of a card as tall as a long list) is
+// stretched each frame as before, the part inside the clip only: keeping it would hold far
+// more pixels than are ever shown at once.
 //
 // Needs render targets (the pieces are drawn into textures); without them nothing is kept and
 // the caller draws the slices itself.
@@ -43,8 +44,9 @@ class CardCache {
   // (no render targets, no picture): the caller then draws the slices itself.
   bool keep(const CardLook& look, const PictureTexture& picture);
 
-  // Forgets every kept card (the output changed size: the sizes kept are not the ones drawn).
-  void clear();
+  // The size of the output cards are drawn on, before each frame: when it changes, every kept
+  // card is forgotten (after a resize no size kept is one drawn).
+  void setOutputSize(int w, int h);
   // After a draw: releases cards not drawn by draw `drawSerial` for `keepMs`.
   void sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs = 3000);
 
@@ -106,5 +108,6 @@ class CardCache {
   std::unordered_map<Key, Card, Hash, Equal> cards_;
   std::size_t bytes_ = 0;
   std::uint64_t made_ = 0;
+  int outputW_ = 0, outputH_ = 0;
   std::uint64_t lastSweepMs_ = 0;
 };
