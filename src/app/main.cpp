@@ -50,9 +50,17 @@ int main(int argc, char** argv) {
       std::make_unique<AppContext>(std::move(assets), std::move(bankLoading), std::move(settings));
 
   if (options.drive) {
-    DriveMode drive(*context, options, renderScreenshot);
-    if (!context->awaitBankOrSayWhy()) return 1;
-    return drive.run(std::cin, std::cout);
+    int status = 1;
+    {
+      DriveMode drive(*context, options, renderScreenshot);
+      if (context->awaitBankOrSayWhy()) status = drive.run(std::cin, std::cout);
+    }  // the session's store is closed here, everything it committed on disk
+    // The bank, the notes and the layouts go with the process: freeing them record by record
+    // would only delay the exit (about half a millisecond). Kept reachable, so a leak checker
+    // does not take them for lost.
+    static AppContext* const leftToTheProcess = context.release();
+    (void)leftToTheProcess;
+    return status;
   }
   return runWindowApp(std::move(context), options);
 }
