@@ -104,14 +104,17 @@ BENCHMARK(BM_OpenStore)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Closing it, which checks the store once more before leaving it sealed.
+// Closing it: a session that only read leaves the file as it was sealed; one that wrote (the
+// second argument) checks the store once more before sealing it again.
 void BM_CloseStore(benchmark::State& state) {
   BenchFolder folder{"prefs-close"};
   RecordingLog log;
   writeStoredResults(folder.storePath(), static_cast<int>(state.range(0)));
+  int session = 0;
   for (auto _ : state) {
     std::optional<PreferenceStore> store(std::in_place, folder.storePath(), log);
     benchmark::DoNotOptimize(store->getInt("lastIndex", 0));
+    if (state.range(1)) store->setInt("session", ++session);
     const auto start = std::chrono::steady_clock::now();
     store.reset();
     state.SetIterationTime(
@@ -119,9 +122,8 @@ void BM_CloseStore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CloseStore)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(100000)
+    ->ArgsProduct({{0, 1000, 100000}, {0, 1}})
+    ->ArgNames({"records", "wrote"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #pragma once
 // A seal beside the preference store (its path plus ".clean-close"), written when the store was
-// closed cleanly right after it passed its integrity check: the file's size and a digest of
-// every byte in it. At the next opening a file whose bytes are still exactly those needs no
+// closed cleanly and the file it left passed its integrity check: the file's size and a digest
+// of every byte in it. At the next opening a file whose bytes are still exactly those needs no
 // check of its own; any change made since (a disk that lost or zeroed a page, a file cut
 // short, bytes written over by anything but the store) breaks the digest, and a store with
 // its write-ahead log or journal still beside it was not closed cleanly: both are checked in

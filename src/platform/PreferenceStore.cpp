@@ -194,6 +194,8 @@ struct PreferenceStore::Db {
   // all), and why the last write failed.
   WriteBlock openBlock = WriteBlock::none;
   WriteBlock lastFailure = WriteBlock::none;
+  // The file matched its seal when it was opened for writing.
+  bool sealedAtOpen = false;
 
   OpenResult failure(int rc, const std::string& what) {
     const std::string reason =
@@ -302,6 +304,7 @@ struct PreferenceStore::Db {
     // The seal stays while the store is open: it vouches for the bytes it was made from, and
     // any write changes them. Removing it would only cost a write at every start.
     const bool sealed = clean_close_seal::vouchesFor(path);
+    sealedAtOpen = false;
     const int rc = sql.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc != SQLITE_OK) {
       const std::string reason = std::string("open: ") + sqlite3_errstr(rc);
@@ -312,6 +315,7 @@ struct PreferenceStore::Db {
     // a file that may yet prove damaged and be set aside as found.
     sqlite3_db_config(sql.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     OpenResult result = prepare(false, sealed);
+    sealedAtOpen = sealed && result.outcome == OpenOutcome::ready;
     if (result.outcome != OpenOutcome::ready) {
       sql.close();
       return result;
@@ -328,6 +332,9 @@ struct PreferenceStore::Db {
     const bool wrote = openBlock == WriteBlock::none && depth == 0;
     sql.close();
     if (!wrote) return;  // a store that could not be written keeps whatever seal it had
+    // A file left byte for byte as it was sealed (a session that only read) is still the one
+    // that was checked.
+    if (sealedAtOpen && clean_close_seal::vouchesFor(path)) return;
     // Checked as the file now stands, through a connection of its own that reads the file
     // alone: pages the closed one kept in memory could hide damage done to the file while it
     // was open, and a log left beside it keeps the file from being sealed anyway.

@@ -45,7 +45,8 @@ struct AppRun {
 // The home screen and the verb picker, drawn by one run of the app.
 AppRun playOnce(const fs::path& cacheHome, const fs::path& shots) {
   CacheHome home(cacheHome);
-  DriveClient app({"--seed", "3", "--now", "2021-03-08 10:00", "--store", (shots / "store").string()});
+  DriveClient app(
+      {"--seed", "3", "--now", "2021-03-08 10:00", "--store", (shots / "store").string()});
   AppRun run;
   const fs::path home1 = shots / "home.bmp", picker = shots / "picker.bmp";
   EXPECT_EQ(app.send("frame"), "ok");
@@ -66,7 +67,8 @@ AppRun playOnce(const fs::path& cacheHome, const fs::path& shots) {
 std::size_t entriesIn(const fs::path& folder) {
   std::size_t n = 0;
   std::error_code ignored;
-  for (const auto& e : fs::directory_iterator(folder, ignored)) n += e.path().extension() == ".raster";
+  for (const auto& e : fs::directory_iterator(folder, ignored))
+    n += e.path().extension() == ".raster";
   return n;
 }
 
@@ -106,7 +108,9 @@ TEST(PictureCacheFlow, ACacheThatCannotBeWrittenChangesNothingButOneLogLine) {
   std::ofstream(scratch.path / "a-file") << "x";
   AppRun unwritable = playOnce(scratch.path / "a-file", scratch.path);
   EXPECT_TRUE(unwritable.screenshot == reference.screenshot);
-  const std::string line = "pictures cache " + (scratch.path / "a-file" / "tempora" / "pictures").string() + " cannot be written (";
+  const std::string line = "pictures cache " +
+                           (scratch.path / "a-file" / "tempora" / "pictures").string() +
+                           " cannot be written (";
   const std::size_t first = unwritable.log.find(line);
   EXPECT_NE(first, std::string::npos) << unwritable.log;
   EXPECT_EQ(unwritable.log.find(line, first + 1), std::string::npos) << "said once";

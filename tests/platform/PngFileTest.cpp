@@ -2,8 +2,6 @@
 // reason instead of a picture, for the decoder, the picture sizes and the picture cache alike;
 // a surface written as PNG reads back with the same pixels.
 
-#include "platform/sdl/PngFile.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -16,21 +14,12 @@
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
 #include "platform/sdl/PictureCache.h"
+#include "platform/sdl/PngFile.h"
 #include "platform/sdl/SdlPictureSizes.h"
 #include "support/ScratchFolder.h"
+#include "support/SurfacePixels.h"
 
 namespace {
-
-// Every pixel as straight RGBA bytes, whatever the surface's format.
-std::string rgbaBytes(SDL_Surface* surface) {
-  SurfaceHandle rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return "<" + std::string(SDL_GetError()) + ">";
-  std::string bytes;
-  for (int y = 0; y < rgba->h; ++y)
-    bytes.append(static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                 static_cast<std::size_t>(rgba->w) * 4);
-  return bytes;
-}
 
 std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -181,9 +170,10 @@ TEST(PngFile, ASurfaceWrittenAsPngReadsBackWithTheSamePixels) {
     for (int y = 0; y < surface->h; ++y)
       for (int x = 0; x < surface->w; ++x) {
         SDL_Rect px{x, y, 1, 1};
-        SDL_FillRect(surface.get(), &px,
-                     SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 11),
-                                 static_cast<Uint8>(x * y), static_cast<Uint8>(255 - x * 3)));
+        SDL_FillRect(
+            surface.get(), &px,
+            SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 7), static_cast<Uint8>(y * 11),
+                        static_cast<Uint8>(x * y), static_cast<Uint8>(255 - x * 3)));
       }
     const std::string path = (folder.path / "written.png").string();
     std::string error;

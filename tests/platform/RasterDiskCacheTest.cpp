@@ -3,8 +3,6 @@
 // and it is written again; a folder that cannot be written means no cache and one log line;
 // processes writing the same entries at once never make a wrong one.
 
-#include "platform/sdl/RasterDiskCache.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +15,9 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/RasterDiskCache.h"
 #include "support/ScratchFolder.h"
+#include "support/SurfacePixels.h"
 
 namespace fs = std::filesystem;
 
@@ -40,16 +40,6 @@ SurfaceHandle pixels(int w, int h, int seed = 0) {
       p[3] = static_cast<Uint8>(255 - x);
     }
   return s;
-}
-
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-  if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-    return false;
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
-                    static_cast<char*>(b->pixels) + y * b->pitch, std::size_t(a->w) * 4) != 0)
-      return false;
-  return true;
 }
 
 std::vector<fs::path> filesIn(const fs::path& folder) {
@@ -164,8 +154,7 @@ TEST(RasterDiskCache, AFolderThatCannotBeWrittenMeansNoCacheAndOneLogLine) {
     EXPECT_FALSE(cache.find(kSvg + "0", 30, 20));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].first, "error");
-    EXPECT_EQ(log.lines[0].second.rfind("pictures cache " + folder + " cannot be written (", 0),
-              0u)
+    EXPECT_EQ(log.lines[0].second.rfind("pictures cache " + folder + " cannot be written (", 0), 0u)
         << log.lines[0].second;
   }
   EXPECT_EQ(bytesOf(scratch.path / "a-file"), "x");

@@ -1,29 +1,15 @@
 // A screenshot is written as PNG, or as BMP for a name ending in ".bmp", and either file reads
 // back with the pixels drawn; a file that cannot be written is logged and reported.
 
-#include "platform/sdl/SdlScreenshot.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/AssetCatalog.h"
 #include "platform/sdl/PngFile.h"
+#include "platform/sdl/SdlScreenshot.h"
+#include "support/SurfacePixels.h"
 #include "support/TestApp.h"
-
-namespace {
-
-std::string rgbaBytes(SDL_Surface* surface) {
-  SurfaceHandle rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) return "<" + std::string(SDL_GetError()) + ">";
-  std::string bytes;
-  for (int y = 0; y < rgba->h; ++y)
-    bytes.append(static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                 static_cast<std::size_t>(rgba->w) * 4);
-  return bytes;
-}
-
-}  // namespace
 
 TEST(SdlScreenshot, TheHomeScreenWrittenAsPngOrBmpReadsBackWithThePixelsDrawn) {
   TestApp app;
@@ -41,8 +27,11 @@ TEST(SdlScreenshot, TheHomeScreenWrittenAsPngOrBmpReadsBackWithThePixelsDrawn) {
   struct Case {
     const char* name;
     bool bmp;
-  } cases[] = {{"home.png", false}, {"home.bmp", true}, {"HOME.BMP", true},
-               {"home.bmp.png", false}, {"home", false}};
+  } cases[] = {{"home.png", false},
+               {"home.bmp", true},
+               {"HOME.BMP", true},
+               {"home.bmp.png", false},
+               {"home", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = (folder.path / c.name).string();
@@ -68,5 +57,9 @@ TEST(SdlScreenshot, TheHomeScreenWrittenAsPngOrBmpReadsBackWithThePixelsDrawn) {
     EXPECT_FALSE(SdlScreenshot::saveFile(drawn, path, log));
   }
   ASSERT_EQ(log.lines.size(), 2u);
-  EXPECT_EQ(log.lines[1].second.rfind("screenshot cannot be saved to " + (folder.path / "no-such-folder" / "x.bmp").string() + ": ", 0), 0u);
+  EXPECT_EQ(
+      log.lines[1].second.rfind("screenshot cannot be saved to " +
+                                    (folder.path / "no-such-folder" / "x.bmp").string() + ": ",
+                                0),
+      0u);
 }

@@ -2,8 +2,6 @@
 // exactly the pixels the rasteriser gave, and needs no rasteriser; without the rasteriser's
 // library pictures are not drawn, said once in the log, and nothing breaks.
 
-#include "platform/sdl/SvgRasteriser.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,20 +15,11 @@
 #include "platform/sdl/RasterDiskCache.h"
 #include "platform/sdl/SdlImageLibrary.h"
 #include "platform/sdl/SvgDocument.h"
+#include "platform/sdl/SvgRasteriser.h"
 #include "support/ScratchFolder.h"
+#include "support/SurfacePixels.h"
 
 namespace {
-
-bool samePixels(SDL_Surface* a, SDL_Surface* b) {
-  if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format)
-    return false;
-  for (int y = 0; y < a->h; ++y)
-    if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch,
-                    static_cast<char*>(b->pixels) + y * b->pitch,
-                    std::size_t(a->w) * a->format->BytesPerPixel) != 0)
-      return false;
-  return true;
-}
 
 std::string textOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -15,13 +15,20 @@ constexpr std::uint64_t kMaxPixels = std::uint64_t{1} << 26;
 // is converted first.
 png_uint_32 pngFormatOf(Uint32 sdlFormat) {
   switch (sdlFormat) {
-    case SDL_PIXELFORMAT_RGBA32: return PNG_FORMAT_RGBA;
-    case SDL_PIXELFORMAT_BGRA32: return PNG_FORMAT_BGRA;
-    case SDL_PIXELFORMAT_ARGB32: return PNG_FORMAT_ARGB;
-    case SDL_PIXELFORMAT_ABGR32: return PNG_FORMAT_ABGR;
-    case SDL_PIXELFORMAT_RGB24: return PNG_FORMAT_RGB;
-    case SDL_PIXELFORMAT_BGR24: return PNG_FORMAT_BGR;
-    default: return 0;
+    case SDL_PIXELFORMAT_RGBA32:
+      return PNG_FORMAT_RGBA;
+    case SDL_PIXELFORMAT_BGRA32:
+      return PNG_FORMAT_BGRA;
+    case SDL_PIXELFORMAT_ARGB32:
+      return PNG_FORMAT_ARGB;
+    case SDL_PIXELFORMAT_ABGR32:
+      return PNG_FORMAT_ABGR;
+    case SDL_PIXELFORMAT_RGB24:
+      return PNG_FORMAT_RGB;
+    case SDL_PIXELFORMAT_BGR24:
+      return PNG_FORMAT_BGR;
+    default:
+      return 0;
   }
 }
 
@@ -73,8 +80,8 @@ bool writePng(SDL_Surface* surface, const std::string& path, std::string& error)
   png_uint_32 format = pngFormatOf(surface->format->format);
   if (!format) {
     const bool alpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format);
-    converted.reset(
-        SDL_ConvertSurfaceFormat(surface, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
+    converted.reset(SDL_ConvertSurfaceFormat(
+        surface, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24, 0));
     if (!converted) {
       error = SDL_GetError();
       return false;
@@ -89,8 +96,8 @@ bool writePng(SDL_Surface* surface, const std::string& path, std::string& error)
   image.height = static_cast<png_uint_32>(surface->h);
   image.format = format;
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  const int ok = png_image_write_to_file(&image, path.c_str(), 0, surface->pixels, surface->pitch,
-                                         nullptr);
+  const int ok =
+      png_image_write_to_file(&image, path.c_str(), 0, surface->pixels, surface->pitch, nullptr);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (!ok) {
     error = image.message;

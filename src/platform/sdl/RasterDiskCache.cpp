@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -21,9 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Raised whenever the entry layout or the meaning of its pixels changes: entries of another
-// version are then rasterised again and overwritten.
-constexpr std::uint32_t kVersion = 1;
+// Raised whenever the entry layout or the meaning of its pixels changes, and joined with the
+// version of SDL2_image the app was built with, whose rasteriser made the pixels: entries of
+// another version are rasterised again and overwritten.
+constexpr std::uint32_t kLayoutVersion = 1;
+constexpr std::uint32_t kVersion = kLayoutVersion << 24 | SDL_IMAGE_MAJOR_VERSION << 16 |
+                                   SDL_IMAGE_MINOR_VERSION << 8 | SDL_IMAGE_PATCHLEVEL;
 constexpr char kMagic[8] = {'T', 'M', 'P', 'R', 'A', 'S', 'T', 'R'};
 constexpr const char* kEntryExtension = ".raster";
 constexpr const char* kTemporaryExtension = ".part";
@@ -91,12 +95,12 @@ int writeEntry(const std::string& path, const EntryHeader& header, const std::st
   FileDescriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
   if (file.fd < 0) return errno;
   errno = 0;
-  bool written = writeAll(file.fd, &header, sizeof header) &&
-                 writeAll(file.fd, text.data(), text.size());
+  bool written =
+      writeAll(file.fd, &header, sizeof header) && writeAll(file.fd, text.data(), text.size());
   const auto* pixels = static_cast<const char*>(surface->pixels);
   for (int y = 0; written && y < surface->h; ++y)
-    written = writeAll(file.fd, pixels + std::size_t(y) * surface->pitch,
-                       std::size_t(surface->w) * 4);
+    written =
+        writeAll(file.fd, pixels + std::size_t(y) * surface->pitch, std::size_t(surface->w) * 4);
   // A short write without an error number is a full disk.
   if (!written) return errno ? errno : ENOSPC;
   const int fd = file.fd;
@@ -143,13 +147,11 @@ SurfaceHandle RasterDiskCache::find(const std::string& svg, int w, int h) const 
   struct stat st;
   const std::uint64_t size =
       sizeof header + std::uint64_t{header.textLength} + std::uint64_t{header.w} * header.h * 4;
-  if (::fstat(file.fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != size)
-    return nullptr;
+  if (::fstat(file.fd, &st) != 0 || static_cast<std::uint64_t>(st.st_size) != size) return nullptr;
   std::string text(header.textLength, '\0');
   if (!readAll(file.fd, text.data(), text.size()) || text != svg) return nullptr;
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(header.w),
-                                                       static_cast<int>(header.h), 32,
-                                                       header.format));
+  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(header.w), static_cast<int>(header.h), 32, header.format));
   if (!surface) return nullptr;
   auto* pixels = static_cast<char*>(surface->pixels);
   const std::size_t row = std::size_t{header.w} * 4;
@@ -159,8 +161,7 @@ SurfaceHandle RasterDiskCache::find(const std::string& svg, int w, int h) const 
   return surface;
 }
 
-void RasterDiskCache::store(const std::string& svg, int w, int h, SDL_Surface* surface,
-                            Log& log) {
+void RasterDiskCache::store(const std::string& svg, int w, int h, SDL_Surface* surface, Log& log) {
   if (folder_.empty() || unwritable_ || !surface || !keptFormat(surface->format->format) ||
       svg.size() > 0xffffffffu)
     return;
