@@ -37,6 +37,7 @@
     flushing: false,
     flushes: 0,
     presents: 0,  // frames the app drew; none while nothing changes
+    turns: 0,  // turns the app ran; none while its screen is settled, until input or a due moment
     screen: '',
     firstFrameAt: null,
     keyboardWanted: false,

@@ -57,9 +57,13 @@ std::string FrenchTypography(std::string_view text) {
   return out;
 }
 
-std::string ShownText(const Object& o, const Text& label) {
+bool ShowsTypedText(const Object& o, const Text& label) {
   // A field's own label shows the typed text; its placeholder is authored text like any other.
   for (const Object* a = &o; a; a = a->parent())
-    if (auto* field = a->get<InputField>(); field && field->label() == &label) return label.text();
-  return FrenchTypography(label.text());
+    if (auto* field = a->get<InputField>(); field && field->label() == &label) return true;
+  return false;
+}
+
+std::string ShownText(const Object& o, const Text& label) {
+  return ShowsTypedText(o, label) ? label.text() : FrenchTypography(label.text());
 }

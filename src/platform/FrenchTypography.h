@@ -16,3 +16,5 @@ class Text;
 // The text the label shows: its text in French typography, or as it stands when the label
 // shows what a learner types into an input field.
 std::string ShownText(const Object& o, const Text& label);
+// Whether `label` (on `o`) shows what a learner types into an input field: drawn as typed.
+bool ShowsTypedText(const Object& o, const Text& label);

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "model/GameState.h"
@@ -21,6 +23,27 @@
 #include "reference/VerboSelectConsultaScript.h"
 #include "setup/SelectorVerbosScript.h"
 #include "support/TestApp.h"
+
+// The allocations of the whole test binary counted, so that a test can see a frame make none.
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// The replacements pair malloc with free, which the compiler cannot see through.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -90,9 +113,17 @@ TEST(KeptCards, EachSizeAndTintIsDrawnOnceAndANewOutputSizeForgetsThem) {
   EXPECT_EQ(drawer.cards().size(), 3u);
   EXPECT_EQ(drawer.cards().made(), 6u);
   SDL_SetRenderTarget(c.renderer.get(), nullptr);
+
+  // A card forty screens tall keeps no more than strips of the screen's length for its edges.
+  draw(kW, kH);
+  const std::size_t before = drawer.cards().bytes();
+  card(*roots.front(), "Tall", 40, -40000, 400, 81000);
+  draw(kW, kH);
+  const std::size_t sides = std::size_t(kW) * kH * 4;  // a screen's worth of pixels
+  EXPECT_LT(drawer.cards().bytes() - before, sides / 2);
 }
 
-TEST(KeptLabels, AnUnchangedOrScrolledScreenTintsNoLabelAgain) {
+TEST(KeptLabels, AnUnchangedOrScrolledScreenRasterisesNoLabelAgain) {
   TestApp app;
   GameState::Instance().ActiveUserVerb = 1;
   app.runtime.setScreenSize(kW, kH);
@@ -109,7 +140,7 @@ TEST(KeptLabels, AnUnchangedOrScrolledScreenTintsNoLabelAgain) {
       app.frame();
       drawer.draw(app.runtime);
     }
-    return std::make_pair(drawer.texts().tintedMade(), drawer.cards().made());
+    return std::make_pair(drawer.texts().made(), drawer.cards().made());
   };
   auto first = frames(1, false);
   EXPECT_GT(first.first, 10u);
@@ -118,6 +149,54 @@ TEST(KeptLabels, AnUnchangedOrScrolledScreenTintsNoLabelAgain) {
   auto scrolled = frames(50, true);
   EXPECT_GT(scrolled.first, first.first);
   EXPECT_EQ(frames(100, true), scrolled) << "scrolled over rows already shown";
+}
+
+TEST(KeptDrawing, AScrolledFrameOfRowsAlreadyShownAllocatesNothing) {
+  struct Case {
+    const char* screen;
+    ScrollView* (*list)(TestApp&);
+  } cases[] = {
+      {"VerbSelectorConsultaScene",
+       [](TestApp& app) { return app.controller<VerboSelectConsultaScript>().lista; }},
+      {"SelectorVerbosScene",
+       [](TestApp& app) {
+         auto& picker = app.controller<SelectorVerbosScript>();
+         picker.toogleVerbos();
+         app.frame();
+         return picker.lista;
+       }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.screen);
+    TestApp app;
+    GameState::Instance().ActiveUserVerb = 1;
+    GameState::Instance().TypeExamen = true;
+    app.runtime.setScreenSize(kW, kH);
+    app.open(k.screen);
+    for (int i = 0; i < 30; ++i) app.frame();
+    ScrollView& list = *k.list(app);
+    Canvas c;
+    SdlRenderer drawer(c.renderer.get(), app.context.assets, app.log);
+    // Two passes over the whole list: every row, label and card has been drawn once.
+    const int steps = 40;
+    auto scrollTo = [&](int step) {
+      list.setOffset(list.range() * static_cast<float>(step) / steps);
+      app.runtime.layout();
+    };
+    for (int pass = 0; pass < 2; ++pass)
+      for (int step = 0; step <= steps; ++step) {
+        scrollTo(step);
+        drawer.drawForest(app.runtime.roots(), nullptr);
+      }
+    std::uint64_t drawing = 0;
+    for (int step = steps; step >= 0; --step) {
+      scrollTo(step);  // the layout pass is not the drawing's
+      const std::uint64_t before = allocations.load();
+      drawer.drawForest(app.runtime.roots(), nullptr);
+      drawing += allocations.load() - before;
+    }
+    EXPECT_EQ(drawing, 0u);
+  }
 }
 
 // Largest difference of one colour channel, and how many pixels differ at all.

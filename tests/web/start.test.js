@@ -2,7 +2,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
-const { serve, launch, openApp, probe, waitForScreen, settled, tap, phone, desktop } = require('./support');
+const { serve, launch, openApp, probe, waitForScreen, settled, tap, startTest, phone, desktop } = require('./support');
 
 let site, browser;
 test.before(async () => { site = await serve(); browser = await launch(); });
@@ -56,6 +56,36 @@ test('a screen with nothing changing is not drawn again', async () => {
   const before = await page.evaluate(() => Module.tempora.presents);
   await frames(page, 30);
   assert.strictEqual(await page.evaluate(() => Module.tempora.presents), before);
+  await page.close();
+});
+
+// Turns the app runs over `ms` of page time.
+async function turnsOver(page, ms) {
+  return page.evaluate((wait) => new Promise((resolve) => {
+    const start = Module.tempora.turns;
+    setTimeout(() => resolve(Module.tempora.turns - start), wait);
+  }), ms);
+}
+
+function secondsShown(text) {
+  const [m, s] = text.split(':').map(Number);
+  return m * 60 + s;
+}
+
+test('a settled page runs no turns until input; a running countdown one or two a second, in real time', async () => {
+  const page = await openApp(browser, site.url, desktop);
+  await waitForScreen(page, 'MainScene');
+  await settled(page);
+  assert.strictEqual(await turnsOver(page, 1000), 0, 'the home screen left alone');
+  // Taps wake the turns, which handle them.
+  await startTest(page);
+  await settled(page);
+  const before = secondsShown(await probe(page, 'text', 'tiempoTxt'));
+  const turns = await turnsOver(page, 3000);
+  const after = secondsShown(await probe(page, 'text', 'tiempoTxt'));
+  assert.ok(turns >= 2 && turns <= 9, `${turns} turns over 3 s of countdown`);
+  assert.ok(before - after >= 2 && before - after <= 4, `the countdown went from ${before} to ${after} s`);
+  assert.deepStrictEqual(page.errors || [], []);
   await page.close();
 });
 

@@ -8,8 +8,14 @@
 
 namespace {
 
-// A piece bigger than this (4 MB of pixels) is stretched each frame instead of kept.
-constexpr int kMaxKeptPixels = 1 << 20;
+// Whether every row of `r` in the w-pixel-wide `pixels` is the same (`down`), or every column.
+bool repeats(const std::vector<Uint32>& pixels, int w, const SDL_Rect& r, bool down) {
+  auto at = [&](int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x]; };
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (at(x, y) != (down ? at(x, r.y) : at(r.x, y))) return false;
+  return true;
+}
 
 Uint32 packed(SDL_Color c) {
   return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
@@ -110,19 +116,35 @@ bool CardCache::build(Card& card, const CardLook& look, const PictureTexture& pi
           continue;
         }
       }
-      if (p.dst.w * p.dst.h > kMaxKeptPixels) {
-        p.kind = Piece::Kind::Stretched;
-        continue;
+      SDL_Point size{p.dst.w, p.dst.h};
+      if (size.x > outputW_ || size.y > outputH_) {
+        // Stretching identical rows (or columns) nearest-neighbour repeats them: a strip of
+        // the output's length holds every pixel the piece shows.
+        const bool down = size.x <= outputW_;
+        if (!read || scale != SDL_ScaleModeNearest || !repeats(pixels, tw, p.src, down)) {
+          p.kind = Piece::Kind::Stretched;
+          continue;
+        }
+        size = down ? SDL_Point{size.x, outputH_} : SDL_Point{outputW_, size.y};
       }
-      p.texture = target(p.dst.w, p.dst.h);
+      p.texture = target(size.x, size.y);
       if (!p.texture || SDL_SetRenderTarget(renderer_, p.texture.get()) != 0) return false;
       SDL_SetTextureBlendMode(card.source.get(), SDL_BLENDMODE_NONE);
       SDL_RenderCopy(renderer_, card.source.get(), &p.src, nullptr);
       SDL_SetTextureBlendMode(card.source.get(), SDL_BLENDMODE_BLEND);
-      p.kind = Piece::Kind::Kept;
-      card.bytes += static_cast<std::size_t>(p.dst.w) * p.dst.h * 4;
+      const bool whole = size.x == p.dst.w && size.y == p.dst.h;
+      p.kind = whole ? Piece::Kind::Kept : Piece::Kind::Tiled;
+      p.strip = size;
+      card.bytes += static_cast<std::size_t>(size.x) * size.y * 4;
     }
   return true;
+}
+
+SDL_Rect CardCache::currentClip() const {
+  SDL_Rect clip{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+  return clip;
 }
 
 void CardCache::drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 alpha) {
@@ -143,10 +165,29 @@ void CardCache::drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 
       SDL_SetTextureAlphaMod(p.texture.get(), alpha);
       SDL_RenderCopy(renderer_, p.texture.get(), nullptr, &dst);
       return;
+    case Piece::Kind::Tiled: {
+      SDL_Rect visible;
+      const SDL_Rect clip = currentClip();
+      if (!SDL_IntersectRect(&dst, &clip, &visible)) return;
+      SDL_SetTextureAlphaMod(p.texture.get(), alpha);
+      // From the strip in which the visible part starts to the one in which it ends; the last
+      // one cut where the piece ends.
+      const bool down = p.strip.y < p.dst.h;
+      const int length = down ? p.strip.y : p.strip.x;
+      const int start = down ? visible.y - dst.y : visible.x - dst.x;
+      const int end = down ? visible.y + visible.h - dst.y : visible.x + visible.w - dst.x;
+      const int total = down ? dst.h : dst.w;
+      for (int at = start / length * length; at < end; at += length) {
+        const int part = std::min(length, total - at);
+        const SDL_Rect from = down ? SDL_Rect{0, 0, p.strip.x, part} : SDL_Rect{0, 0, part, p.strip.y};
+        const SDL_Rect to = down ? SDL_Rect{dst.x, dst.y + at, p.strip.x, part}
+                                 : SDL_Rect{dst.x + at, dst.y, part, p.strip.y};
+        SDL_RenderCopy(renderer_, p.texture.get(), &from, &to);
+      }
+      return;
+    }
     case Piece::Kind::Stretched: {
-      SDL_Rect clip;
-      SDL_RenderGetClipRect(renderer_, &clip);
-      if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+      const SDL_Rect clip = currentClip();
       SDL_SetTextureAlphaMod(card.source.get(), alpha);
       copyVisiblePart(renderer_, card.source.get(), p.src, dst, clip);
       return;
@@ -154,9 +195,12 @@ void CardCache::drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 
   }
 }
 
-void CardCache::clear() {
+void CardCache::setOutputSize(int w, int h) {
+  if (w == outputW_ && h == outputH_) return;
   cards_.clear();
   bytes_ = 0;
+  outputW_ = w;
+  outputH_ = h;
 }
 
 void CardCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs) {

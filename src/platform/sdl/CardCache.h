@@ -3,8 +3,10 @@
 // stretched) drawn once at their final size and tint and kept as textures, so that a frame only
 // copies them. Stretching and tinting a slice costs a software renderer a scaled, modulated
 // blend per pixel and frame; a kept piece is a plain copy, and a middle of one opaque colour is
-// a fill. A piece too big to keep (the middle of a card as tall as a long list) is stretched
-// each frame as before, the part inside the clip only.
+// a fill. A piece longer than the output (the edges of a card as tall as a long list) would
+// hold far more pixels than are ever shown at once: when it repeats one row or column (a
+// straight edge) a strip of the output's length is kept and laid end to end inside the clip;
+// otherwise it is stretched each frame as before, the part inside the clip only.
 //
 // Needs render targets (the pieces are drawn into textures); without them nothing is kept and
 // the caller draws the slices itself.
@@ -43,8 +45,9 @@ class CardCache {
   // (no render targets, no picture): the caller then draws the slices itself.
   bool keep(const CardLook& look, const PictureTexture& picture);
 
-  // Forgets every kept card (the output changed size: the sizes kept are not the ones drawn).
-  void clear();
+  // The size of the output cards are drawn on, before each frame: when it changes, every kept
+  // card is forgotten (after a resize no size kept is one drawn).
+  void setOutputSize(int w, int h);
   // After a draw: releases cards not drawn by draw `drawSerial` for `keepMs`.
   void sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs = 3000);
 
@@ -85,11 +88,12 @@ class CardCache {
     }
   };
   struct Piece {
-    enum class Kind { Empty, Fill, Kept, Stretched } kind = Kind::Empty;
+    enum class Kind { Empty, Fill, Kept, Tiled, Stretched } kind = Kind::Empty;
     SDL_Rect dst{0, 0, 0, 0};  // from the card's top-left corner
     SDL_Rect src{0, 0, 0, 0};  // in the picture (stretched pieces)
     SDL_Color fill{0, 0, 0, 0};
-    TextureHandle texture;
+    TextureHandle texture;  // kept pieces, and tiled pieces' strip
+    SDL_Point strip{0, 0};  // a tiled piece's strip size
   };
   struct Card {
     std::array<Piece, 9> pieces;
@@ -100,11 +104,14 @@ class CardCache {
   bool build(Card& card, const CardLook& look, const PictureTexture& picture);
   TextureHandle target(int w, int h);
   void drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 alpha);
+  // The renderer's clip, or the whole output when there is none.
+  SDL_Rect currentClip() const;
 
   SDL_Renderer* renderer_;
   bool usable_;
   std::unordered_map<Key, Card, Hash, Equal> cards_;
   std::size_t bytes_ = 0;
   std::uint64_t made_ = 0;
+  int outputW_ = 0, outputH_ = 0;
   std::uint64_t lastSweepMs_ = 0;
 };

@@ -76,7 +76,10 @@ PictureTexture PictureCache::get(const Picture& picture, int w, int h, std::uint
   if (src.png) return {src.png.get(), src.w, src.h, false};
   w = std::min(w, kMaxSide);
   h = std::min(h, kMaxSide);
-  std::string key = picture.name + '|' + std::to_string(w) + 'x' + std::to_string(h);
+  // Built in a kept buffer: looking up a picture drawn in every frame allocates nothing.
+  std::string& key = lookupKey_;
+  key.assign(picture.name).append(1, '|').append(std::to_string(w)).append(1, 'x');
+  key.append(std::to_string(h));
   if (auto it = rasters_.find(key); it != rasters_.end()) {
     it->second.lastDraw = drawSerial;
     it->second.lastMs = SDL_GetTicks64();

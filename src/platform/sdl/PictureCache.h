@@ -67,5 +67,6 @@ class PictureCache {
   SvgRasteriser& rasteriser_;
   std::map<std::string, Source> sources_;
   std::unordered_map<std::string, Raster> rasters_;
+  std::string lookupKey_;
   std::uint64_t lastSweepMs_ = 0;
 };

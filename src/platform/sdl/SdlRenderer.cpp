@@ -164,12 +164,7 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   own_ = {};
   ++drawSerial_;
   SDL_GetRendererOutputSize(renderer_, &output_.w, &output_.h);
-  if (output_.w != cardsW_ || output_.h != cardsH_) {
-    // Every box changes size with the output: no card kept for the old one is drawn again.
-    cards_.clear();
-    cardsW_ = output_.w;
-    cardsH_ = output_.h;
-  }
+  cards_.setOutputSize(output_.w, output_.h);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
@@ -195,6 +190,12 @@ void SdlRenderer::drawForest(const ObjectForest& roots, const InputField* focuse
   texts_.sweep(drawSerial_, now);
   pictures_.sweep(drawSerial_, now);
   cards_.sweep(drawSerial_, now);
+  // Labels scrolled out of view are kept for a while, so that scrolling back copies nothing.
+  constexpr std::uint64_t kShownTextDraws = 600;
+  if (drawSerial_ % 64 == 0)
+    std::erase_if(shownTexts_, [&](const auto& kv) {
+      return drawSerial_ - kv.second.lastDraw > kShownTextDraws;
+    });
 }
 
 void SdlRenderer::setClip(const SDL_Rect& clip) {
@@ -380,9 +381,23 @@ void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, in
     }
 }
 
-TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) const {
+std::string_view SdlRenderer::shownText(const Object& o, const Text& text) {
+  ShownLabel& s = shownTexts_[&text];
+  s.lastDraw = drawSerial_;
+  // What is shown depends on the stored text and on whether it is typed text alone, so a new
+  // label at a gone one's address is told apart by these two.
+  const bool asTyped = ShowsTypedText(o, text);
+  if (s.stored != text.text() || s.asTyped != asTyped) {
+    s.stored = text.text();
+    s.asTyped = asTyped;
+    s.shown = ShownText(o, text);
+  }
+  return s.shown;
+}
+
+TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL_Rect& box) {
   TextRequest r;
-  r.text = ShownText(o, text);
+  r.text = shownText(o, text);
   float ppu = o.pixelsPerUnit();
   r.maxPx = px(text.size(), ppu);
   r.minPx = std::min(r.maxPx, px(text.minSize(), ppu));
@@ -392,28 +407,26 @@ TextRequest SdlRenderer::requestFor(const Object& o, const Text& text, const SDL
   r.align = text.align();
   r.boxW = box.w;
   r.boxH = box.h;
+  // Kept labels are rasterised in their colour; otherwise white, tinted as they are drawn.
+  if (keeping_) {
+    const SDL_Color c = sdlColor(text.color());
+    r.rgb = (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+  }
   return r;
 }
 
 void SdlRenderer::drawText(const Object& o, const Text& text, const SDL_Rect& box) {
-  const Color own = text.color();
-  Color c = own;
+  Color c = text.color();
   c.a *= alpha_;
   if (c.a <= 0 || text.text().empty()) return;
-  const TextRequest request = requestFor(o, text, box);
-  const TextImage* img =
-      keeping_ ? texts_.get(request, sdlColor(own), drawSerial_) : texts_.get(request, drawSerial_);
+  const TextImage* img = texts_.get(requestFor(o, text, box), drawSerial_);
   if (!img) return;
   SDL_Rect dst{box.x + offset(box.w - img->layoutW, alignShare(text.align())),
                box.y + offset(box.h - img->layoutH, valignShare(text.valign())), img->w, img->h};
   if (focused_ && focused_->label() == &text) dst.x -= caretScroll(*focused_);
   dst = moved(dst);
-  if (img->tinted) {
-    // In its colour already: only a fade is left to apply.
-    SDL_SetTextureAlphaMod(img->texture, channel(alpha_));
-  } else {
-    tint(img->texture, c);
-  }
+  // A kept label is in its colour already: only its alpha (and a fade's) is left to apply.
+  tint(img->texture, keeping_ ? Color{1, 1, 1, c.a} : c);
   SDL_RenderCopy(renderer_, img->texture, nullptr, &dst);
 }
 

@@ -11,7 +11,9 @@
 // drawn again: draw() returns false and the caller presents nothing.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/LayoutLoader.h"
 #include "platform/sdl/CardCache.h"
@@ -82,14 +84,24 @@ class SdlRenderer {
   bool drawCard(std::string_view picture, const Color& c, const SDL_Rect& box, int corner,
                 const Source& source);
   void drawNineSlice(const PictureTexture& t, const SDL_Rect& box, int corner);
-  TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box) const;
+  // What `text` asks for; its text is a view into shownTexts_, valid until the next frame.
+  TextRequest requestFor(const Object& o, const Text& text, const SDL_Rect& box);
+  // A label's text as shown, worked out again only when its text changes: a frame copies no
+  // label's text.
+  std::string_view shownText(const Object& o, const Text& text);
+  struct ShownLabel {
+    std::string stored;  // the label's own text
+    bool asTyped = false;
+    std::string shown;
+    std::uint64_t lastDraw = 0;
+  };
+  std::unordered_map<const Text*, ShownLabel> shownTexts_;
   void setClip(const SDL_Rect& clip);
 
   SDL_Renderer* renderer_;
   PictureCache pictures_;
   TextCache texts_;
   CardCache cards_;
-  int cardsW_ = 0, cardsH_ = 0;  // the output size the kept cards were drawn for
   bool keeping_ = true;
   std::uint64_t drawSerial_ = 0;
   bool valid_ = false;

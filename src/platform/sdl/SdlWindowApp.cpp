@@ -293,8 +293,18 @@ bool SdlWindowApp::present() {
   return true;
 }
 
+std::optional<double> SdlWindowApp::nextTurnIn() const {
+  if (!runtime_) return std::nullopt;
+  std::optional<double> due;
+  if (const std::optional<float> frame = runtime_->nextFrameIn())
+    due = std::max(0.0, static_cast<double>(*frame));
+  if (const std::optional<double> sound = options_.sound ? options_.sound->secondsToNextStep() : std::nullopt)
+    due = std::min(due.value_or(*sound), *sound);
+  return due;
+}
+
 void SdlWindowApp::waitForNextTurn(bool presented) {
-  const std::optional<float> due = runtime_->nextFrameIn();
+  const std::optional<double> due = nextTurnIn();
   const bool moving = due && *due <= 0;
   // With vsync a present of a moving screen waits for the display; otherwise the frame rate
   // is the cap: the loop waits out at least the rest of the frame, waking early for input.
@@ -307,9 +317,7 @@ void SdlWindowApp::waitForNextTurn(bool presented) {
   if (!moving) {
     // A settled screen sleeps until input or its next due moment. The sleep is cut at a
     // second so that a quit asked by a signal just before it is still seen promptly.
-    double dueMs = due ? std::ceil(static_cast<double>(*due) * 1000.0) : kLongestSleepMs;
-    if (auto sound = options_.sound ? options_.sound->secondsToNextStep() : std::nullopt)
-      dueMs = std::min(dueMs, std::ceil(*sound * 1000.0));
+    const double dueMs = due ? std::ceil(*due * 1000.0) : kLongestSleepMs;
     waitMs = std::max(waitMs, std::min(dueMs, kLongestSleepMs));
     slept_ = true;
   }

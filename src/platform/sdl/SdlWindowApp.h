@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -69,9 +70,15 @@ class SdlWindowApp {
   // Draws and presents the screen if anything changed since the last present; true if it did.
   bool present();
   // While something moves: waits out the rest of the frame unless a vsynced present already
-  // did. On a settled screen: sleeps until input or the runtime's (or the sound player's) next
-  // due moment, and the next frame gets the whole time slept.
+  // did. On a settled screen: sleeps until input or nextTurnIn(), and the next frame gets the
+  // whole time slept.
   void waitForNextTurn(bool presented);
+  // When the next turn is due, in seconds: 0 while something moves, else the runtime's or the
+  // sound player's next due moment; nothing when only input can change anything.
+  std::optional<double> nextTurnIn() const;
+  // For a host that owns the loop: it sleeps now until input or nextTurnIn(), so the next
+  // frame gets the whole time slept.
+  void sleeping() { slept_ = true; }
   void close();
 
   bool isOpen() const { return window_ != nullptr; }

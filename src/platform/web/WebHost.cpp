@@ -1,7 +1,9 @@
-// A browser page hosts the app: the page calls one turn per frame, the store is a file system
-// kept in IndexedDB, the log is a buffer the page prints only when asked, and the keyboard is
-// the page's hidden text field (the page script is web/tempora-page.js).
+// A browser page hosts the app: the page calls one turn per frame while something moves and
+// none while the screen is settled (until input or the next due moment), the store is a file
+// system kept in IndexedDB, the log is a buffer the page prints only when asked, and the
+// keyboard is the page's hidden text field (the page script is web/tempora-page.js).
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstring>
 #include <string>
@@ -34,9 +36,43 @@ struct PageTurns {
   std::shared_ptr<void> keepAlive;
   std::int64_t savedChanges = 0;
   std::string shownScreen;
+  bool asleep = false;  // the browser's frames run no turns
+  long wakeTimer = 0;   // the due moment's timeout, 0 when none is set
 };
 
 PageTurns* turns = nullptr;
+
+void wake() {
+  if (!turns || !turns->asleep) return;
+  turns->asleep = false;
+  if (turns->wakeTimer) emscripten_clear_timeout(turns->wakeTimer);
+  turns->wakeTimer = 0;
+  emscripten_resume_main_loop();
+}
+
+void wakeAtDueMoment(void*) {
+  turns->wakeTimer = 0;
+  wake();
+}
+
+// Every event SDL takes in (a tap, a key, text from the page's field, a resize) wakes the
+// turns: the turn that follows handles it.
+int SDLCALL wakeForEvent(void*, SDL_Event*) {
+  wake();
+  return 0;
+}
+
+// After a turn on a settled screen: no turns until input or the next due moment (a countdown's
+// next second, a delayed step, the sound device's close), which the next frame is given whole.
+void sleepUntilDue(PageTurns& t) {
+  const std::optional<double> due = t.app->nextTurnIn();
+  if (due && *due <= 0) return;
+  t.app->sleeping();
+  if (t.wakeTimer) emscripten_clear_timeout(t.wakeTimer);
+  t.wakeTimer = due ? emscripten_set_timeout(wakeAtDueMoment, *due * 1000.0, nullptr) : 0;
+  if (!t.asleep) emscripten_pause_main_loop();
+  t.asleep = true;
+}
 
 bool flushing() {
   return EM_ASM_INT({ return Module.tempora.flushing ? 1 : 0; }) != 0;
@@ -47,6 +83,7 @@ bool flushing() {
 void turn(void*) {
   if (!turns || !turns->app->isOpen() || flushing()) return;
   PageTurns& t = *turns;
+  EM_ASM({ Module.tempora.turns++; });
   t.app->handleEvents();  // the page's close ends the page itself: nothing to do here
   t.app->frame();
   if (const std::int64_t changes = t.store->changeCount(); changes != t.savedChanges) {
@@ -61,6 +98,7 @@ void turn(void*) {
     t.shownScreen = screen;
     EM_ASM({ Module.tempora.screenShown(UTF8ToString($0)); }, screen.c_str());
   }
+  sleepUntilDue(t);
 }
 
 }  // namespace
@@ -100,7 +138,9 @@ std::function<void(bool, const SDL_Rect&)> textInput() {
 
 int runTurns(SdlWindowApp& app, const PreferenceStore& store, std::shared_ptr<void> keepAlive) {
   turns = new PageTurns{&app, &store, std::move(keepAlive), store.changeCount(), {}};
-  // 0 frames per second: one turn per browser frame. Start-up returns; the page runs on.
+  SDL_AddEventWatch(wakeForEvent, nullptr);
+  // 0 frames per second: one turn per browser frame while turns are awake. Start-up returns;
+  // the page runs on.
   emscripten_set_main_loop_arg(turn, nullptr, 0, 0);
   EM_ASM({ Module.tempora.started(); });
   return 0;
