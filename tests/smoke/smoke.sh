@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'kill ${app_pid:-0} ${xvfb_pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/window-under-xvfb.sh"
-start_window_under_xvfb "$app" 90
+start_window_under_xvfb "$app"
 sleep 1
 
 # A pixel in the lower left, where the home screen shows its plain background.
@@ -29,9 +29,12 @@ echo "after the tap: $r $g $b"
 
 # A bank that cannot be read stops the window before its first frame, with the file and line;
 # its renderer starts while the bank is read, so the wait for the bank must still come first.
+# Under AddressSanitizer its leak check is left out for this run: the display's libraries
+# (D-Bus, the GL driver SDL unloads) keep what they allocate past SDL's end.
 printf 'verbs: [unclosed\n' >"$work/broken.yaml"
 status=0
-SDL_AUDIODRIVER=dummy "$app" --bank "$work/broken.yaml" >/dev/null 2>"$work/broken.log" || status=$?
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy \
+  "$app" --bank "$work/broken.yaml" >/dev/null 2>"$work/broken.log" || status=$?
 grep -q "tempora: cannot load the verb bank: $work/broken.yaml:2: " "$work/broken.log" &&
   [ "$status" -eq 1 ] && ! grep -q "first frame shown" "$work/broken.log" ||
   { echo "a broken bank did not stop the window (status $status):"; cat "$work/broken.log"; exit 1; }
