@@ -127,15 +127,19 @@ bool SdlRenderer::keepOutputAsPrevious(int w, int h) {
   if (w <= 0 || h <= 0) return false;
   if (!previous_ || frameW_ != w || frameH_ != h) {
     previous_.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
     frameW_ = w;
     frameH_ = h;
     if (!previous_) return false;
   }
-  readBack_.resize(static_cast<std::size_t>(w) * h);
-  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(),
-                              w * 4) == 0 &&
-         SDL_UpdateTexture(previous_.get(), nullptr, readBack_.data(), w * 4) == 0;
+  // Read straight into the kept picture's pixels: no copy of a whole screen on the side.
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(previous_.get(), nullptr, &pixels, &pitch) != 0) return false;
+  const bool read =
+      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(previous_.get());
+  return read;
 }
 
 void SdlRenderer::drawThroughFrame(Runtime& runtime, bool newScreen, int w, int h) {

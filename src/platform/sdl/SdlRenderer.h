@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "platform/LayoutLoader.h"
 #include "platform/sdl/CardCache.h"
@@ -125,7 +124,6 @@ class SdlRenderer {
   void drawIntoOutput(Runtime& runtime, bool newScreen, int w, int h);
   void drawThroughFrame(Runtime& runtime, bool newScreen, int w, int h);
   bool keepOutputAsPrevious(int w, int h);
-  std::vector<Uint32> readBack_;
   // The picture the frames are drawn into, and the last one of the screen before it.
   bool prepareFrames(int w, int h);
   TextureHandle frame_, previous_;
