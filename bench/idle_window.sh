@@ -26,7 +26,7 @@ work=$(mktemp -d)
 trap 'kill ${app_pid:-0} ${xvfb_pid:-0} ${guide_pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/window-under-xvfb.sh"
-start_window_under_xvfb "$app" 500
+start_window_under_xvfb "$app"
 
 mkfifo "$work/to-guide" "$work/from-guide"
 "$app" --drive --screen 540x960 <"$work/to-guide" >"$work/from-guide" 2>"$work/guide.log" &

@@ -27,7 +27,7 @@ stop_xvfb() {
 }
 
 floor_run() {
-  start_window_under_xvfb "$floor" 700 "^Floor$"
+  start_window_under_xvfb "$floor" "^Floor$"
   for _ in $(seq 50); do grep -q "first frame shown" "$work/app.log" && break; sleep 0.1; done
   sleep 1
   peak_kb "$app_pid"
@@ -85,7 +85,7 @@ shadow() {
 }
 
 app_run() {
-  start_window_under_xvfb "$app" 700
+  start_window_under_xvfb "$app"
   coproc SHADOW { exec "$app" --drive --screen 540x960 --seed 3 2>/dev/null; }
   shadow_pid=$SHADOW_PID
   sleep 1.5

@@ -3,11 +3,15 @@
 # touched. Needs $work (a scratch folder the caller removes, with a trap that kills $app_pid
 # and $xvfb_pid). Sets xvfb_pid, app_pid and wid (the window's id); exits when no window shows.
 start_window_under_xvfb() {
-  local app="$1" first_display="$2" title="${3:-^Tempora\$}"
-  local display=":$(( first_display + RANDOM % 400 ))"
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  local app="$1" title="${2:-^Tempora\$}"
+  # Xvfb takes the first free display and writes its number, so runs side by side (a test
+  # suite, several benchmarks) never share a display or find each other's windows.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/xvfb.display" \
+    >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY="$display"
+  for _ in $(seq 100); do [ -s "$work/xvfb.display" ] && break; sleep 0.05; done
+  [ -s "$work/xvfb.display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$work/xvfb.display")"
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
   export HOME="$work/home" XDG_DATA_HOME="$work/data"

@@ -44,6 +44,10 @@ constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
 
 using WriteBlock = PreferenceStore::WriteBlock;
 
+// A store of a few pages is checked whole at its opening in less time than sealing it takes at
+// its closing (a second connection, the check, the seal's file): it is left unsealed.
+constexpr std::uintmax_t kSmallestSealed = 32 * 1024;
+
 // ready: the store can be used (for reading only if opened so); empty: there is nothing to read
 // (no file, or a file without the table); damaged: the file must be set aside; blocked: the
 // store cannot take writes now, for `block`.
@@ -335,6 +339,10 @@ struct PreferenceStore::Db {
     // A file left byte for byte as it was sealed (a session that only read) is still the one
     // that was checked.
     if (sealedAtOpen && clean_close_seal::vouchesFor(path)) return;
+    if (sizeOf(path) < kSmallestSealed) {
+      clean_close_seal::clear(path);
+      return;
+    }
     // Checked as the file now stands, through a connection of its own that reads the file
     // alone: pages the closed one kept in memory could hide damage done to the file while it
     // was open, and a log left beside it keeps the file from being sealed anyway.

@@ -474,34 +474,40 @@ TEST_F(PreferenceStoreTest, DamageWhileOpenIsFoundAtTheNextOpening) {
   EXPECT_TRUE(store.all().empty());
 }
 
-// Each clean close leaves a seal for the file as it stands: a session that only read keeps the
-// one it found, a session that wrote makes a new one.
+// Each clean close of a store of some size leaves a seal for the file as it stands: a session
+// that only read keeps the one it found, a session that wrote makes a new one.
 TEST_F(PreferenceStoreTest, EveryCleanCloseLeavesASealForTheFileAsItStands) {
-  writeAndCloseCleanly(path, 10);
+  writeAndCloseCleanly(path, 2000);
   const std::string first = readBytes(path + ".clean-close");
   ASSERT_FALSE(first.empty());
   {
     PreferenceStore store(path, log);
-    EXPECT_EQ(store.getInt("lastIndex", 0), 10);
+    EXPECT_EQ(store.getInt("lastIndex", 0), 2000);
   }
   EXPECT_EQ(readBytes(path + ".clean-close"), first);
   {
     PreferenceStore store(path, log);
-    store.setInt("lastIndex", 11);
+    store.setInt("lastIndex", 2001);
   }
   const std::string second = readBytes(path + ".clean-close");
   EXPECT_NE(second, first);
   EXPECT_FALSE(second.empty());
   PreferenceStore store(path, log);
-  EXPECT_EQ(store.getInt("lastIndex", 0), 11);
+  EXPECT_EQ(store.getInt("lastIndex", 0), 2001);
   EXPECT_EQ(errorCount(log), 0);
+
+  // A store of a few pages is checked whole at each opening: it costs less than a seal.
+  const std::string small = (dir / "small.db").string();
+  writeAndCloseCleanly(small, 10);
+  EXPECT_FALSE(fs::exists(small + ".clean-close"));
 }
 
 // The seal proves itself: one left from an earlier close, beside a file that a writer which
 // does not seal has changed since, costs only the full check, and the file reads as it is.
 TEST_F(PreferenceStoreTest, StaleSealNeitherHidesNorInventsDamage) {
-  writeAndCloseCleanly(path, 10);
+  writeAndCloseCleanly(path, 2000);
   const std::string seal = readBytes(path + ".clean-close");
+  ASSERT_FALSE(seal.empty());
   runSql(path, "UPDATE preferences SET value = 11 WHERE key = 'lastIndex'");
   writeBytes(path + ".clean-close", seal);
   {

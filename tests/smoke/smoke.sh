@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'kill ${app_pid:-0} ${xvfb_pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/window-under-xvfb.sh"
-start_window_under_xvfb "$app" 90
+start_window_under_xvfb "$app"
 sleep 1
 
 # A pixel in the lower left, where the home screen shows its plain background.
