@@ -167,17 +167,21 @@ std::string loadAverage() {
 
 // A window-sized frame of `list` scrolled a finger's step (24 units) further each frame, back to
 // the top at the end, so that every frame draws something new. Third argument: 1 with the cards
-// kept at their size and tint, 0 with their slices stretched and tinted in every frame.
+// kept at their size and tint, 0 with their slices stretched and tinted in every frame; fourth:
+// 1 when frames go through a picture of their own as on a window's renderer, 0 when drawn
+// straight into the software renderer's output.
 void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
   if (!list) return state.SkipWithError("the screen has no scrolling list");
   const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
   const bool keeping = state.range(2) != 0;
+  const bool framed = state.range(3) != 0;
   SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
   app.runtime.setScreenSize(w, h);
   for (int i = 0; i < 30; ++i) app.runtime.frame(1.0f / 60.0f);
   SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
   drawer.setKeeping(keeping);
+  drawer.setFramed(framed);
   drawer.draw(app.runtime);
   float offset = 0;
   std::int64_t skipped = 0;
@@ -196,6 +200,7 @@ void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
   state.counters["labels_MB"] = static_cast<double>(drawer.texts().bytes()) / 1e6;
   if (skipped > 0) return state.SkipWithError("a scrolled frame was not drawn");
   state.SetLabel(std::string(keeping ? "cards kept" : "cards stretched each frame") +
+                 (framed ? ", through a frame" : "") +
                  "; goal <= 8 ms a frame; load average " + loadAverage());
 }
 
@@ -207,8 +212,9 @@ void BM_ScrollingErList(benchmark::State& state) {
   scrollAndDraw(state, app, list ? list->lista : nullptr);
 }
 BENCHMARK(BM_ScrollingErList)
-    ->Args({1080, 1920, 1})
-    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1, 0})
+    ->Args({1080, 1920, 1, 1})
+    ->Args({1080, 1920, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 void BM_ScrollingPickerUnfolded(benchmark::State& state) {
@@ -220,8 +226,9 @@ void BM_ScrollingPickerUnfolded(benchmark::State& state) {
   scrollAndDraw(state, app, picker ? picker->lista : nullptr);
 }
 BENCHMARK(BM_ScrollingPickerUnfolded)
-    ->Args({1080, 1920, 1})
-    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1, 0})
+    ->Args({1080, 1920, 1, 1})
+    ->Args({1080, 1920, 0, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

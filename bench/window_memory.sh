@@ -109,6 +109,8 @@ app_run() {
   done < <(route)
   [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/window-memory-last.png" 2>/dev/null || true
   peak_kb "$app_pid"
+  answer=$(shadow scene)
+  [ "$answer" = 'ok "ResultadosScene"' ] || echo "route: ended on $answer, not the results" >&2
   shadow quit >/dev/null || true
   wait "$shadow_pid" 2>/dev/null || true
   stop_xvfb

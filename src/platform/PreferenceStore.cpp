@@ -333,9 +333,9 @@ struct PreferenceStore::Db {
   // connection still keeps, leaves it unsealed: the next opening checks it in full.
   void closeAndSeal() {
     if (!sql.isOpen()) return;
-    const bool wrote = openBlock == WriteBlock::none && depth == 0;
+    const bool tookWrites = openBlock == WriteBlock::none && depth == 0;
     sql.close();
-    if (!wrote) return;  // a store that could not be written keeps whatever seal it had
+    if (!tookWrites) return;  // a store that could not be written keeps whatever seal it had
     // A file left byte for byte as it was sealed (a session that only read) is still the one
     // that was checked.
     if (sealedAtOpen && clean_close_seal::vouchesFor(path)) return;

@@ -11,6 +11,9 @@
 //   for reading where it is: its values read as usual, every write is refused and logged, and
 //   writeBlock() says why. Nothing moves, so the next opening writes into the same file once the
 //   cause is gone.
+// The integrity check reads the whole file: a store closed cleanly is checked as it is left and
+// sealed (CleanCloseSeal), and an opening whose file still matches its seal byte for byte skips
+// it. After a crash, a kill or any change to the file since, the opening checks it in full.
 
 #include <cstdint>
 #include <functional>

@@ -215,51 +215,72 @@ TEST_F(SdlRendererTest, MotionIsDrawnAsItGoesAndFinishedBeforeAnyFrame) {
   }
 }
 
+// Drawn straight into a software renderer's output, or through a picture of its own as on a
+// window's renderer: the same cross-fades, the same pixels, and an opaque output throughout.
 TEST(SdlRendererWindow, ANewScreenCrossFadesOverTheOldOnesLastPicture) {
-  SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
-  RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  ASSERT_TRUE(renderer);
-  TestApp app;
-  app.runtime.setScreenSize(kW, kH);
-  SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
-  auto picture = [&] {
-    drawer.draw(app.runtime);
-    SDL_RenderPresent(renderer.get());
-    std::vector<Rgb> out;
-    for (int y = 0; y < kH; y += 8)
-      for (int x = 0; x < kW; x += 8) out.push_back(pixel(surface.get(), x, y));
-    return out;
-  };
-  // One frame into the fade: mostly the old picture, a quarter of the new one.
-  const float shown =
-      1 - std::pow(1 - (1.0f / 60.0f) / Motion::duration(Motion::Kind::ScreenFade), 3.0f);
-  auto mix = [&](int a, int b) {
-    return static_cast<int>(std::lround(a * (1 - shown) + b * shown));
-  };
-  app.open("MainScene");
-  for (int i = 0; i < 20; ++i) app.frame();
-  std::vector<Rgb> before = picture();
-  // The two frames trade places at each change: every fade blends as the first one does.
-  for (const char* next : {"ResultadosScene", "MainScene", "VerbSelectorConsultaScene"}) {
-    SCOPED_TRACE(next);
-    app.open(next);
-    app.frame();
-    const std::vector<Rgb> during = picture();
+  std::vector<std::vector<Uint32>> pictures[2];
+  for (bool framed : {false, true}) {
+    SCOPED_TRACE(framed ? "through a frame" : "into the output");
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    TestApp app;
+    app.runtime.setScreenSize(kW, kH);
+    SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
+    drawer.setFramed(framed);
+    int faded = 0;
+    auto picture = [&] {
+      drawer.draw(app.runtime);
+      SDL_RenderPresent(renderer.get());
+      std::vector<Rgb> out;
+      std::vector<Uint32> raw;
+      for (int y = 0; y < kH; y += 8)
+        for (int x = 0; x < kW; x += 8) {
+          out.push_back(pixel(surface.get(), x, y));
+          Uint32 v = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                               y * surface->pitch)[x];
+          raw.push_back(v);
+          // (Blending rounds an opaque pixel's alpha down by a level or two.)
+          faded += (v >> 24) < 250;
+        }
+      pictures[framed].push_back(raw);
+      return out;
+    };
+    // One frame into the fade: mostly the old picture, a quarter of the new one.
+    const float shown =
+        1 - std::pow(1 - (1.0f / 60.0f) / Motion::duration(Motion::Kind::ScreenFade), 3.0f);
+    auto mix = [&](int a, int b) {
+      return static_cast<int>(std::lround(a * (1 - shown) + b * shown));
+    };
+    app.open("MainScene");
     for (int i = 0; i < 20; ++i) app.frame();
-    const std::vector<Rgb> after = picture();
-    int compared = 0, matched = 0;
-    for (std::size_t i = 0; i < before.size(); ++i) {
-      const Rgb& a = before[i];
-      const Rgb& b = after[i];
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 120) continue;
-      if (near(a, kBackground, 40)) continue;  // there a fade from the background looks alike
-      ++compared;
-      matched += near(during[i], {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)}, 12);
+    std::vector<Rgb> before = picture();
+    // The two frames trade places at each change: every fade blends as the first one does.
+    for (const char* next : {"ResultadosScene", "MainScene", "VerbSelectorConsultaScene"}) {
+      SCOPED_TRACE(next);
+      app.open(next);
+      app.frame();
+      const std::vector<Rgb> during = picture();
+      for (int i = 0; i < 20; ++i) app.frame();
+      const std::vector<Rgb> after = picture();
+      int compared = 0, matched = 0;
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        const Rgb& a = before[i];
+        const Rgb& b = after[i];
+        if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 120) continue;
+        if (near(a, kBackground, 40)) continue;  // there a fade from the background looks alike
+        ++compared;
+        matched += near(during[i], {mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)}, 12);
+      }
+      ASSERT_GT(compared, 50);
+      EXPECT_GT(matched, compared * 9 / 10) << matched << " of " << compared;
+      before = after;
     }
-    ASSERT_GT(compared, 50);
-    EXPECT_GT(matched, compared * 9 / 10) << matched << " of " << compared;
-    before = after;
+    // A picture that was faded out once is copied out whole when it is the frame again.
+    EXPECT_EQ(faded, 0);
   }
+  EXPECT_TRUE(pictures[0] == pictures[1]) << "both ways draw the same pixels";
 }
 
 }  // namespace

@@ -18,28 +18,14 @@ std::optional<MixerLibrary> MixerLibrary::load(const char*, std::string&) {
 
 #else
 
-#include <dlfcn.h>
+#include "platform/sdl/SharedLibrary.h"
 
-namespace {
-
-template <class Function>
-bool bind(void* library, const char* symbol, Function& function, std::string& error) {
-  function = reinterpret_cast<Function>(dlsym(library, symbol));
-  if (!function && error.empty()) error = std::string("it has no ") + symbol;
-  return function != nullptr;
-}
-
-}  // namespace
+using shared_library::bind;
 
 std::optional<MixerLibrary> MixerLibrary::load(const char* name, std::string& error) {
   error.clear();
-  // Never unloaded: the audio thread and the clips it plays may still refer to it.
-  void* library = dlopen(name, RTLD_NOW | RTLD_LOCAL);
-  if (!library) {
-    const char* why = dlerror();
-    error = why ? why : std::string(name) + " cannot be loaded";
-    return std::nullopt;
-  }
+  void* library = shared_library::open(name, error);
+  if (!library) return std::nullopt;
   MixerLibrary mixer;
   bool complete = bind(library, "Mix_OpenAudio", mixer.openAudio, error) &
                   bind(library, "Mix_CloseAudio", mixer.closeAudio, error) &

@@ -3,7 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
 #else
-#include <dlfcn.h>
+#include "platform/sdl/SharedLibrary.h"
 #endif
 
 #include "platform/Log.h"
@@ -17,16 +17,11 @@ const SdlImageFunctions* SdlImageLibrary::functions(Log& log) {
     functions_.loadSizedSvg = &IMG_LoadSizedSVG_RW;
     found_ = true;
 #else
-    handle_ = dlopen(fileName_.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle_) {
-      const char* why = dlerror();
-      log.error("SVG pictures are not drawn: " + (why ? why : fileName_ + " cannot be loaded"));
-      return;
-    }
-    functions_.loadSizedSvg = reinterpret_cast<decltype(functions_.loadSizedSvg)>(
-        dlsym(handle_, "IMG_LoadSizedSVG_RW"));
-    if (!functions_.loadSizedSvg) {
-      log.error("SVG pictures are not drawn: " + fileName_ + " has no IMG_LoadSizedSVG_RW");
+    std::string error;
+    handle_ = shared_library::open(fileName_, error);
+    if (!handle_ || !shared_library::bind(handle_, "IMG_LoadSizedSVG_RW",
+                                          functions_.loadSizedSvg, error)) {
+      log.error("SVG pictures are not drawn: " + (handle_ ? fileName_ + ": " : "") + error);
       return;
     }
     found_ = true;

@@ -85,7 +85,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
     : renderer_(renderer),
       pictures_(renderer, assets, log),
       texts_(renderer, assets, log),
-      cards_(renderer) {}
+      cards_(renderer) {
+  SDL_RendererInfo info{};
+  outputKeepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 bool SdlRenderer::draw(Runtime& runtime) {
   runtime.layout();
@@ -95,6 +99,46 @@ bool SdlRenderer::draw(Runtime& runtime) {
   if (valid_ && !newScreen && drawnRevision_ == runtime.uiRevision() && drawnW_ == w &&
       drawnH_ == h)
     return false;
+  if (outputKeepsPixels_ && !framed_) {
+    drawIntoOutput(runtime, newScreen, w, h);
+  } else {
+    drawThroughFrame(runtime, newScreen, w, h);
+  }
+  valid_ = true;
+  drawnScreen_ = runtime.screenSerial();
+  drawnRevision_ = runtime.uiRevision();
+  drawnW_ = w;
+  drawnH_ = h;
+  return true;
+}
+
+void SdlRenderer::drawIntoOutput(Runtime& runtime, bool newScreen, int w, int h) {
+  if (newScreen) {
+    // The output still shows the old screen's last picture, unless it was lost or resized.
+    hasPrevious_ = drawnScreen_ != 0 && valid_ && drawnW_ == w && drawnH_ == h &&
+                   keepOutputAsPrevious(w, h);
+  }
+  fadeFrom_ = hasPrevious_ ? previous_.get() : nullptr;
+  drawForest(runtime.roots(), runtime.focused(), runtime.pressed(), &runtime.motion());
+  fadeFrom_ = nullptr;
+}
+
+bool SdlRenderer::keepOutputAsPrevious(int w, int h) {
+  if (w <= 0 || h <= 0) return false;
+  if (!previous_ || frameW_ != w || frameH_ != h) {
+    previous_.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+    frameW_ = w;
+    frameH_ = h;
+    if (!previous_) return false;
+  }
+  readBack_.resize(static_cast<std::size_t>(w) * h);
+  return SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, readBack_.data(),
+                              w * 4) == 0 &&
+         SDL_UpdateTexture(previous_.get(), nullptr, readBack_.data(), w * 4) == 0;
+}
+
+void SdlRenderer::drawThroughFrame(Runtime& runtime, bool newScreen, int w, int h) {
   const bool framed = prepareFrames(w, h);
   if (framed && newScreen) {
     // What is in the frame now is the old screen's last picture.
@@ -109,15 +153,11 @@ bool SdlRenderer::draw(Runtime& runtime) {
     SDL_SetRenderTarget(renderer_, nullptr);
     // The frame replaces the window's picture outright: a page's canvas is cleared between
     // frames, so anything blended over it would be blended over black.
+    // Nor faded: the picture was the faded-out one of the screen change before.
     SDL_SetTextureBlendMode(frame_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(frame_.get(), 255);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
   }
-  valid_ = true;
-  drawnScreen_ = runtime.screenSerial();
-  drawnRevision_ = runtime.uiRevision();
-  drawnW_ = w;
-  drawnH_ = h;
-  return true;
 }
 
 bool SdlRenderer::prepareFrames(int w, int h) {

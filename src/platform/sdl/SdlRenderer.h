@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/LayoutLoader.h"
 #include "platform/sdl/CardCache.h"
@@ -38,9 +39,9 @@ class SdlRenderer {
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
   // Lays the runtime's current screen out and draws it, unless nothing changed since the last
-  // draw. True when it drew (the caller then presents). Frames are drawn into a picture of
-  // their own, kept for one screen change, so a new screen cross-fades over the old one's last
-  // picture; without render targets it fades in from the background.
+  // draw. True when it drew (the caller then presents). The old screen's last picture is kept
+  // for one screen change, so a new screen cross-fades over it; without render targets (and
+  // not on a software renderer) it fades in from the background.
   bool draw(Runtime& runtime);
   // The same for a forest laid out by the caller, whose changes `revision` counts.
   bool drawIfChanged(const ObjectForest& roots, std::uint64_t revision, const InputField* focused,
@@ -59,6 +60,9 @@ class SdlRenderer {
   // default), or cards' slices stretched and labels tinted in every frame as they are drawn:
   // the same picture, for comparing the two.
   void setKeeping(bool keep) { keeping_ = keep; }
+  // Whether frames go through a picture of their own even on a software renderer, as on a
+  // window's: the same picture, for comparing the two.
+  void setFramed(bool framed) { framed_ = framed; }
 
   std::uint64_t drawCount() const { return drawSerial_; }
   PictureCache& pictures() { return pictures_; }
@@ -111,6 +115,17 @@ class SdlRenderer {
   const InputField* focused_ = nullptr;  // during a draw
   const Object* pressed_ = nullptr;      // during a draw
   const Motion* motion_ = nullptr;       // during a draw
+  // A software renderer's output keeps its pixels from frame to frame: frames are drawn
+  // straight into it, and when a new screen comes the old one's last picture is read back from
+  // it once (copying every frame out of a picture of its own cost a full-screen copy a frame).
+  // Other renderers' outputs are lost between frames: frames are drawn into a picture of their
+  // own, kept for one screen change.
+  bool outputKeepsPixels_ = false;
+  bool framed_ = false;
+  void drawIntoOutput(Runtime& runtime, bool newScreen, int w, int h);
+  void drawThroughFrame(Runtime& runtime, bool newScreen, int w, int h);
+  bool keepOutputAsPrevious(int w, int h);
+  std::vector<Uint32> readBack_;
   // The picture the frames are drawn into, and the last one of the screen before it.
   bool prepareFrames(int w, int h);
   TextureHandle frame_, previous_;
