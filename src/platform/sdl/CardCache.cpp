@@ -137,6 +137,14 @@ bool CardCache::build(Card& card, const CardLook& look, const PictureTexture& pi
       p.strip = size;
       card.bytes += static_cast<std::size_t>(size.x) * size.y * 4;
     }
+  // The tinted picture is only drawn again for pieces stretched each frame.
+  const bool stretched = std::any_of(card.pieces.begin(), card.pieces.end(), [](const Piece& p) {
+    return p.kind == Piece::Kind::Stretched;
+  });
+  if (!stretched) {
+    card.source.reset();
+    card.bytes -= static_cast<std::size_t>(tw) * th * 4;
+  }
   return true;
 }
 
