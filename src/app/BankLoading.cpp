@@ -1,6 +1,7 @@
 #include "app/BankLoading.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "model/BankLoaderCache.h"
 
@@ -48,13 +49,17 @@ BankLoading::BankLoading(Load load) : load_(std::move(load)) {
 #if TEMPORA_BANK_THREAD
   // `load_` catches what the files throw; anything else (memory running out) is kept as well,
   // so that it reaches the main thread instead of ending the process from this one.
-  worker_ = std::thread([this] {
-    try {
-      result_ = load_();
-    } catch (...) {
-      result_.bankFailure = std::current_exception();
-    }
-  });
+  try {
+    worker_ = std::thread([this] {
+      try {
+        result_ = load_();
+      } catch (...) {
+        result_.bankFailure = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had (a process at its limit): the files are read when first needed.
+  }
 #endif
 }
 
@@ -63,11 +68,10 @@ BankLoading::~BankLoading() {
 }
 
 LoadedBank BankLoading::take() {
-#if TEMPORA_BANK_THREAD
-  if (worker_.joinable()) worker_.join();
-#else
-  if (load_) result_ = load_();
+  if (worker_.joinable())
+    worker_.join();
+  else if (load_)
+    result_ = load_();
   load_ = nullptr;
-#endif
   return std::move(result_);
 }

@@ -2,8 +2,8 @@
 // The verb bank and the tense notes read on a thread of their own, so that meanwhile the
 // process opens its store, builds its home screen and starts its window. The thread touches
 // only what it reads into: it logs nothing and calls no SDL; whatever went wrong waits in the
-// result until the thread that takes it says so. Where the build has no threads, the files are
-// read when the result is first taken.
+// result until the thread that takes it says so. Where the build has no threads (or none can
+// be started), the files are read when the result is taken.
 
 #include <exception>
 #include <functional>
