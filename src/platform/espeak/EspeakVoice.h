@@ -1,8 +1,8 @@
 #pragma once
 // The speech engine on desktop: eSpeak NG with its French voice, synthesizing in this thread
 // into memory (it plays nothing itself). The engine starts on the first request, never before,
-// so the app's first frame does not wait for it. A missing engine data folder or voice turns
-// speech off for the rest of the run, with one log line. eSpeak NG holds one engine per
+// so the app's first frame does not wait for it. A missing engine library, data folder or voice
+// turns speech off for the rest of the run, with one log line. eSpeak NG holds one engine per
 // process, which every EspeakVoice shares: create one at a time.
 
 #include <map>

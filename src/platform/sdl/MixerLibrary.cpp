@@ -18,7 +18,7 @@ std::optional<MixerLibrary> MixerLibrary::load(const char*, std::string&) {
 
 #else
 
-#include "platform/sdl/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 
 using shared_library::bind;
 

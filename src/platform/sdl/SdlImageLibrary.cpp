@@ -3,7 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
 #else
-#include "platform/sdl/SharedLibrary.h"
+#include "platform/SharedLibrary.h"
 #endif
 
 #include "platform/Log.h"

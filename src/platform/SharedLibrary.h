@@ -1,7 +1,8 @@
 #pragma once
 // Opening a library at run time and finding its functions: the desktop build loads the
-// libraries it needs only now and then (the mixer, SDL2_image's SVG rasteriser) when first
-// needed, instead of making every start wait for them and their codecs before main.
+// libraries it needs only now and then (the mixer, SDL2_image's SVG rasteriser, the speech
+// engine) when first needed, instead of making every start wait for them and their codecs
+// before main.
 
 #ifndef __EMSCRIPTEN__
 
