@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/SpeechEngine.h"
+#include "platform/sdl/EarlyFrame.h"
 #include "platform/sdl/Host.h"
 #include "platform/sdl/SdlBrowser.h"
 #include "platform/sdl/SdlDevice.h"
@@ -84,8 +85,14 @@ int runWindowApp(std::unique_ptr<AppContext> context, const AppOptions& options)
     return 1;
   }
   SdlWindowApp& windowApp = session->windowApp;
-  const int status =
-      windowApp.open(session->app.runtime(), session->context->assets, session->window);
+  std::unique_ptr<EarlyFrame> firstPicture;
+#ifndef __EMSCRIPTEN__
+  // The home screen is drawn in software while SDL and the renderer start.
+  firstPicture = std::make_unique<EarlyFrame>(session->app.runtime(), session->context->assets,
+                                              session->window.width, session->window.height);
+#endif
+  const int status = windowApp.open(session->app.runtime(), session->context->assets,
+                                    session->window, std::move(firstPicture));
   // The renderer started while the bank was read. A refused bank is said first, as it stops
   // the app whatever the display; the window closes unseen.
   if (!session->context->awaitBankOrSayWhy()) return 1;

@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Runtime.h"
+#include "platform/sdl/EarlyFrame.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlHandle.h"
@@ -98,7 +99,7 @@ int SdlWindowApp::loop() {
 }
 
 int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
-                       const SdlWindowOptions& options) {
+                       const SdlWindowOptions& options, std::unique_ptr<EarlyFrame> firstPicture) {
   close();
   options_ = options;
   // Touches arrive as touches; mouse events that SDL makes from them are ignored below.
@@ -149,6 +150,11 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   }
   window_ = std::move(window);
   renderer_ = std::move(renderer);
+  // From here on the runtime is touched: the early picture's drawing must be over.
+  SDL_Surface* early = firstPicture ? firstPicture->take(log_) : nullptr;
+  if (early && (firstPicture->screenSerial() != runtime.screenSerial() ||
+                firstPicture->revision() != runtime.uiRevision()))
+    early = nullptr;
   runtime_ = &runtime;
 
   // Desktop SDL starts text input by default; the runtime asks for it when a field is focused.
@@ -170,6 +176,11 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   resized();
 
   drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), assets, log_);
+  // The picture was laid out at the size drawn: given that size, the window shows it as is.
+  if (early && early->w == map_.outW && early->h == map_.outH) {
+    earlyPicture_.reset(SDL_CreateTextureFromSurface(renderer_.get(), early));
+    earlyRevision_ = runtime.uiRevision();
+  }
   fingerDown_ = false;
   firstFrameLogged_ = false;
   lastFrame_ = SDL_GetPerformanceCounter();
@@ -180,7 +191,9 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
 }
 
 void SdlWindowApp::show() {
-  if (window_) SDL_ShowWindow(window_.get());
+  if (!window_) return;
+  SDL_ShowWindow(window_.get());
+  presentEarlyPicture();
 }
 
 void SdlWindowApp::resized() {
@@ -281,16 +294,37 @@ void SdlWindowApp::frame() {
 
 bool SdlWindowApp::present() {
   if (!window_ || !drawer_->draw(*runtime_)) return false;
+  drawerBehind_ = false;
   SDL_RenderPresent(renderer_.get());
-  if (!firstFrameLogged_) {
-    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                        options_.startedAt);
-    char line[80];
-    std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", ms.count());
-    log_.info(line);
-    firstFrameLogged_ = true;
-  }
+  logFirstFrame();
   return true;
+}
+
+bool SdlWindowApp::presentEarlyPicture() {
+  if (!earlyPicture_) return false;
+  // Shown only if nothing changed the screen since the window was given its size.
+  const bool current = earlyRevision_ == runtime_->uiRevision();
+  if (current) {
+    SDL_RenderCopy(renderer_.get(), earlyPicture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
+    logFirstFrame();
+    // The screen is on show finished: its opening fade, which no frame has advanced yet,
+    // would only blank it and bring it back.
+    runtime_->motion().clear();
+    drawerBehind_ = true;
+  }
+  earlyPicture_.reset();
+  return current;
+}
+
+void SdlWindowApp::logFirstFrame() {
+  if (firstFrameLogged_) return;
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                      options_.startedAt);
+  char line[80];
+  std::snprintf(line, sizeof line, "first frame shown %.0f ms after start", ms.count());
+  log_.info(line);
+  firstFrameLogged_ = true;
 }
 
 std::optional<double> SdlWindowApp::nextTurnIn() const {
@@ -304,6 +338,9 @@ std::optional<double> SdlWindowApp::nextTurnIn() const {
 }
 
 void SdlWindowApp::waitForNextTurn(bool presented) {
+  // The early picture is on screen: the renderer draws its own at once, so that the first
+  // input is answered by a renderer that has its cards and labels ready.
+  if (drawerBehind_) return;
   const std::optional<double> due = nextTurnIn();
   const bool moving = due && *due <= 0;
   // With vsync a present of a moving screen waits for the display; otherwise the frame rate
@@ -327,6 +364,8 @@ void SdlWindowApp::waitForNextTurn(bool presented) {
 void SdlWindowApp::close() {
   if (runtime_) runtime_->onTextInputWanted = nullptr;
   if (options_.display && window_) options_.display->attach(nullptr);
+  earlyPicture_.reset();
+  drawerBehind_ = false;
   drawer_.reset();
   renderer_.reset();
   window_.reset();

@@ -12,12 +12,14 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/sdl/EarlyFrame.h"
 #include "platform/sdl/SdlHandle.h"
 
 class AssetCatalog;
@@ -58,7 +60,11 @@ class SdlWindowApp {
   // The steps of run(), for a host that owns the loop. open() gives 0 or run()'s failure
   // status; the runtime, assets and options must outlive the window, which stays hidden until
   // show() (the renderer starts meanwhile). The loop's first turn follows show().
-  int open(Runtime& runtime, const AssetCatalog& assets, const SdlWindowOptions& options);
+  // `firstPicture`, when given, is drawing the runtime's screen meanwhile: open() joins it
+  // before it touches the runtime, and show() presents its picture as the first frame if it
+  // still shows the screen as it is, at the window's size.
+  int open(Runtime& runtime, const AssetCatalog& assets, const SdlWindowOptions& options,
+           std::unique_ptr<EarlyFrame> firstPicture = nullptr);
   void show();
   // Runs the open window's turns until it is closed, then closes it: 0.
   int loop();
@@ -95,6 +101,9 @@ class SdlWindowApp {
   };
   void resized();
   void handle(const SDL_Event& e);
+  // Presents the early picture if it still shows the screen as it is; true if it did.
+  bool presentEarlyPicture();
+  void logFirstFrame();
 
   Log& log_;
   Runtime* runtime_ = nullptr;
@@ -103,6 +112,11 @@ class SdlWindowApp {
   WindowHandle window_;
   RendererHandle renderer_;
   std::unique_ptr<SdlRenderer> drawer_;
+  // The first frame drawn in software while the renderer started, until it is shown (or
+  // found out of date); then the renderer draws its own on the very next turn.
+  TextureHandle earlyPicture_;
+  std::uint64_t earlyRevision_ = 0;  // the runtime's revision the picture shows
+  bool drawerBehind_ = false;  // the picture shown is the early one, not the renderer's
   PixelMap map_;
   bool vsync_ = false;
   bool running_ = false;
