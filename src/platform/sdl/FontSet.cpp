@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "platform/AssetCatalog.h"
 #include "platform/Log.h"
@@ -13,10 +12,17 @@ constexpr const char* kFiles[5] = {"OpenSans-Regular.ttf", "OpenSans-Bold.ttf",
                                    "OpenSans-Italic.ttf", "OpenSans-BoldItalic.ttf",
                                    "DejaVuSans.ttf"};
 
+// In one read: the five faces are 1.6 MB, which a character-by-character copy takes
+// milliseconds over on every start.
 std::vector<char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::vector<char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) return {};
+  return bytes;
 }
 
 }  // namespace

@@ -175,10 +175,14 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   if (options.display) options.display->attach(window_.get());
   resized();
 
-  drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), assets, log_);
+  // The drawer (and the fonts it opens) is made on the first present: the early picture, when
+  // there is one, is shown before it.
+  assets_ = &assets;
   // The picture was laid out at the size drawn: given that size, the window shows it as is.
   if (early && early->w == map_.outW && early->h == map_.outH) {
     earlyPicture_.reset(SDL_CreateTextureFromSurface(renderer_.get(), early));
+    // Copied as it is: an opaque copy is the cheapest draw a renderer starts with.
+    if (earlyPicture_) SDL_SetTextureBlendMode(earlyPicture_.get(), SDL_BLENDMODE_NONE);
     earlyRevision_ = runtime.uiRevision();
   }
   fingerDown_ = false;
@@ -219,11 +223,11 @@ void SdlWindowApp::handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized();
       if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED)
-        drawer_->invalidate();
+        if (drawer_) drawer_->invalidate();
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      drawer_->invalidate();
+      if (drawer_) drawer_->invalidate();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -293,7 +297,9 @@ void SdlWindowApp::frame() {
 }
 
 bool SdlWindowApp::present() {
-  if (!window_ || !drawer_->draw(*runtime_)) return false;
+  if (!window_) return false;
+  if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *assets_, log_);
+  if (!drawer_->draw(*runtime_)) return false;
   drawerBehind_ = false;
   SDL_RenderPresent(renderer_.get());
   logFirstFrame();

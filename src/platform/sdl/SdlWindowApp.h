@@ -111,7 +111,8 @@ class SdlWindowApp {
   std::unique_ptr<SdlSubsystem> video_;
   WindowHandle window_;
   RendererHandle renderer_;
-  std::unique_ptr<SdlRenderer> drawer_;
+  const AssetCatalog* assets_ = nullptr;
+  std::unique_ptr<SdlRenderer> drawer_;  // made on the first present
   // The first frame drawn in software while the renderer started, until it is shown (or
   // found out of date); then the renderer draws its own on the very next turn.
   TextureHandle earlyPicture_;
