@@ -28,27 +28,7 @@
 #include "reference/VerboSelectConsultaScript.h"
 #include "setup/SelectorVerbosScript.h"
 #include "support/BenchApp.h"
-
-// Every allocation of the process counted, so that a figure can say how many a frame makes.
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The replacements pair malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/CountedAllocations.h"
 
 namespace {
 
@@ -185,7 +165,7 @@ void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
   drawer.draw(app.runtime);
   float offset = 0;
   std::int64_t skipped = 0;
-  const std::uint64_t allocatedBefore = allocations.load();
+  const std::uint64_t allocatedBefore = counted::allocations.load();
   for (auto _ : state) {
     offset = offset + 24 > list->range() ? 0 : offset + 24;
     list->setOffset(offset);
@@ -195,7 +175,7 @@ void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
   }
   const double frames = static_cast<double>(state.iterations());
   state.counters["allocs/frame"] =
-      static_cast<double>(allocations.load() - allocatedBefore) / frames;
+      static_cast<double>(counted::allocations.load() - allocatedBefore) / frames;
   state.counters["cards_MB"] = static_cast<double>(drawer.cards().bytes()) / 1e6;
   state.counters["labels_MB"] = static_cast<double>(drawer.texts().bytes()) / 1e6;
   if (skipped > 0) return state.SkipWithError("a scrolled frame was not drawn");

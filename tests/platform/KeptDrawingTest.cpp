@@ -22,28 +22,9 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "reference/VerboSelectConsultaScript.h"
 #include "setup/SelectorVerbosScript.h"
+#include "support/BoxAt.h"
+#include "support/CountedAllocations.h"
 #include "support/TestApp.h"
-
-// The allocations of the whole test binary counted, so that a test can see a frame make none.
-namespace {
-std::atomic<std::uint64_t> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The replacements pair malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -60,14 +41,17 @@ struct Canvas {
   }
 };
 
+// `screen` opened at the canvas's size with every verb ticked, after its opening has settled.
+void openSettled(TestApp& app, const std::string& screen) {
+  GameState::Instance().ActiveUserVerb = 1;
+  GameState::Instance().TypeExamen = true;
+  app.runtime.setScreenSize(kW, kH);
+  app.open(screen);
+  for (int i = 0; i < 30; ++i) app.frame();
+}
+
 Image& card(Object& parent, const char* name, float x, float y, float w, float h) {
-  auto o = std::make_unique<Object>(name);
-  RectTransform r;
-  r.anchorMin = r.anchorMax = r.pivot = {0, 0};
-  r.pos = {x, y};
-  r.size = {w, h};
-  o->setRect(r);
-  auto& img = parent.addChild(std::move(o)).add(std::make_unique<Image>());
+  auto& img = box(parent, name, x, y, w, h).add(std::make_unique<Image>());
   img.setPicture(Picture{"card"});
   img.setSlice(48);
   return img;
@@ -169,11 +153,7 @@ TEST(KeptDrawing, AScrolledFrameOfRowsAlreadyShownAllocatesNothing) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.screen);
     TestApp app;
-    GameState::Instance().ActiveUserVerb = 1;
-    GameState::Instance().TypeExamen = true;
-    app.runtime.setScreenSize(kW, kH);
-    app.open(k.screen);
-    for (int i = 0; i < 30; ++i) app.frame();
+    openSettled(app, k.screen);
     ScrollView& list = *k.list(app);
     Canvas c;
     SdlRenderer drawer(c.renderer.get(), app.context.assets, app.log);
@@ -191,9 +171,9 @@ TEST(KeptDrawing, AScrolledFrameOfRowsAlreadyShownAllocatesNothing) {
     std::uint64_t drawing = 0;
     for (int step = steps; step >= 0; --step) {
       scrollTo(step);  // the layout pass is not the drawing's
-      const std::uint64_t before = allocations.load();
+      const std::uint64_t before = counted::allocations.load();
       drawer.drawForest(app.runtime.roots(), nullptr);
-      drawing += allocations.load() - before;
+      drawing += counted::allocations.load() - before;
     }
     EXPECT_EQ(drawing, 0u);
   }
@@ -236,11 +216,7 @@ TEST(KeptDrawing, TheRealScreensLookAsWhenStretchedAndTintedEachFrame) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.screen);
     TestApp app;
-    GameState::Instance().ActiveUserVerb = 1;
-    GameState::Instance().TypeExamen = true;
-    app.runtime.setScreenSize(kW, kH);
-    app.open(k.screen);
-    for (int i = 0; i < 30; ++i) app.frame();
+    openSettled(app, k.screen);
     if (k.prepare) k.prepare(app);
     app.frame();
     Canvas c;

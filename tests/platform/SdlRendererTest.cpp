@@ -17,6 +17,7 @@
 #include "platform/Text.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlScreenshot.h"
+#include "support/BoxAt.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -42,17 +43,6 @@ bool near(Rgb p, Rgb want, int tolerance = 8) {
 
 const Rgb kBackground{250, 247, 242};
 const Rgb kInk{31, 41, 68};
-
-// A box placed by its top-left corner, in layout units.
-Object& box(Object& parent, const char* name, float x, float y, float w, float h) {
-  auto o = std::make_unique<Object>(name);
-  RectTransform r;
-  r.anchorMin = r.anchorMax = r.pivot = {0, 0};
-  r.pos = {x, y};
-  r.size = {w, h};
-  o->setRect(r);
-  return parent.addChild(std::move(o));
-}
 
 Image& image(Object& o, Color c) {
   auto& img = o.add(std::make_unique<Image>());

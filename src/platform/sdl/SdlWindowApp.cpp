@@ -300,7 +300,6 @@ bool SdlWindowApp::present() {
   if (!window_) return false;
   if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *assets_, log_);
   if (!drawer_->draw(*runtime_)) return false;
-  drawerBehind_ = false;
   SDL_RenderPresent(renderer_.get());
   logFirstFrame();
   return true;
@@ -317,7 +316,6 @@ bool SdlWindowApp::presentEarlyPicture() {
     // The screen is on show finished: its opening fade, which no frame has advanced yet,
     // would only blank it and bring it back.
     runtime_->motion().clear();
-    drawerBehind_ = true;
   }
   earlyPicture_.reset();
   return current;
@@ -344,9 +342,6 @@ std::optional<double> SdlWindowApp::nextTurnIn() const {
 }
 
 void SdlWindowApp::waitForNextTurn(bool presented) {
-  // The early picture is on screen: the renderer draws its own at once, so that the first
-  // input is answered by a renderer that has its cards and labels ready.
-  if (drawerBehind_) return;
   const std::optional<double> due = nextTurnIn();
   const bool moving = due && *due <= 0;
   // With vsync a present of a moving screen waits for the display; otherwise the frame rate
@@ -371,7 +366,6 @@ void SdlWindowApp::close() {
   if (runtime_) runtime_->onTextInputWanted = nullptr;
   if (options_.display && window_) options_.display->attach(nullptr);
   earlyPicture_.reset();
-  drawerBehind_ = false;
   drawer_.reset();
   renderer_.reset();
   window_.reset();

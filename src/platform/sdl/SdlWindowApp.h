@@ -117,7 +117,6 @@ class SdlWindowApp {
   // found out of date); then the renderer draws its own on the very next turn.
   TextureHandle earlyPicture_;
   std::uint64_t earlyRevision_ = 0;  // the runtime's revision the picture shows
-  bool drawerBehind_ = false;  // the picture shown is the early one, not the renderer's
   PixelMap map_;
   bool vsync_ = false;
   bool running_ = false;
