@@ -43,11 +43,10 @@ TEST(EarlyFrame, DrawsTheScreenAsTheMainThreadDoes) {
   EXPECT_TRUE(log.lines.empty());
 }
 
-// On SDL's off-screen display, asked for by name, with the software renderer presenting
-// through a plain surface (no GL behind the window's pixels).
+// On SDL's off-screen display, asked for by name, with the software renderer (which presents
+// through a plain surface, no GL behind the window's pixels).
 TEST(EarlyFrame, IsTheFirstFrameOnlyWhileTheScreenIsAsItWasDrawn) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
   SdlWindowOptions options;
   options.softwareRenderer = true;
@@ -70,5 +69,4 @@ TEST(EarlyFrame, IsTheFirstFrameOnlyWhileTheScreenIsAsItWasDrawn) {
     window.close();
   }
   unsetenv("SDL_VIDEODRIVER");
-  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
 }

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Starts the real app in its window under a virtual X display, taps the info button with
-# xdotool, and checks from screenshots that the credits panel dimmed the home screen.
+# xdotool, and checks from screenshots that the credits panel dimmed the home screen. With a
+# renderer's name, checks that the window draws with it.
 set -euo pipefail
 app="$1"
+renderer="${2:-}"
 work=$(mktemp -d)
 trap 'kill ${app_pid:-0} ${xvfb_pid:-0} 2>/dev/null || true; rm -rf "$work"' EXIT
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/window-under-xvfb.sh"
 start_window_under_xvfb "$app"
 sleep 1
+if [ -n "$renderer" ]; then
+  grep -q "drawing with the $renderer renderer" "$work/app.log" ||
+    { echo "the window does not draw with $renderer:"; cat "$work/app.log"; exit 1; }
+fi
 
 # A pixel in the lower left, where the home screen shows its plain background.
 pixel() { convert "$1" -format '%[fx:int(255*p{20,900}.r)] %[fx:int(255*p{20,900}.g)] %[fx:int(255*p{20,900}.b)]' info:; }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/sdl/EarlyFrame.h"
+#include "platform/sdl/GpuPresence.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlHandle.h"
@@ -129,7 +130,15 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   SDL_SetWindowMinimumSize(window.get(), 240, 320);
 
   RendererHandle renderer;
-  if (!options.softwareRenderer) {
+  // A renderer named in SDL_RENDER_DRIVER is the one SDL opens, GPU or not.
+  const bool software =
+      options.softwareRenderer || (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && !GpuLikelyPresent());
+  if (software) {
+    // The software renderer draws into the window's own pixels, which SDL would otherwise
+    // keep in a GL texture: the very cost this path avoids.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!options.softwareRenderer) log_.info("no GPU found, drawing in software");
+  } else {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
     if (!renderer)
