@@ -151,11 +151,22 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
     return noDisplay(SDL_GetError());
   }
   vsync_ = false;
+  displayRate_ = 0;
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // SDL's software renderer claims vsync but presents at once: a moving screen would be
+    // drawn thousands of times a second. The loop paces it at the display's refresh instead.
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 && vsync_) {
+      vsync_ = false;
+      SDL_DisplayMode mode{};
+      displayRate_ = SDL_GetWindowDisplayMode(window.get(), &mode) == 0 && mode.refresh_rate > 0
+                         ? mode.refresh_rate
+                         : 60;
+    }
     log_.info(std::string("drawing with the ") + info.name + " renderer on the " +
-              SDL_GetCurrentVideoDriver() + " display" + (vsync_ ? ", vsync on" : ""));
+              SDL_GetCurrentVideoDriver() + " display" + (vsync_ ? ", vsync on" : "") +
+              (displayRate_ ? ", frames paced at " + std::to_string(displayRate_) + " Hz" : ""));
   }
   window_ = std::move(window);
   renderer_ = std::move(renderer);
@@ -358,6 +369,7 @@ void SdlWindowApp::waitForNextTurn(bool presented) {
   if (moving && vsync_ && presented) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   int rate = options_.display ? options_.display->targetFrameRate() : 60;
+  if (displayRate_ > 0) rate = std::min(rate, displayRate_);
   double frame = 1.0 / std::max(1, rate);
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - turnStart_) / frequency;
   double waitMs = (frame - spent) * 1000.0;

@@ -119,6 +119,7 @@ class SdlWindowApp {
   std::uint64_t earlyRevision_ = 0;  // the runtime's revision the picture shows
   PixelMap map_;
   bool vsync_ = false;
+  int displayRate_ = 0;  // when presents do not wait for the display: its refresh rate
   bool running_ = false;
   bool firstFrameLogged_ = false;
   // The one finger that steers; other fingers are ignored while it is down.
