@@ -156,7 +156,7 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
   if (SDL_GetRendererInfo(renderer.get(), &info) == 0) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     // SDL's software renderer claims vsync but presents at once: a moving screen would be
-    // drawn thousands of times a second. The loop paces it at the display's refresh instead.
+    // drawn thousands of times a second. Its presents are paced at the display's refresh.
     if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 && vsync_) {
       vsync_ = false;
       SDL_DisplayMode mode{};
@@ -320,9 +320,23 @@ bool SdlWindowApp::present() {
   if (!window_) return false;
   if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), *assets_, log_);
   if (!drawer_->draw(*runtime_)) return false;
+  waitForDisplay();
   SDL_RenderPresent(renderer_.get());
+  lastPresent_ = SDL_GetPerformanceCounter();
   logFirstFrame();
   return true;
+}
+
+void SdlWindowApp::waitForDisplay() const {
+  if (displayRate_ <= 0) return;
+  // As a vsynced present would: a frame comes at most once per refresh of the display (or of
+  // the frame-rate cap, when lower). A present after a settled screen's sleep does not wait.
+  const int rate = std::min(displayRate_, options_.display ? options_.display->targetFrameRate()
+                                                           : displayRate_);
+  const double sincePresent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+  const double waitMs = (1.0 / std::max(1, rate) - sincePresent) * 1000.0;
+  if (waitMs >= 1) SDL_Delay(static_cast<Uint32>(waitMs));
 }
 
 bool SdlWindowApp::presentEarlyPicture() {
@@ -364,9 +378,10 @@ std::optional<double> SdlWindowApp::nextTurnIn() const {
 void SdlWindowApp::waitForNextTurn(bool presented) {
   const std::optional<double> due = nextTurnIn();
   const bool moving = due && *due <= 0;
-  // With vsync a present of a moving screen waits for the display; otherwise the frame rate
-  // is the cap: the loop waits out at least the rest of the frame, waking early for input.
-  if (moving && vsync_ && presented) return;
+  // With vsync (or presents paced as if) a present of a moving screen waits for the display;
+  // otherwise the frame rate is the cap: the loop waits out at least the rest of the frame,
+  // waking early for input.
+  if (moving && (vsync_ || displayRate_ > 0) && presented) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   int rate = options_.display ? options_.display->targetFrameRate() : 60;
   if (displayRate_ > 0) rate = std::min(rate, displayRate_);

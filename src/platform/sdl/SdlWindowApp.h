@@ -104,6 +104,8 @@ class SdlWindowApp {
   // Presents the early picture if it still shows the screen as it is; true if it did.
   bool presentEarlyPicture();
   void logFirstFrame();
+  // Where presents do not wait for the display, waits out the rest of its refresh.
+  void waitForDisplay() const;
 
   Log& log_;
   Runtime* runtime_ = nullptr;
@@ -120,6 +122,7 @@ class SdlWindowApp {
   PixelMap map_;
   bool vsync_ = false;
   int displayRate_ = 0;  // when presents do not wait for the display: its refresh rate
+  Uint64 lastPresent_ = 0;
   bool running_ = false;
   bool firstFrameLogged_ = false;
   // The one finger that steers; other fingers are ignored while it is down.
