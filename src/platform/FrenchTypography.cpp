@@ -57,6 +57,21 @@ std::string FrenchTypography(std::string_view text) {
   return out;
 }
 
+std::string SpanishTypography(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 4);
+  bool inTag = false;
+  for (char c : text) {
+    if (c == '<') inTag = true;
+    if (c == '\'' && !inTag)
+      out += kApostrophe;
+    else
+      out += c;
+    if (c == '>') inTag = false;
+  }
+  return out;
+}
+
 bool ShowsTypedText(const Object& o, const Text& label) {
   // A field's own label shows the typed text; its placeholder is authored text like any other.
   for (const Object* a = &o; a; a = a->parent())
@@ -65,5 +80,7 @@ bool ShowsTypedText(const Object& o, const Text& label) {
 }
 
 std::string ShownText(const Object& o, const Text& label) {
-  return ShowsTypedText(o, label) ? label.text() : FrenchTypography(label.text());
+  if (ShowsTypedText(o, label)) return label.text();
+  return label.language() == Text::Language::Spanish ? SpanishTypography(label.text())
+                                                      : FrenchTypography(label.text());
 }

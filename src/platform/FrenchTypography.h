@@ -10,11 +10,14 @@
 #include <string_view>
 
 std::string FrenchTypography(std::string_view text);
+// A Spanish label's text: only the typographic apostrophe (for the French words it quotes, as in
+// "j'avais"); Spanish sets its punctuation with no space before it.
+std::string SpanishTypography(std::string_view text);
 
 class Object;
 class Text;
-// The text the label shows: its text in French typography, or as it stands when the label
-// shows what a learner types into an input field.
+// The text the label shows: its text in its language's typography, or as it stands when the
+// label shows what a learner types into an input field.
 std::string ShownText(const Object& o, const Text& label);
 // Whether `label` (on `o`) shows what a learner types into an input field: drawn as typed.
 bool ShowsTypedText(const Object& o, const Text& label);

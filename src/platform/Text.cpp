@@ -29,7 +29,9 @@ void Text::describe(Binder<Text>& b) {
               {{"top", VAlign::Top}, {"middle", VAlign::Middle}, {"bottom", VAlign::Bottom}},
               kOptional)
       .field("wrap", &Text::wrap_, kOptional)
-      .field("raycast", &Text::raycast_, kOptional);
+      .field("raycast", &Text::raycast_, kOptional)
+      .choice("language", &Text::language_,
+              {{"fr", Language::French}, {"es", Language::Spanish}}, kOptional);
 }
 
 TEMPORA_COMPONENT(Text)

@@ -1,5 +1,7 @@
 #pragma once
-// A text label. The text may hold "<i>…</i>" for italics; sizes are in layout units.
+// A text label. The text may hold "<i>…</i>" for italics; sizes are in layout units. A label is
+// in French unless its layout says `language: es`: Spanish sets no space before ":", ";", "!"
+// and "?".
 
 #include <string>
 
@@ -13,6 +15,7 @@ class Text : public ComponentOf<Text> {
 
   enum class Align { Left, Center, Right };
   enum class VAlign { Top, Middle, Bottom };
+  enum class Language { French, Spanish };
 
   const std::string& text() const { return text_; }
   void setText(std::string text);
@@ -30,6 +33,7 @@ class Text : public ComponentOf<Text> {
   // The smallest size the label may shrink to so that its text fits its rectangle.
   float minSize() const { return minSize_ > 0 ? minSize_ : size_; }
   bool raycast() const { return raycast_; }
+  Language language() const { return language_; }
 
  private:
   std::string text_;
@@ -43,4 +47,5 @@ class Text : public ComponentOf<Text> {
   VAlign valign_ = VAlign::Middle;
   bool wrap_ = true;
   bool raycast_ = false;
+  Language language_ = Language::French;
 };

@@ -25,3 +25,20 @@ TEST(FrenchTypography, DrawsNoBreakSpacesApostrophesAndTheTenseHyphens) {
   };
   for (const Case& c : cases) EXPECT_EQ(FrenchTypography(c.stored), c.drawn) << c.stored;
 }
+
+// Spanish sets no space before its punctuation; the French words it quotes keep the typographic
+// apostrophe, and markup is copied as it stands.
+TEST(FrenchTypography, SpanishLabelsKeepTheirPunctuation) {
+  struct Case {
+    const char* stored;
+    const char* drawn;
+  } cases[] = {
+      {"¡Ojo!", "¡Ojo!"},
+      {"regarder = mirar; guardar es garder", "regarder = mirar; guardar es garder"},
+      {"la sílaba tónica: la é", "la sílaba tónica: la é"},
+      {"¿Qué? (si j'avais)", "¿Qué? (si j\u2019avais)"},
+      {"<i>j'ai</i> y l'", "<i>j\u2019ai</i> y l\u2019"},
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpanishTypography(c.stored), c.drawn) << c.stored;
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/GameState.h"
+#include "platform/FrenchTypography.h"
 #include "platform/Text.h"
 #include "reference/BotonSelectorVerboConsultaScript.h"
 #include "reference/CeldaConsultaVerboScript.h"
@@ -83,4 +84,29 @@ TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
     noted += shown ? 1 : 0;
   }
   EXPECT_EQ(noted, 7);
+}
+
+// What the Spanish labels show is drawn as Spanish is written, with no space before ";" or "!",
+// while the French labels beside them keep French spacing.
+TEST(ReferenceMeaning, SpanishTextIsDrawnInSpanishTypography) {
+  TestApp app;
+  for (const Verbo& v : app.context.bank.verbos)
+    if (v.verbo == "regarder") GameState::Instance().VerbSelected = v;
+  GameState::Instance().ActiveUserVerb = 1;
+  app.open("VisorVerboConsultaScene");
+  auto& viewer = app.controller<VisorVerboConsultaScript>();
+  ASSERT_EQ(viewer.notaTxt->text(), "regarder = mirar; guardar es garder");
+  EXPECT_EQ(ShownText(viewer.notaTxt->object(), *viewer.notaTxt), viewer.notaTxt->text());
+  EXPECT_EQ(ShownText(viewer.glosaTxt->object(), *viewer.glosaTxt), "mirar");
+  for (auto& child : viewer.parentPrefab->children())
+    if (auto* cell = child->get<CeldaConsultaVerboScript>(); cell && !cell->nota->text().empty())
+      EXPECT_EQ(ShownText(cell->nota->object(), *cell->nota), cell->nota->text());
+
+  app.open("VerbSelectorConsultaScene");
+  auto& list = app.controller<VerboSelectConsultaScript>();
+  const Object& flag =
+      *list.parentPrefab->children().front()->get<BotonSelectorVerboConsultaScript>()->falsoAmigo;
+  const Text* flagLabel = flag.findInTree<Text>();
+  ASSERT_TRUE(flagLabel);
+  EXPECT_EQ(ShownText(flag, *flagLabel), "¡Ojo!");
 }

@@ -253,19 +253,31 @@ std::string typographyFault(const std::string& drawn) {
   return {};
 }
 
+// Spanish sets no space at all before its punctuation.
+std::string spanishTypographyFault(const std::string& drawn) {
+  for (const char* mark : {":", ";", "!", "?"})
+    for (const char* space : {" ", "\u00A0", "\u202F"})
+      if (drawn.find(std::string(space) + mark) != std::string::npos)
+        return std::string("a space before '") + mark + "' in Spanish";
+  return {};
+}
+
 // Every text of every state and panel reads at 4.5:1 or better against what is drawn behind it,
-// and is drawn in French typography.
+// and is drawn in its language's typography.
 class TextContrast : public ReachedState {};
 
 TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
   collect("", [&](const std::string& where) {
     for (const auto& t : contrast::texts(app.runtime)) {
       const Text& label = *t.label->get<Text>();
-      // What a learner typed is drawn as typed, the rest in French typography.
+      // What a learner typed is drawn as typed, Spanish labels as Spanish is written, the rest
+      // in French typography.
       const std::string shown = ShownText(*t.label, label);
-      const bool typed = shown != FrenchTypography(label.text());
-      if (std::string fault = typed ? "" : typographyFault(shown); !fault.empty())
-        faults.push_back(where + t.label->path() + " \"" + shown + "\": " + fault);
+      const bool spanish = label.language() == Text::Language::Spanish;
+      const bool typed = shown != (spanish ? SpanishTypography(label.text())
+                                           : FrenchTypography(label.text()));
+      std::string fault = typed ? "" : spanish ? spanishTypographyFault(shown) : typographyFault(shown);
+      if (!fault.empty()) faults.push_back(where + t.label->path() + " \"" + shown + "\": " + fault);
       if (t.ratio < 4.5f) {
         char r[16];
         std::snprintf(r, sizeof r, "%.2f", t.ratio);

@@ -428,12 +428,13 @@ void SdlRenderer::drawNineSlice(const PictureTexture& t, const SDL_Rect& box, in
 std::string_view SdlRenderer::shownText(const Object& o, const Text& text) {
   ShownLabel& s = shownTexts_[&text];
   s.lastDraw = drawSerial_;
-  // What is shown depends on the stored text and on whether it is typed text alone, so a new
-  // label at a gone one's address is told apart by these two.
+  // What is shown depends on the stored text, its language and on whether it is typed text
+  // alone, so a new label at a gone one's address is told apart by these three.
   const bool asTyped = ShowsTypedText(o, text);
-  if (s.stored != text.text() || s.asTyped != asTyped) {
+  if (s.stored != text.text() || s.asTyped != asTyped || s.language != text.language()) {
     s.stored = text.text();
     s.asTyped = asTyped;
+    s.language = text.language();
     s.shown = ShownText(o, text);
   }
   return s.shown;

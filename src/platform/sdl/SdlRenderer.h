@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/LayoutLoader.h"
+#include "platform/Text.h"
 #include "platform/sdl/CardCache.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlHandle.h"
@@ -95,6 +96,7 @@ class SdlRenderer {
   struct ShownLabel {
     std::string stored;  // the label's own text
     bool asTyped = false;
+    Text::Language language = Text::Language::French;
     std::string shown;
     std::uint64_t lastDraw = 0;
   };
