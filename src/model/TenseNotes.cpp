@@ -15,10 +15,23 @@ namespace {
 
 }  // namespace
 
-std::string NotasTiempo::of(FormaVerbal forma) const {
+bool NotaTiempo::concerns(std::string_view infinitive) const {
+  if (verbos.empty()) return true;
+  // A pronominal verb is conjugated as its verb: "se lever" is a verb in -er.
+  for (std::string_view pronoun : {"se ", "s'", "s\u2019"})
+    if (infinitive.starts_with(pronoun)) infinitive.remove_prefix(pronoun.size());
+  for (const std::string& verb : verbos) {
+    const bool ending = verb.size() > 1 && verb[0] == '-';
+    if (ending ? infinitive.ends_with(std::string_view(verb).substr(1)) : infinitive == verb)
+      return true;
+  }
+  return false;
+}
+
+std::string NotasTiempo::of(FormaVerbal forma, std::string_view infinitive) const {
   std::string out;
   for (const NotaTiempo& nota : notas) {
-    if (nota.forma != forma) continue;
+    if (nota.forma != forma || !nota.concerns(infinitive)) continue;
     if (!out.empty()) out += "\n";
     out += nota.es;
   }
@@ -42,7 +55,8 @@ NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
     if (!item.isMap()) fail(file, item.line, "a note must be a map with tense and es");
     for (std::size_t i = 0; i < item.children.size(); i += 2) {
       const std::string& key = item.children[i].text;
-      if (key != "tense" && key != "es") fail(file, item.children[i].line, "unknown field '" + key + "' in a note");
+      if (key != "tense" && key != "es" && key != "verbs")
+        fail(file, item.children[i].line, "unknown field '" + key + "' in a note");
     }
     const YamlItem* tense = item.find("tense");
     const YamlItem* es = item.find("es");
@@ -50,7 +64,17 @@ NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
     if (!tense->isScalar() || !es->isScalar()) fail(file, item.line, "'tense' and 'es' must be texts");
     const auto forma = formaVerbalFromName(ToNfc(tense->text));
     if (!forma) fail(file, tense->line, "unknown tense '" + tense->text + "'");
-    notes.notas.push_back({*forma, ToNfc(es->text), item.line});
+    NotaTiempo nota{*forma, ToNfc(es->text), item.line, {}};
+    if (const YamlItem* verbs = item.find("verbs")) {
+      if (!verbs->isSequence() || verbs->children.empty())
+        fail(file, verbs->line, "'verbs' must be a list of verbs or endings such as \"-er\"");
+      for (const YamlItem& verb : verbs->children) {
+        if (!verb.isScalar() || verb.text.empty() || verb.text == "-")
+          fail(file, verb.line, "'verbs' must be a list of verbs or endings such as \"-er\"");
+        nota.verbos.push_back(ToNfc(verb.text));
+      }
+    }
+    notes.notas.push_back(std::move(nota));
   }
   return notes;
 }

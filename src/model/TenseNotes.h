@@ -6,6 +6,8 @@
 //   notes:
 //     - tense: PASSÉ_COMPOSÉ    # a tense name, as the bank spells it
 //       es: "..."               # a line or two in Spanish
+//       verbs: ["-er", aller]   # optional: only under these verbs ("-er": every infinitive in
+//                               # -er, "se" or "s'" aside); without it, under every verb
 //
 // Loading checks the file's shape (throwing BankLoadError at the faulty line); checkTenseNotes
 // says what of its content no screen could show well.
@@ -21,12 +23,16 @@ struct NotaTiempo {
   FormaVerbal forma = FormaVerbal::PRÉSENT;
   std::string es;
   int line = 0;  // where it stands in its file
+  std::vector<std::string> verbos;  // the verbs it concerns ("-er", "aller"); empty: all
+  // Whether the note concerns the verb of this infinitive ("parler", "se lever").
+  bool concerns(std::string_view infinitive) const;
 };
 
 struct NotasTiempo {
   std::vector<NotaTiempo> notas;
-  // The notes of one tense, joined by a line break, in file order; "" for none.
-  std::string of(FormaVerbal forma) const;
+  // The notes of one tense that concern a verb, joined by a line break, in file order; "" for
+  // none.
+  std::string of(FormaVerbal forma, std::string_view infinitive) const;
 };
 
 NotasTiempo parseTenseNotes(std::string_view text, const std::string& fileName);

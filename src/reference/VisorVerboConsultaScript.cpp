@@ -42,7 +42,7 @@ void VisorVerboConsultaScript::screenOpened() {
     Object& clone = Object::instantiate(*prefab, *parentPrefab);
     auto* cell = clone.get<CeldaConsultaVerboScript>();
     cell->tiempo->setText(TenseTitle(c.forma));
-    const std::string nota = notasTiempo ? notasTiempo->of(c.forma) : std::string();
+    const std::string nota = notasTiempo ? notasTiempo->of(c.forma, verb.verbo) : std::string();
     cell->nota->setText(nota);
     cell->nota->object().setActive(!nota.empty());
     const std::size_t lines = c.tiempos.size();

@@ -66,24 +66,30 @@ TEST(ReferenceMeaning, TheViewerShowsTheMeaningAndAFalseFriendsNote) {
   }
 }
 
+// Each tense with a note shows it under its rows, where it concerns the verb: the imperative's
+// note on the -s of -er verbs stands under aller, not under être.
 TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
-  TestApp app;
-  for (const Verbo& v : app.context.bank.verbos)
-    if (v.verbo == "aller") GameState::Instance().VerbSelected = v;
-  app.open("VisorVerboConsultaScene");
-  auto& viewer = app.controller<VisorVerboConsultaScript>();
-  int noted = 0;
-  for (auto& child : viewer.parentPrefab->children()) {
-    auto* cell = child->get<CeldaConsultaVerboScript>();
-    if (!cell) continue;
-    const bool shown = cell->nota->object().activeSelf();
-    EXPECT_EQ(shown, !cell->nota->text().empty());
-    if (cell->tiempo->text() == "CONDITIONNEL") EXPECT_FALSE(shown);
-    if (cell->tiempo->text() == "SUBJONCTIF PRÉSENT")
-      EXPECT_NE(cell->nota->text().find("espérer"), std::string::npos);
-    noted += shown ? 1 : 0;
+  for (const auto& [verb, notes] : {std::pair<std::string, int>{"aller", 7}, {"être", 6}}) {
+    SCOPED_TRACE(verb);
+    TestApp app;
+    for (const Verbo& v : app.context.bank.verbos)
+      if (v.verbo == verb) GameState::Instance().VerbSelected = v;
+    app.open("VisorVerboConsultaScene");
+    auto& viewer = app.controller<VisorVerboConsultaScript>();
+    int noted = 0;
+    for (auto& child : viewer.parentPrefab->children()) {
+      auto* cell = child->get<CeldaConsultaVerboScript>();
+      if (!cell) continue;
+      const bool shown = cell->nota->object().activeSelf();
+      EXPECT_EQ(shown, !cell->nota->text().empty());
+      if (cell->tiempo->text() == "CONDITIONNEL") EXPECT_FALSE(shown);
+      if (cell->tiempo->text() == "IMPÉRATIF") EXPECT_EQ(shown, verb == "aller");
+      if (cell->tiempo->text() == "SUBJONCTIF PRÉSENT")
+        EXPECT_NE(cell->nota->text().find("espérer"), std::string::npos);
+      noted += shown ? 1 : 0;
+    }
+    EXPECT_EQ(noted, notes);
   }
-  EXPECT_EQ(noted, 7);
 }
 
 // What the Spanish labels show is drawn as Spanish is written, with no space before ";" or "!",
