@@ -11,13 +11,15 @@
 
 namespace {
 
-const char* const kTenses[] = {"PRÉSENT",      "PASSÉ_COMPOSÉ", "IMPARFAIT",         "PLUS_QUE_PARFAIT",
-                               "FUTUR_SIMPLE", "CONDITIONNEL",  "SUBJONCTIF_PRÉSENT"};
+const char* const kTenses[] = {"PRÉSENT",           "PASSÉ_COMPOSÉ", "IMPARFAIT",
+                               "PLUS_QUE_PARFAIT",  "FUTUR_SIMPLE",  "CONDITIONNEL",
+                               "SUBJONCTIF_PRÉSENT"};
 const char* const kPersons[] = {"je", "tu", "il", "nous", "vous", "ils"};
 
 // A verb whose every line is sound: each tense gives each person a form of its own.
 std::string verbText(const std::string& name, int tenses) {
-  std::string out = "  - name: " + name + "\n    group: resto\n    picture: verb-x\n    es: x\n    tenses:\n";
+  std::string out =
+      "  - name: " + name + "\n    group: resto\n    picture: verb-x\n    es: x\n    tenses:\n";
   for (int t = 0; t < tenses; ++t) {
     out += "      " + std::string(kTenses[t % 7]) + ":\n";
     for (int p = 0; p < 6; ++p)
@@ -29,7 +31,8 @@ std::string verbText(const std::string& name, int tenses) {
 
 std::string bankText(int verbs, bool oneName) {
   std::string out = "verbs:\n";
-  for (int v = 0; v < verbs; ++v) out += verbText(oneName ? "verbe" : "verbe" + std::to_string(v), 7);
+  for (int v = 0; v < verbs; ++v)
+    out += verbText(oneName ? "verbe" : "verbe" + std::to_string(v), 7);
   return out;
 }
 

@@ -1,7 +1,6 @@
 // How long the app waits for its verb bank at start-up: the whole file, read and turned into
 // records. The goal is well under 10 ms.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,8 +26,8 @@ BENCHMARK(BM_LoadBundledBank)->Unit(benchmark::kMillisecond);
 
 // What a start reads once the bank's cache was made: the bank's text, hashed, and the records.
 void BM_LoadBundledBankFromItsCache(benchmark::State& state) {
-  const std::string cacheDir = std::filesystem::temp_directory_path() /
-                               ("bank-load-" + std::to_string(::getpid()));
+  const std::string cacheDir =
+      std::filesystem::temp_directory_path() / ("bank-load-" + std::to_string(::getpid()));
   loadBankCached(kBankPath, cacheDir);
   for (auto _ : state) {
     FichaFichaSciptableObject bank = loadBankCached(kBankPath, cacheDir);

@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%d rounds, medians in ms\n", rounds);
-  std::printf("%-34s %7s %8s %8s %6s %9s %9s %8s %8s\n", "layout", "KB", "app", "yaml-cpp",
-              "ratio", "parse:cpp", "parse:lib", "open:1st", "open:2nd");
+  std::printf("%-34s %7s %8s %8s %6s %9s %9s %8s %8s\n", "layout", "KB", "app", "yaml-cpp", "ratio",
+              "parse:cpp", "parse:lib", "open:1st", "open:2nd");
   double appTotal = 0, cppTotal = 0;
   for (std::size_t s = 0; s < screens; ++s) {
     const Figures& f = figures[s];

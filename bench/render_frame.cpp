@@ -15,16 +15,16 @@
 #include <new>
 #include <sstream>
 
+#include "model/GameState.h"
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LayoutEngine.h"
 #include "platform/LayoutLoader.h"
 #include "platform/Log.h"
 #include "platform/Motion.h"
+#include "platform/ScrollView.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "model/GameState.h"
-#include "platform/ScrollView.h"
 #include "reference/VerboSelectConsultaScript.h"
 #include "setup/SelectorVerbosScript.h"
 #include "support/BenchApp.h"
@@ -180,8 +180,8 @@ void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
   state.counters["labels_MB"] = static_cast<double>(drawer.texts().bytes()) / 1e6;
   if (skipped > 0) return state.SkipWithError("a scrolled frame was not drawn");
   state.SetLabel(std::string(keeping ? "cards kept" : "cards stretched each frame") +
-                 (framed ? ", through a frame" : "") +
-                 "; goal <= 8 ms a frame; load average " + loadAverage());
+                 (framed ? ", through a frame" : "") + "; goal <= 8 ms a frame; load average " +
+                 loadAverage());
 }
 
 void BM_ScrollingErList(benchmark::State& state) {

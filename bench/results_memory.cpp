@@ -54,10 +54,11 @@ int main(int argc, char** argv) {
   }
   // The first two openings also grow the allocator's pools, which it keeps for the next ones:
   // what each later opening costs is the steady state.
-  std::printf("first opening %+ld kB, second %+ld kB, each later one %+.1f kB on average; "
-              "peak %ld kB\n",
-              first - start, second - first,
-              opens > 2 ? static_cast<double>(last - second) / (opens - 2) : 0.0,
-              statusKb(app.pid(), "VmHWM"));
+  std::printf(
+      "first opening %+ld kB, second %+ld kB, each later one %+.1f kB on average; "
+      "peak %ld kB\n",
+      first - start, second - first,
+      opens > 2 ? static_cast<double>(last - second) / (opens - 2) : 0.0,
+      statusKb(app.pid(), "VmHWM"));
   return app.quit();
 }

@@ -3,6 +3,8 @@
 // its transcriptions, and start-up to the first frame with the speech service present and
 // absent, measured in the same run.
 
+#include "platform/Speech.h"
+
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -19,7 +21,6 @@
 #include "model/GameState.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
-#include "platform/Speech.h"
 #include "platform/espeak/EspeakVoice.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "support/BenchApp.h"

@@ -18,9 +18,8 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,8 +61,10 @@ double kernelStartMs(pid_t pid) {
   if (!at) return -1;
   unsigned long long start = 0;
   // After the name: state (field 3) up to starttime (field 22).
-  if (std::sscanf(at + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
-                  &start) != 1)
+  if (std::sscanf(
+          at + 1,
+          " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d %*d %llu",
+          &start) != 1)
     return -1;
   return static_cast<double>(start) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
@@ -164,8 +165,8 @@ struct Figure {
 // A virtual X display for the window figures; empty when Xvfb is missing.
 std::string startXvfb(pid_t& pid) {
   const std::string display = ":" + std::to_string(600 + getpid() % 300);
-  std::vector<std::string> argv{"/usr/bin/Xvfb", display, "-screen", "0", "1280x1024x24",
-                                "-nolisten", "tcp"};
+  std::vector<std::string> argv{"/usr/bin/Xvfb", display,     "-screen", "0",
+                                "1280x1024x24",  "-nolisten", "tcp"};
   if (access(argv[0].c_str(), X_OK) != 0) return "";
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -222,18 +223,32 @@ int main(int argc, char** argv) {
       {"headless first frame",
        {TEMPORA_BINARY, "--drive", "--store", store},
        {TEMPORA_FLOOR_TEXT, font, "--bmp", shot + ".bmp"},
-       "screenshot " + shot + ".bmp\nquit\n", nullptr, 1.5, {}, {}},
+       "screenshot " + shot + ".bmp\nquit\n",
+       nullptr,
+       1.5,
+       {},
+       {}},
       {"--drive frame quit",
        {TEMPORA_BINARY, "--drive", "--store", store},
        {TEMPORA_FLOOR_TEXT, font, "--no-draw"},
-       "frame\nquit\n", nullptr, 1.5, {}, {}},
+       "frame\nquit\n",
+       nullptr,
+       1.5,
+       {},
+       {}},
   };
   pid_t xvfb = 0;
   const std::string display = startXvfb(xvfb);
   if (!display.empty()) {
     setenv("DISPLAY", display.c_str(), 1);
-    figures.push_back({"window first frame shown", {TEMPORA_BINARY}, {TEMPORA_FLOOR_WINDOW}, "",
-                       "first frame shown", 1.25, {}, {}});
+    figures.push_back({"window first frame shown",
+                       {TEMPORA_BINARY},
+                       {TEMPORA_FLOOR_WINDOW},
+                       "",
+                       "first frame shown",
+                       1.25,
+                       {},
+                       {}});
   } else {
     std::printf("Xvfb is missing: no window figure\n");
   }

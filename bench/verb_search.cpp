@@ -56,7 +56,8 @@ std::string firstVerbsBank() {
     std::size_t at = 0;
     for (int verbs = 0; verbs <= 51 && at != std::string::npos; ++verbs)
       at = text.find("\n  - name:", at + 1);
-    const std::string out = std::filesystem::path(folder.storePath()).replace_filename("verbs.yaml");
+    const std::string out =
+        std::filesystem::path(folder.storePath()).replace_filename("verbs.yaml");
     std::ofstream(out) << text.substr(0, at == std::string::npos ? text.size() : at + 1);
     return out;
   }();
@@ -144,7 +145,8 @@ void BM_PickerScrollFrame(benchmark::State& state) {
   picker.toogleVerbos();
   app->runtime.layout();
   const bool drawn = state.range(1) != 0;
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
     SdlRenderer drawer(renderer, app->context.assets, app->log);
@@ -200,17 +202,17 @@ BENCHMARK(BM_PickerFrameStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The bank read and turned into records; the figure to compare is the time per verb.
 void BM_LoadBank(benchmark::State& state) {
-  const std::string path = state.range(0) == 2 ? firstVerbsBank()
-                                               : assetsFor(state.range(0)) + "/bank/verbs.yaml";
+  const std::string path =
+      state.range(0) == 2 ? firstVerbsBank() : assetsFor(state.range(0)) + "/bank/verbs.yaml";
   std::size_t verbs = 0;
   for (auto _ : state) {
     FichaFichaSciptableObject bank = loadBank(path);
     verbs = bank.verbos.size();
     benchmark::DoNotOptimize(bank);
   }
-  state.counters["per_verb_us"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(verbs) / 1e6,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_verb_us"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(verbs) / 1e6,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.SetLabel(std::string(labelFor(state.range(0))) + ", " + std::to_string(verbs) + " verbs");
 }
 BENCHMARK(BM_LoadBank)->Arg(2)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

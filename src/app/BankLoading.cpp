@@ -34,7 +34,8 @@ std::string userCacheFolder() {
 #else
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
     return std::string(xdg) + "/tempora";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/tempora";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.cache/tempora";
   return "";
 #endif
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/DriveLog.h"
 #include "app/AppContext.h"
 #include "app/AppOptions.h"
+#include "app/DriveLog.h"
 #include "platform/Log.h"
 #include "platform/PictureSizes.h"
 #include "platform/PreferenceStore.h"

@@ -14,7 +14,8 @@ std::vector<std::string> normalizedForms(std::string_view verbPart) {
 // subject part ("qu'il/elle/on") take before them.
 std::string leadOf(std::string_view firstPronoun) {
   const std::size_t end = firstPronoun.find_last_of("' ");
-  return end == std::string_view::npos ? std::string() : std::string(firstPronoun.substr(0, end + 1));
+  return end == std::string_view::npos ? std::string()
+                                       : std::string(firstPronoun.substr(0, end + 1));
 }
 
 bool endsElided(const std::string& subject) {

@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "model/Nfc.h"
-#include "platform/YamlItem.h"
 #include "platform/YamlFaults.h"
+#include "platform/YamlItem.h"
 
 namespace {
 

@@ -112,8 +112,7 @@ bool readRecords(Reader& r, FichaFichaSciptableObject& bank) {
     std::int32_t tipo = 0;
     if (!r.number(tipo) || tipoVerboName(static_cast<TipoVerbo>(tipo)).empty()) return false;
     v.tipo = static_cast<TipoVerbo>(tipo);
-    if (!r.text(v.verbo) || !r.text(v.mini.name) || !r.text(v.es) || !r.text(v.nota))
-      return false;
+    if (!r.text(v.verbo) || !r.text(v.mini.name) || !r.text(v.es) || !r.text(v.nota)) return false;
     std::uint32_t tenses = 0;
     if (!r.count(tenses)) return false;
     auto list = std::make_shared<std::vector<Conjugacion>>();
@@ -187,9 +186,9 @@ std::optional<FichaFichaSciptableObject> decodeBankCache(std::string_view bytes,
   Reader header(bytes.substr(sizeof kMagic));
   std::uint32_t format = 0, order = 0;
   std::uint64_t sourceSize = 0, sourceHash = 0, recordsSize = 0, recordsHash = 0;
-  if (!header.number(format) || format != kFormat || !header.number(order) ||
-      order != kByteOrder || !header.number(sourceSize) || !header.number(sourceHash) ||
-      !header.number(recordsSize) || !header.number(recordsHash))
+  if (!header.number(format) || format != kFormat || !header.number(order) || order != kByteOrder ||
+      !header.number(sourceSize) || !header.number(sourceHash) || !header.number(recordsSize) ||
+      !header.number(recordsHash))
     return std::nullopt;
   if (sourceSize != source.size() || sourceHash != hashOf(source)) return std::nullopt;
   const std::size_t headerSize = sizeof kMagic + 2 * 4 + 4 * 8;

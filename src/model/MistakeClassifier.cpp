@@ -61,14 +61,31 @@ std::string encode(char32_t c) {
 // The letter without its accent or cedilla (French letters only; the rest as it is).
 char32_t bareLetter(char32_t c) {
   switch (c) {
-    case U'é': case U'è': case U'ê': case U'ë': return U'e';
-    case U'à': case U'â': case U'ä': return U'a';
-    case U'î': case U'ï': return U'i';
-    case U'ô': case U'ö': return U'o';
-    case U'ù': case U'û': case U'ü': return U'u';
-    case U'ç': return U'c';
-    case U'ÿ': return U'y';
-    default: return c;
+    case U'é':
+    case U'è':
+    case U'ê':
+    case U'ë':
+      return U'e';
+    case U'à':
+    case U'â':
+    case U'ä':
+      return U'a';
+    case U'î':
+    case U'ï':
+      return U'i';
+    case U'ô':
+    case U'ö':
+      return U'o';
+    case U'ù':
+    case U'û':
+    case U'ü':
+      return U'u';
+    case U'ç':
+      return U'c';
+    case U'ÿ':
+      return U'y';
+    default:
+      return c;
   }
 }
 
@@ -220,24 +237,32 @@ Mistake accentMistake(const std::u32string& typed, const std::u32string& expecte
   std::size_t i = commonPrefix(typed, expected);
   const char32_t want = i < expected.size() ? expected[i] : U'?';
   const char32_t got = i < typed.size() ? typed[i] : U'?';
-  Mistake m{MistakeKind::Accent, "Accent" + kNb + ": " + encode(want) + ", pas " + encode(got),
-            ""};
+  Mistake m{MistakeKind::Accent, "Accent" + kNb + ": " + encode(want) + ", pas " + encode(got), ""};
   switch (want) {
-    case U'è': case U'à': case U'ù':
+    case U'è':
+    case U'à':
+    case U'ù':
       m.spanish = "El francés tiene también el acento grave (è, à, ù), que el español no usa.";
       break;
-    case U'ê': case U'â': case U'î': case U'ô': case U'û':
-      m.spanish = "El acento circunflejo (ê, â, î, ô, û) no existe en español, pero en francés "
-                  "no se puede omitir.";
+    case U'ê':
+    case U'â':
+    case U'î':
+    case U'ô':
+    case U'û':
+      m.spanish =
+          "El acento circunflejo (ê, â, î, ô, û) no existe en español, pero en francés "
+          "no se puede omitir.";
       break;
     case U'é':
-      m.spanish = "En francés el acento no marca la sílaba tónica: la é lleva su acento en "
-                  "cualquier sílaba.";
+      m.spanish =
+          "En francés el acento no marca la sílaba tónica: la é lleva su acento en "
+          "cualquier sílaba.";
       break;
     case U'ç':
       m.spanish = "La cedilla (ç) da a la c el sonido de s ante a, o, u.";
       break;
-    case U'ë': case U'ï':
+    case U'ë':
+    case U'ï':
       m.spanish = "La diéresis (ë, ï) separa la vocal de la anterior, como en <i>pingüino</i>.";
       break;
     default:
@@ -289,9 +314,7 @@ std::size_t stemAlternation(const std::u32string& a, const std::u32string& b) {
 std::string stemSpanish(const Verbo& verb, const std::u32string& want, const std::u32string& got) {
   const std::string name = toLowerCase(verb.verbo);
   const bool cerGer = name.ends_with("cer") || name.ends_with("ger");
-  auto has = [](const std::u32string& s, char32_t c) {
-    return s.find(c) != std::u32string::npos;
-  };
+  auto has = [](const std::u32string& s, char32_t c) { return s.find(c) != std::u32string::npos; };
   if (cerGer && (has(want, U'ç') != has(got, U'ç') || want.size() != got.size()))
     return "Ante a y o, la c se escribe ç y la g se escribe ge, para que no cambie su sonido "
            "(nous commençons, nous mangeons).";
@@ -303,14 +326,22 @@ std::string stemSpanish(const Verbo& verb, const std::u32string& want, const std
 
 std::string TenseWithArticle(FormaVerbal forma) {
   switch (forma) {
-    case FormaVerbal::PRÉSENT: return "le présent";
-    case FormaVerbal::IMPÉRATIF: return "l’impératif";
-    case FormaVerbal::PASSÉ_COMPOSÉ: return "le passé composé";
-    case FormaVerbal::IMPARFAIT: return "l’imparfait";
-    case FormaVerbal::PLUS_QUE_PARFAIT: return "le plus-que-parfait";
-    case FormaVerbal::FUTUR_SIMPLE: return "le futur simple";
-    case FormaVerbal::CONDITIONNEL: return "le conditionnel";
-    case FormaVerbal::SUBJONCTIF_PRÉSENT: return "le subjonctif présent";
+    case FormaVerbal::PRÉSENT:
+      return "le présent";
+    case FormaVerbal::IMPÉRATIF:
+      return "l’impératif";
+    case FormaVerbal::PASSÉ_COMPOSÉ:
+      return "le passé composé";
+    case FormaVerbal::IMPARFAIT:
+      return "l’imparfait";
+    case FormaVerbal::PLUS_QUE_PARFAIT:
+      return "le plus-que-parfait";
+    case FormaVerbal::FUTUR_SIMPLE:
+      return "le futur simple";
+    case FormaVerbal::CONDITIONNEL:
+      return "le conditionnel";
+    case FormaVerbal::SUBJONCTIF_PRÉSENT:
+      return "le subjonctif présent";
   }
   return "un autre temps";
 }
@@ -343,8 +374,8 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
   // elision ("je ai parlé").
   if (!subject.empty() && IsRightAnswer(form, q.info))
     return {MistakeKind::Other,
-            "Sujet" + kNb + ": on écrit " + quoted(ShownText(ReviewLine(
-                                                SplitConjugationLine(q.info).sujeto, display))),
+            "Sujet" + kNb + ": on écrit " +
+                quoted(ShownText(ReviewLine(SplitConjugationLine(q.info).sujeto, display))),
             ""};
 
   // Another person of the same tense.
@@ -358,9 +389,10 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
       if (!person || (isVous(q.info) && isIl(line))) person = &line;
     }
     if (person) {
-      Mistake m{MistakeKind::OtherPerson,
-                quoted(ShownText(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
-                ""};
+      Mistake m{
+          MistakeKind::OtherPerson,
+          quoted(ShownText(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
+          ""};
       if (isVous(q.info) && isIl(*person)) m.spanish = kUsted;
       return m;
     }
@@ -376,7 +408,8 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
           const std::string& line = tense.tiempos[k];
           if (line.size() < 3 || (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)))
             continue;
-          std::string french = quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma);
+          std::string french =
+              quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma);
           if (!samePerson) french += ", pour " + quoted(subjectName(line));
           return {MistakeKind::OtherTense, french, ""};
         }
@@ -399,8 +432,8 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
       const std::string& gotPart = typedWords.back();
       const std::string& wantPart = want.back();
       const bool withEtre = oneOf(want[aux], kEtreForms);
-      const bool otherAux = withEtre ? oneOf(typedWords[aux], kAvoirForms)
-                                     : oneOf(typedWords[aux], kEtreForms);
+      const bool otherAux =
+          withEtre ? oneOf(typedWords[aux], kAvoirForms) : oneOf(typedWords[aux], kEtreForms);
       if (otherAux && (gotPart == wantPart || sameBesidesAgreement(gotPart, wantPart))) {
         Mistake m{MistakeKind::Auxiliary,
                   "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verbo)) + " se conjugue avec " +
@@ -440,9 +473,10 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     const std::u32string gotStem = got.substr(0, got.size() >= want.size() ? at + 1 : at);
     const std::u32string wantStem = want.substr(0, want.size() >= got.size() ? at + 1 : at);
     if (gotStem.size() < 3 || !isStemOfVerb(gotStem, *verb)) continue;
-    return {MistakeKind::Stem,
-            "Radical" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
-            stemSpanish(*verb, wantStem, gotStem)};
+    return {
+        MistakeKind::Stem,
+        "Radical" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
+        stemSpanish(*verb, wantStem, gotStem)};
   }
 
   const std::u32string whole = decode(form);
@@ -470,7 +504,8 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     if (wantHead != typedHead) continue;
     if (commonPrefix(bare(decode(wantLast)), bare(got)) >= 3)
       return {MistakeKind::Ending,
-              "Terminaison" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
+              "Terminaison" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " +
+                  quoted(ShownText(form)),
               ""};
   }
 
@@ -480,8 +515,8 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
 Mistake ClassifySubjectChoice(std::string_view tappedSubject, const PreguntaExamen& q) {
   const LineParts asked = SplitConjugationLine(q.info);
   Mistake m{MistakeKind::OtherPerson,
-            quoted(ShownText(DisplayForm(asked.verbo))) + " va avec " + quoted(ShownText(asked.sujeto)) +
-                ", pas avec " + quoted(ShownText(tappedSubject)),
+            quoted(ShownText(DisplayForm(asked.verbo))) + " va avec " +
+                quoted(ShownText(asked.sujeto)) + ", pas avec " + quoted(ShownText(tappedSubject)),
             ""};
   const std::string tapped(tappedSubject);
   if (isVous(q.info) && (tapped.starts_with("il") || tapped.starts_with("qu'il")))

@@ -61,7 +61,8 @@ NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
     const YamlItem* tense = item.find("tense");
     const YamlItem* es = item.find("es");
     if (!tense || !es) fail(file, item.line, "a note needs both 'tense' and 'es'");
-    if (!tense->isScalar() || !es->isScalar()) fail(file, item.line, "'tense' and 'es' must be texts");
+    if (!tense->isScalar() || !es->isScalar())
+      fail(file, item.line, "'tense' and 'es' must be texts");
     const auto forma = formaVerbalFromName(ToNfc(tense->text));
     if (!forma) fail(file, tense->line, "unknown tense '" + tense->text + "'");
     NotaTiempo nota{*forma, ToNfc(es->text), item.line, {}};
@@ -113,7 +114,8 @@ int runTenseNotesCheck(const std::string& path, std::ostream& out) {
   const std::vector<std::string> problems = checkTenseNotes(notes, path);
   for (const std::string& problem : problems) out << problem << '\n';
   out << path << ": " << notes.notas.size() << " notes, "
-      << (problems.empty() ? std::string("no problems") : std::to_string(problems.size()) + " problem(s)")
+      << (problems.empty() ? std::string("no problems")
+                           : std::to_string(problems.size()) + " problem(s)")
       << '\n';
   return problems.empty() ? 0 : 1;
 }

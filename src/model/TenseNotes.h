@@ -22,7 +22,7 @@
 struct NotaTiempo {
   FormaVerbal forma = FormaVerbal::PRÉSENT;
   std::string es;
-  int line = 0;  // where it stands in its file
+  int line = 0;                     // where it stands in its file
   std::vector<std::string> verbos;  // the verbs it concerns ("-er", "aller"); empty: all
   // Whether the note concerns the verb of this infinitive ("parler", "se lever").
   bool concerns(std::string_view infinitive) const;

@@ -43,10 +43,11 @@ std::string FrenchTypography(std::string_view text) {
       char next = i + 1 < text.size() ? text[i + 1] : '\0';
       bool beforeMark = next == ':' || next == ';' || next == '!' || next == '?' ||
                         startsWith(text, i + 1, kCloseQuote);
-      bool afterMark = (out.size() >= kOpenQuote.size() &&
-                        std::string_view(out).substr(out.size() - kOpenQuote.size()) == kOpenQuote) ||
-                       (out.size() >= kCopyright.size() &&
-                        std::string_view(out).substr(out.size() - kCopyright.size()) == kCopyright);
+      bool afterMark =
+          (out.size() >= kOpenQuote.size() &&
+           std::string_view(out).substr(out.size() - kOpenQuote.size()) == kOpenQuote) ||
+          (out.size() >= kCopyright.size() &&
+           std::string_view(out).substr(out.size() - kCopyright.size()) == kCopyright);
       if (beforeMark || afterMark) {
         out += kNoBreak;
         continue;
@@ -82,5 +83,5 @@ bool ShowsTypedText(const Object& o, const Text& label) {
 std::string ShownText(const Object& o, const Text& label) {
   if (ShowsTypedText(o, label)) return label.text();
   return label.language() == Text::Language::Spanish ? SpanishTypography(label.text())
-                                                      : FrenchTypography(label.text());
+                                                     : FrenchTypography(label.text());
 }

@@ -155,13 +155,16 @@ void LayoutEngine::placeChildren(Object& o) {
     float spare = 0;
     if (v->fillParent && childPpu > 0)
       spare = std::max(0.f, box.h / childPpu - verticalContentHeight(o, *v, widthUnits));
-    arrangeVertical(o, *v, widthUnits, [&](Object& c, Rect at) {
-      c.screenRect_ = {box.x + at.x * childPpu, box.y + at.y * childPpu, at.w * childPpu,
-                       at.h * childPpu};
-      c.clipRect_ = clip;
-      c.pixelsPerUnit_ = childPpu * c.rect_.scale.x;
-      placeChildren(c);
-    }, spare);
+    arrangeVertical(
+        o, *v, widthUnits,
+        [&](Object& c, Rect at) {
+          c.screenRect_ = {box.x + at.x * childPpu, box.y + at.y * childPpu, at.w * childPpu,
+                           at.h * childPpu};
+          c.clipRect_ = clip;
+          c.pixelsPerUnit_ = childPpu * c.rect_.scale.x;
+          placeChildren(c);
+        },
+        spare);
   } else if (auto* g = o.get<GridLayout>()) {
     int columns = std::max(1, g->columns);
     float widthUnits = childPpu > 0 ? box.w / childPpu : 0;

@@ -116,8 +116,8 @@ class LayoutReader : public LoadContext {
             return;
           }
       failAt(*at, "no component " +
-                     std::string(target ? "on the target" : "on this object or above it") +
-                     " has the handler '" + handlerName + "'");
+                      std::string(target ? "on the target" : "on this object or above it") +
+                      " has the handler '" + handlerName + "'");
     });
   }
 
@@ -218,8 +218,7 @@ class LayoutReader : public LoadContext {
     return nullptr;
   }
 
-  HandlerArg argument(const HandlerInfo& h, const YamlItem* arg, Object* self,
-                      const YamlItem& at) {
+  HandlerArg argument(const HandlerInfo& h, const YamlItem* arg, Object* self, const YamlItem& at) {
     switch (h.arg) {
       case HandlerInfo::Arg::None:
         if (arg) failAt(*arg, "the handler '" + h.name + "' takes no argument");

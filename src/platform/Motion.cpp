@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 float Motion::duration(Kind kind) {
   switch (kind) {
     case Kind::ScreenFade:

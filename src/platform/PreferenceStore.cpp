@@ -1,7 +1,6 @@
 #include "platform/PreferenceStore.h"
 
 #include <sqlite3.h>
-
 #include <unistd.h>
 
 #include <algorithm>
@@ -169,8 +168,8 @@ void repairSideFilePermissions(const std::string& path, Log& log) {
     if (!anythingAt(file) || writable(file)) continue;
     fs::permissions(file, mode, ec);
     if (ec)
-      log.error("PreferenceStore: " + file + " can only be read and cannot be changed: " +
-                ec.message());
+      log.error("PreferenceStore: " + file +
+                " can only be read and cannot be changed: " + ec.message());
     else
       log.info("PreferenceStore: " + file + " could only be read; given the store's permissions");
   }
@@ -202,8 +201,7 @@ struct PreferenceStore::Db {
   bool sealedAtOpen = false;
 
   OpenResult failure(int rc, const std::string& what) {
-    const std::string reason =
-        what + ": " + sqlite3_errstr(rc) + " (" + sql.lastError() + ")";
+    const std::string reason = what + ": " + sqlite3_errstr(rc) + " (" + sql.lastError() + ")";
     if (isDamage(rc)) return {OpenOutcome::damaged, reason};
     return {OpenOutcome::blocked, reason, blockOf(rc, path)};
   }
@@ -346,8 +344,8 @@ struct PreferenceStore::Db {
     // Checked as the file now stands, through a connection of its own that reads the file
     // alone: pages the closed one kept in memory could hide damage done to the file while it
     // was open, and a log left beside it keeps the file from being sealed anyway.
-    bool sound = sql.open(uriPath(path) + "?immutable=1",
-                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK &&
+    bool sound = sql.open(uriPath(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) ==
+                     SQLITE_OK &&
                  checkIntegrity().outcome == OpenOutcome::ready;
     sql.close();
     if (!sound || !clean_close_seal::write(path)) clean_close_seal::clear(path);
@@ -363,8 +361,7 @@ struct PreferenceStore::Db {
     OpenResult result{OpenOutcome::empty, {}};
     for (const char* mode : {"?mode=ro", "?immutable=1"}) {
       if (!logHoldsWrites && std::string_view(mode) == "?mode=ro") continue;
-      const int rc =
-          sql.open(uriPath(path) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+      const int rc = sql.open(uriPath(path) + mode, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
       if (rc != SQLITE_OK) {
         result = {isDamage(rc) ? OpenOutcome::damaged : OpenOutcome::blocked,
                   std::string("open for reading: ") + sqlite3_errstr(rc), blockOf(rc, path)};
@@ -620,13 +617,15 @@ bool PreferenceStore::hasKey(const std::string& key) const {
 }
 
 bool PreferenceStore::setInt(const std::string& key, std::int32_t value) {
-  return db_->write(log_, key, "int",
-             [value](SqliteStatement::Use& use) { return use.bind(3, std::int64_t{value}); });
+  return db_->write(log_, key, "int", [value](SqliteStatement::Use& use) {
+    return use.bind(3, std::int64_t{value});
+  });
 }
 
 bool PreferenceStore::setString(const std::string& key, const std::string& value) {
-  return db_->write(log_, key, "text",
-             [&value](SqliteStatement::Use& use) { return use.bind(3, std::string_view(value)); });
+  return db_->write(log_, key, "text", [&value](SqliteStatement::Use& use) {
+    return use.bind(3, std::string_view(value));
+  });
 }
 
 bool PreferenceStore::deleteAll() {

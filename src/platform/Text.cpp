@@ -30,8 +30,8 @@ void Text::describe(Binder<Text>& b) {
               kOptional)
       .field("wrap", &Text::wrap_, kOptional)
       .field("raycast", &Text::raycast_, kOptional)
-      .choice("language", &Text::language_,
-              {{"fr", Language::French}, {"es", Language::Spanish}}, kOptional);
+      .choice("language", &Text::language_, {{"fr", Language::French}, {"es", Language::Spanish}},
+              kOptional);
 }
 
 TEMPORA_COMPONENT(Text)

@@ -72,7 +72,8 @@ class QuickReader {
           fine = !e.data.scalar.anchor && !e.data.scalar.tag && !isNullScalar(e) &&
                  !(flowFrom != kNoFlow && (yamlCppEndsInFlow(e) || afterQuestionMark(e)));
           if (fine)
-            done = YamlItem{YamlItem::Kind::Scalar, line,
+            done = YamlItem{YamlItem::Kind::Scalar,
+                            line,
                             std::string(reinterpret_cast<const char*>(e.data.scalar.value),
                                         e.data.scalar.length),
                             {}};

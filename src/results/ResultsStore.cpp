@@ -64,8 +64,8 @@ ResultsStore::History ResultsStore::readHistory() const {
   history.lastIndex = prefs_.getInt(kLastIndex, 0);
   // A damaged counter may be huge or negative: room for the usual case only, the rest grows as
   // needed.
-  history.records.reserve(
-      static_cast<std::size_t>(std::clamp(history.lastIndex, std::int32_t{0}, std::int32_t{1} << 20)));
+  history.records.reserve(static_cast<std::size_t>(
+      std::clamp(history.lastIndex, std::int32_t{0}, std::int32_t{1} << 20)));
   prefs_.forEachText([&](const std::string& key, std::string&& text) {
     if (const std::optional<std::int32_t> k = slotOf(key))
       history.records.emplace_back(*k, std::move(text));

@@ -57,9 +57,8 @@ std::string StoreNotice::notSaved(WriteBlock block) {
 
 std::string StoreNotice::setAside(const std::vector<std::string>& places) {
   if (places.empty()) return "";
-  std::string text = places.size() == 1
-                         ? "Un ancien historique illisible a été mis de côté :"
-                         : "D’anciens historiques illisibles ont été mis de côté :";
+  std::string text = places.size() == 1 ? "Un ancien historique illisible a été mis de côté :"
+                                        : "D’anciens historiques illisibles ont été mis de côté :";
   for (const std::string& place : places) text += "\n" + inLines(place);
   return text;
 }

@@ -5,14 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "model/AnswerDifference.h"
 #include "model/ConjugationLine.h"
 #include "model/GameState.h"
-#include "model/AnswerDifference.h"
 #include "model/MistakeClassifier.h"
 #include "model/ShownText.h"
-#include "model/VerbGloss.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
+#include "model/VerbGloss.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
@@ -31,8 +31,8 @@
 #include "test/ItemSubject.h"
 #include "test/PlacehoderRespuestaCuadradoTestScript.h"
 #include "test/TestMarking.h"
-#include "training/MistakesRun.h"
 #include "training/BtnEntrenamientoPlaceHolderScript.h"
+#include "training/MistakesRun.h"
 
 namespace {
 
@@ -361,7 +361,8 @@ void TestSceneScript::buildList() {
     if (!pregunta) break;
     const std::string& answer = respuestas[static_cast<std::size_t>(i)];
     const LineParts parts = SplitConjugationLine(pregunta->info);
-    const MarkedDifference difference = MarkDifference(NormalizeAnswer(answer), VerbForms(parts.verbo));
+    const MarkedDifference difference =
+        MarkDifference(NormalizeAnswer(answer), VerbForms(parts.verbo));
     const Mistake mistake = ClassifyMistake(answer, *pregunta, verbos ? *verbos : kNoBank);
     Object& row = Object::instantiate(*prefabLista, *parentLista);
     row.setScale({1, 1, 1});
@@ -371,7 +372,8 @@ void TestSceneScript::buildList() {
     const std::string subject = ShownText(ItemSubject(*pregunta));
     label("Answer")->setText(subject + " " + (answer.empty() ? "\u2014" : difference.answer));
     label("Answer")->setColor(mistake.kind == MistakeKind::Right ? kPassGreenDark : kFailRedDark);
-    label("Accepted")->setText(mistake.kind == MistakeKind::Right ? "" : "Attendu\u00A0: " + difference.form);
+    label("Accepted")
+        ->setText(mistake.kind == MistakeKind::Right ? "" : "Attendu\u00A0: " + difference.form);
     label("Mistake")->setText(mistake.french);
     row.setActive(true);
   }

@@ -15,8 +15,8 @@ class BtnEntrenamientoPlaceHolderScript : public ComponentOf<BtnEntrenamientoPla
   static constexpr const char* kTypeName = "BtnEntrenamientoPlaceHolderScript";
   static void describe(Binder<BtnEntrenamientoPlaceHolderScript>& b);
 
-  Text* titulo = nullptr;   // the caption
-  Image* imgAux = nullptr;  // the small mark beside the caption
-  Image* btn = nullptr;     // the background
-  Object* anillo = nullptr; // the ring around the tapped option, hidden at rest
+  Text* titulo = nullptr;    // the caption
+  Image* imgAux = nullptr;   // the small mark beside the caption
+  Image* btn = nullptr;      // the background
+  Object* anillo = nullptr;  // the ring around the tapped option, hidden at rest
 };

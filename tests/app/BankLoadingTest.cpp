@@ -22,8 +22,8 @@ const std::string kNotes = kAssets + "/bank/notes.yaml";
 // A reading of the real files that waits until the test lets it go.
 struct HeldBackLoading {
   std::promise<void> release;
-  std::unique_ptr<BankLoading> loading = std::make_unique<BankLoading>(
-      [gate = release.get_future().share()] {
+  std::unique_ptr<BankLoading> loading =
+      std::make_unique<BankLoading>([gate = release.get_future().share()] {
         gate.wait();
         return readBankAndNotes(kBank, kNotes);
       });
@@ -75,7 +75,7 @@ TEST(BankLoading, WhatStopsTheReadingReachesTheMainThread) {
   struct Case {
     const char* name;
     std::function<LoadedBank()> load;
-    std::string bankError;        // what awaitBank throws; "" when it returns
+    std::string bankError;          // what awaitBank throws; "" when it returns
     std::vector<std::string> said;  // the start-up log's error lines
     bool notesRead;
   };

@@ -1,11 +1,11 @@
 // Drive mode's log hands each line over once, and keeps a bounded number between two `log`
 // commands, saying how many it dropped.
 
-#include "app/DriveLog.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "app/DriveLog.h"
 
 TEST(DriveLog, EachLineIsHandedOverOnceInOrder) {
   DriveLog log;
@@ -27,9 +27,10 @@ TEST(DriveLog, LinesNobodyAsksForAreBoundedAndTheDropIsSaid) {
   struct Case {
     std::size_t written, handed, dropped;
   };
-  for (const Case& c : {Case{DriveLog::kKept, DriveLog::kKept, 0},
-                        Case{DriveLog::kKept + 1, DriveLog::kKept + 1, 1},
-                        Case{3 * DriveLog::kKept + 7, DriveLog::kKept + 1, 2 * DriveLog::kKept + 7}}) {
+  for (const Case& c :
+       {Case{DriveLog::kKept, DriveLog::kKept, 0},
+        Case{DriveLog::kKept + 1, DriveLog::kKept + 1, 1},
+        Case{3 * DriveLog::kKept + 7, DriveLog::kKept + 1, 2 * DriveLog::kKept + 7}}) {
     SCOPED_TRACE(c.written);
     DriveLog log;
     for (std::size_t i = 0; i < c.written; ++i) log.info("line " + std::to_string(i));

@@ -101,9 +101,7 @@ TEST(BackKey, ClosesTheTopmostPanelElseGoesBackThroughTheScreensOwnButton) {
       {"results, delete panel",
        plus(kTest, {"tap @CorregirPulsado", "tap @corregirConfirmado", "tap @goResultados",
                     "tap @toogleBorrarAviso"}),
-       "ResultadosScene",
-       "get avisoBorrar shown",
-       "false"},
+       "ResultadosScene", "get avisoBorrar shown", "false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

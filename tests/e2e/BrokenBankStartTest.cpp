@@ -20,8 +20,8 @@ struct Finished {
 
 Finished runApp(const std::string& args, const std::string& env, const ScratchFolder& work) {
   const std::string out = (work.path / "out").string(), err = (work.path / "err").string();
-  const std::string command = env + " " + TEMPORA_BINARY + " " + args + " <<'EOF' >" + out +
-                              " 2>" + err + "\nframe\nscene\nquit\nEOF\n";
+  const std::string command = env + " " + TEMPORA_BINARY + " " + args + " <<'EOF' >" + out + " 2>" +
+                              err + "\nframe\nscene\nquit\nEOF\n";
   Finished run;
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

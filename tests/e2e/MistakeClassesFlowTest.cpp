@@ -38,8 +38,8 @@ std::string unquote(const std::string& json) {
 }
 
 const std::map<std::string, std::string> kOtherAux = {
-    {"ai", "suis"},   {"as", "es"},       {"a", "est"},       {"avons", "sommes"},
-    {"avez", "êtes"}, {"ont", "sont"},    {"avais", "étais"}, {"avait", "était"},
+    {"ai", "suis"},       {"as", "es"},       {"a", "est"},          {"avons", "sommes"},
+    {"avez", "êtes"},     {"ont", "sont"},    {"avais", "étais"},    {"avait", "était"},
     {"avions", "étions"}, {"aviez", "étiez"}, {"avaient", "étaient"}};
 
 // An answer to `q` that makes the mistake `kind`, if the item allows one.
@@ -50,11 +50,16 @@ std::optional<std::string> answerOfKind(MistakeKind kind, const PreguntaExamen& 
   for (const Conjugacion& c : v.tenses())
     for (std::size_t k = 0; k < c.tiempos.size(); ++k)
       if (c.forma == q.forma && c.tiempos[k] == q.info) own = &c, person = k;
-  auto formOf = [](const std::string& line) { return DisplayForm(SplitConjugationLine(line).verbo); };
-  const bool compound = q.forma == FormaVerbal::PASSÉ_COMPOSÉ || q.forma == FormaVerbal::PLUS_QUE_PARFAIT;
+  auto formOf = [](const std::string& line) {
+    return DisplayForm(SplitConjugationLine(line).verbo);
+  };
+  const bool compound =
+      q.forma == FormaVerbal::PASSÉ_COMPOSÉ || q.forma == FormaVerbal::PLUS_QUE_PARFAIT;
   switch (kind) {
-    case MistakeKind::Empty: return "";
-    case MistakeKind::Other: return "zzz";
+    case MistakeKind::Empty:
+      return "";
+    case MistakeKind::Other:
+      return "zzz";
     case MistakeKind::Ending:
       if (form.size() >= 3 && form.find(' ') == std::string::npos) return form + "x";
       return std::nullopt;
@@ -82,7 +87,8 @@ std::optional<std::string> answerOfKind(MistakeKind kind, const PreguntaExamen& 
             !IsRightAnswer(formOf(c.tiempos[person]), q.info))
           return formOf(c.tiempos[person]);
       return std::nullopt;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -92,7 +98,8 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   const FichaFichaSciptableObject bank =
       loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
   DriveClient app({"--seed", "5"});
-  for (const char* step : {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
+  for (const char* step :
+       {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
     ASSERT_EQ(app.send(step), "ok") << step;
   ASSERT_EQ(app.send("frame"), "ok");
   const std::string state = app.value("state");
@@ -101,10 +108,10 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   ASSERT_GE(infos.size(), 20u);
 
   // One item per kind the drawn items allow, in this order; the rest typed right.
-  std::vector<MistakeKind> wanted = {MistakeKind::Empty,     MistakeKind::Auxiliary,
-                                     MistakeKind::Agreement, MistakeKind::Accent,
+  std::vector<MistakeKind> wanted = {MistakeKind::Empty,       MistakeKind::Auxiliary,
+                                     MistakeKind::Agreement,   MistakeKind::Accent,
                                      MistakeKind::OtherPerson, MistakeKind::OtherTense,
-                                     MistakeKind::Ending,    MistakeKind::Other};
+                                     MistakeKind::Ending,      MistakeKind::Other};
   std::vector<std::string> lines(20), typed(20);
   std::set<MistakeKind> covered;
   std::vector<int> missed;
@@ -137,7 +144,8 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
   for (int i : missed) {
     ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(i)), "ok");
-    EXPECT_EQ(unquote(app.value("get errorRespuesta text")), lines[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(unquote(app.value("get errorRespuesta text")), lines[static_cast<std::size_t>(i)])
+        << i;
     ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
   }
   ASSERT_EQ(app.send("tap \"Voir la liste\""), "ok");
@@ -150,7 +158,8 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   // The same test played again: from its grade panel the redo runs exactly the missed items,
   // as a mountain run, and adds no result to the one record of the test.
   DriveClient again({"--seed", "5"});
-  for (const char* step : {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
+  for (const char* step :
+       {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
     ASSERT_EQ(again.send(step), "ok") << step;
   ASSERT_EQ(again.send("frame"), "ok");
   ASSERT_EQ(infoLines(again.value("state")), infos);

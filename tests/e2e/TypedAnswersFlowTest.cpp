@@ -79,11 +79,21 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
     const std::string subject = typedSubject(line.subject);
     std::string typed;
     switch (i % 5) {
-      case 0: typed = line.form + " "; break;  // the space a suggestion leaves
-      case 1: typed = withSubject(subject, line.form); break;
-      case 2: typed = "\u00A0" + doubledSpaces(line.form) + "\u202F"; break;
-      case 3: typed = capitalised(withSubject(subject, line.form)) + "  "; break;
-      default: typed = "  " + withSubject(subject, doubledSpaces(line.form)); break;
+      case 0:
+        typed = line.form + " ";
+        break;  // the space a suggestion leaves
+      case 1:
+        typed = withSubject(subject, line.form);
+        break;
+      case 2:
+        typed = "\u00A0" + doubledSpaces(line.form) + "\u202F";
+        break;
+      case 3:
+        typed = capitalised(withSubject(subject, line.form)) + "  ";
+        break;
+      default:
+        typed = "  " + withSubject(subject, doubledSpaces(line.form));
+        break;
     }
     ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
     // The passé composé's first person never tells the auxiliary: "Je", even for "j'ai eu".

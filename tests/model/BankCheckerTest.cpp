@@ -215,8 +215,7 @@ TEST_F(BankCheckCommand, PrintsTheLoadErrorOfABrokenFile) {
 TEST_F(BankCheckCommand, ADecomposedBankIsAWarningNotABreach) {
   // "PRÉSENT" with É as E + U+0301, on line 6: read composed, so the bank works.
   std::string decomposed = kGood;
-  decomposed.replace(decomposed.find("PRÉSENT"), std::string("PRÉSENT").size(),
-                     "PRE\xCC\x81SENT");
+  decomposed.replace(decomposed.find("PRÉSENT"), std::string("PRÉSENT").size(), "PRE\xCC\x81SENT");
   std::string output;
   EXPECT_EQ(run("verbs:\n" + verb("parler", decomposed), output), 0) << output;
   const std::string path = (dir_ / "bank.yaml").string();
@@ -238,7 +237,8 @@ TEST(BankChecker, ReportsWhatNoScreenCouldShowOnceEach) {
   } cases[] = {
       {"a bank without verbs", "verbs: []\n", "the bank has no verbs", "small.yaml:1: the bank"},
       {"a verb without tenses",
-       "verbs:\n  - name: parler\n    group: acabaEr\n    picture: verb-parler\n    tenses: {}\n    es: x\n",
+       "verbs:\n  - name: parler\n    group: acabaEr\n    picture: verb-parler\n    tenses: {}\n   "
+       " es: x\n",
        "has no tenses", "small.yaml:2: verb 'parler': has no tenses"},
       {"a NUL byte in a line",
        "verbs:\n" + verb("parler", "      PRÉSENT: [\"[je] [par\\0le]\", \"[tu] [parles]\"]\n" +

@@ -77,33 +77,31 @@ TEST_F(BankContentTest, HoldsTheVerbsALearnerMeetsFirstInTheirGroups) {
 TEST_F(BankContentTest, HoldsTheFrequentVerbsTheEtreVerbsAndTheFalseFriends) {
   EXPECT_GE(bank_.verbos.size(), 160u);
   const std::vector<std::string> frequent = {
-      "trouver",   "passer",    "demander",   "tenir",     "sembler",    "laisser",
-      "entendre",  "répondre",  "rendre",     "paraître",  "sentir",     "chercher",
-      "comprendre", "porter",   "devenir",    "revenir",   "reprendre",  "suivre",
-      "montrer",   "perdre",    "mourir",     "servir",    "changer",    "apprendre",
-      "permettre", "tourner",   "monter",     "oublier",   "lever",      "arrêter",
-      "retrouver", "continuer", "garder",     "courir",    "marcher",    "jeter",
-      "tirer",     "vendre",    "quitter",    "rentrer",   "retourner",  "descendre",
-      "expliquer", "aider",     "plaire",     "rire",      "conduire",   "offrir",
-      "naître",    "valoir",    "rencontrer", "espérer",   "réussir"};
-  const std::vector<std::string> falseFriends = {"entendre", "quitter",   "demander", "tirer",
-                                                 "jeter",    "rendre",    "salir",    "embrasser",
-                                                 "rester",   "attendre",  "tomber",   "regarder"};
+      "trouver",   "passer",     "demander",  "tenir",     "sembler",  "laisser",    "entendre",
+      "répondre",  "rendre",     "paraître",  "sentir",    "chercher", "comprendre", "porter",
+      "devenir",   "revenir",    "reprendre", "suivre",    "montrer",  "perdre",     "mourir",
+      "servir",    "changer",    "apprendre", "permettre", "tourner",  "monter",     "oublier",
+      "lever",     "arrêter",    "retrouver", "continuer", "garder",   "courir",     "marcher",
+      "jeter",     "tirer",      "vendre",    "quitter",   "rentrer",  "retourner",  "descendre",
+      "expliquer", "aider",      "plaire",    "rire",      "conduire", "offrir",     "naître",
+      "valoir",    "rencontrer", "espérer",   "réussir"};
+  const std::vector<std::string> falseFriends = {"entendre", "quitter",  "demander", "tirer",
+                                                 "jeter",    "rendre",   "salir",    "embrasser",
+                                                 "rester",   "attendre", "tomber",   "regarder"};
   for (const auto* names : {&frequent, &falseFriends})
     for (const std::string& name : *names) EXPECT_NE(find(name), nullptr) << name;
   // Everyday verbs whose compound tenses take être: "je suis …", feminine as second form.
   const std::vector<std::pair<std::string, std::string>> withEtre = {
-      {"aller", "allé"},       {"venir", "venu"},         {"partir", "parti"},
-      {"sortir", "sorti"},     {"arriver", "arrivé"},     {"entrer", "entré"},
-      {"rester", "resté"},     {"tomber", "tombé"},       {"passer", "passé"},
-      {"devenir", "devenu"},   {"revenir", "revenu"},     {"mourir", "mort"},
-      {"monter", "monté"},     {"rentrer", "rentré"},     {"naître", "né"},
+      {"aller", "allé"},         {"venir", "venu"},        {"partir", "parti"},
+      {"sortir", "sorti"},       {"arriver", "arrivé"},    {"entrer", "entré"},
+      {"rester", "resté"},       {"tomber", "tombé"},      {"passer", "passé"},
+      {"devenir", "devenu"},     {"revenir", "revenu"},    {"mourir", "mort"},
+      {"monter", "monté"},       {"rentrer", "rentré"},    {"naître", "né"},
       {"descendre", "descendu"}, {"retourner", "retourné"}};
   for (const auto& [name, participle] : withEtre) {
     const Verbo* v = find(name);
     ASSERT_NE(v, nullptr) << name;
-    EXPECT_EQ(v->tenses()[2].tiempos[0],
-              "[je] [suis " + participle + "/suis " + participle + "e]")
+    EXPECT_EQ(v->tenses()[2].tiempos[0], "[je] [suis " + participle + "/suis " + participle + "e]")
         << name;
   }
 }

@@ -95,13 +95,13 @@ TEST(ConjugationLine, NormalizesTypedAnswers) {
       {"ÉTAIS", "étais"},
       {"j\xE2\x80\x99"
        "ai",
-       "j'ai"},              // U+2019 becomes the apostrophe
+       "j'ai"},             // U+2019 becomes the apostrophe
       {" mange", "mange"},  // a space at either end is dropped (phone keyboards add one)
       {"mange ", "mange"},
       {"ai \t\u00A0 \u202F eu", "ai eu"},  // any run of white space is one space
       {"\u00A0\u2009", ""},
       {"E\u0301TAIS", "\u00E9tais"},  // composed (NFC) after lower-casing
-      {"à", "à"},  // accents are not folded
+      {"à", "à"},                     // accents are not folded
       {"a", "a"},
       {"", ""},
       {"\xE2\x80", "\xE2\x80"},          // a cut U+2019 is not one

@@ -26,10 +26,14 @@ TEST(BankGlosses, EveryVerbHasItsMeaningInSpanish) {
 TEST(BankGlosses, TheFalseFriendsCarryTheirNotes) {
   const FichaFichaSciptableObject bank = loadBank(kBankPath);
   const std::map<std::string, std::string> expected = {
-      {"rester", "rester = quedarse, no restar"},     {"attendre", "attendre = esperar, no atender"},
-      {"tomber", "tomber = caerse"},                  {"entendre", "entendre = oír/comprender"},
-      {"quitter", "quitter = dejar/salir de"},        {"demander", "demander = pedir/preguntar"},
-      {"salir", "salir = ensuciar; salir es sortir"}, {"rendre", "rendre = devolver, no rendir"},
+      {"rester", "rester = quedarse, no restar"},
+      {"attendre", "attendre = esperar, no atender"},
+      {"tomber", "tomber = caerse"},
+      {"entendre", "entendre = oír/comprender"},
+      {"quitter", "quitter = dejar/salir de"},
+      {"demander", "demander = pedir/preguntar"},
+      {"salir", "salir = ensuciar; salir es sortir"},
+      {"rendre", "rendre = devolver, no rendir"},
   };
   std::map<std::string, std::string> found;
   for (const Verbo& v : bank.verbos)

@@ -25,9 +25,9 @@ const std::vector<std::string> kReflexive = {"me", "te", "se", "nous", "vous", "
 
 // The pronominal verbs a learner meets first; the bank must hold every one.
 const std::vector<std::string> kFirstPronominals = {
-    "se lever",    "s'appeler", "se souvenir", "s'asseoir", "se promener",
-    "se coucher",  "se réveiller", "s'habiller", "se dépêcher", "s'amuser",
-    "se sentir",   "se taire",  "se tromper",  "s'en aller"};
+    "se lever",   "s'appeler",    "se souvenir", "s'asseoir",   "se promener",
+    "se coucher", "se réveiller", "s'habiller",  "se dépêcher", "s'amuser",
+    "se sentir",  "se taire",     "se tromper",  "s'en aller"};
 
 bool startsWithVowelSound(const std::string& word) {
   // Every h of these verbs is mute (s'habiller); none begins with an aspirated h.
@@ -83,9 +83,9 @@ class PronominalVerbTest : public ::testing::Test {
         auto [person, pronoun] = persons[i];
         std::vector<std::string> out;
         for (const std::string& f : forms(p.base, "imperative present", i)) {
-          out.push_back(!p.withEn       ? f + "-" + pronoun
-                        : person == 1   ? f + "-t'en"
-                                        : f + "-" + pronoun + "-en");
+          out.push_back(!p.withEn     ? f + "-" + pronoun
+                        : person == 1 ? f + "-t'en"
+                                      : f + "-" + pronoun + "-en");
         }
         if (!out.empty()) lines[person] = "[(" + kSubjects[person] + ")] [" + joined(out) + "]";
       }

@@ -19,9 +19,12 @@ TEST(TenseNotes, TheBundledNotesLoadCleanAndCoverEachHabit) {
   struct Case {
     FormaVerbal forma;
     std::string holds;
-  } cases[] = {{FormaVerbal::PASSÉ_COMPOSÉ, "être"},   {FormaVerbal::IMPÉRATIF, "vas-y"},
-               {FormaVerbal::SUBJONCTIF_PRÉSENT, "espérer"}, {FormaVerbal::IMPARFAIT, "si j’avais"},
-               {FormaVerbal::FUTUR_SIMPLE, "quand tu arriveras"}, {FormaVerbal::PRÉSENT, "usted"}};
+  } cases[] = {{FormaVerbal::PASSÉ_COMPOSÉ, "être"},
+               {FormaVerbal::IMPÉRATIF, "vas-y"},
+               {FormaVerbal::SUBJONCTIF_PRÉSENT, "espérer"},
+               {FormaVerbal::IMPARFAIT, "si j’avais"},
+               {FormaVerbal::FUTUR_SIMPLE, "quand tu arriveras"},
+               {FormaVerbal::PRÉSENT, "usted"}};
   for (const Case& c : cases)
     EXPECT_NE(notes.of(c.forma, "parler").find(c.holds), std::string::npos) << c.holds;
   EXPECT_EQ(notes.of(FormaVerbal::CONDITIONNEL, "parler"), "");
@@ -35,16 +38,16 @@ TEST(TenseNotes, ANoteAboutSomeVerbsIsShownUnderThoseOnly) {
   struct Case {
     const char* verb;
     bool noted;
-  } cases[] = {{"parler", true},   {"aller", true},  {"se lever", true}, {"s'appeler", true},
-               {"être", false},    {"finir", false}, {"prendre", false}, {"se souvenir", false}};
+  } cases[] = {{"parler", true}, {"aller", true},  {"se lever", true}, {"s'appeler", true},
+               {"être", false},  {"finir", false}, {"prendre", false}, {"se souvenir", false}};
   for (const Case& c : cases)
     EXPECT_EQ(notes.of(FormaVerbal::IMPÉRATIF, c.verb).find("vas-y") != std::string::npos, c.noted)
         << c.verb;
   // A note without `verbs` stands under every verb.
   EXPECT_NE(notes.of(FormaVerbal::PRÉSENT, "être"), "");
 
-  const NotasTiempo listed = parseTenseNotes(
-      "notes:\n  - {tense: PRÉSENT, es: a, verbs: [aller, \"-ir\"]}\n", "n.yaml");
+  const NotasTiempo listed =
+      parseTenseNotes("notes:\n  - {tense: PRÉSENT, es: a, verbs: [aller, \"-ir\"]}\n", "n.yaml");
   EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "aller"), "a");
   EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "finir"), "a");
   EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "parler"), "");
@@ -59,11 +62,15 @@ TEST(TenseNotes, ABrokenFileIsRefusedAtItsLine) {
       {"nots: []\n", "n.yaml:1: the file has no 'notes'"},
       {"notes:\n  - tense: PRESENT\n    es: x\n", "n.yaml:2: unknown tense 'PRESENT'"},
       {"notes:\n  - tense: PRÉSENT\n", "n.yaml:2: a note needs both 'tense' and 'es'"},
-      {"notes:\n  - tense: PRÉSENT\n    es: x\n    fr: y\n", "n.yaml:4: unknown field 'fr' in a note"},
+      {"notes:\n  - tense: PRÉSENT\n    es: x\n    fr: y\n",
+       "n.yaml:4: unknown field 'fr' in a note"},
       {"notes:\n  - x\n", "n.yaml:2: a note must be a map"},
-      {"notes:\n  - tense: PRÉSENT\n    es: x\n    verbs: -er\n", "n.yaml:4: 'verbs' must be a list"},
-      {"notes:\n  - tense: PRÉSENT\n    es: x\n    verbs: []\n", "n.yaml:4: 'verbs' must be a list"},
-      {"notes:\n  - tense: PRÉSENT\n    es: x\n    verbs:\n      - [a]\n", "n.yaml:5: 'verbs' must be a list"},
+      {"notes:\n  - tense: PRÉSENT\n    es: x\n    verbs: -er\n",
+       "n.yaml:4: 'verbs' must be a list"},
+      {"notes:\n  - tense: PRÉSENT\n    es: x\n    verbs: []\n",
+       "n.yaml:4: 'verbs' must be a list"},
+      {"notes:\n  - tense: PRÉSENT\n    es: x\n    verbs:\n      - [a]\n",
+       "n.yaml:5: 'verbs' must be a list"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

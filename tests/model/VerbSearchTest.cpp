@@ -43,10 +43,10 @@ TEST(VerbSearch, FoldsCaseAccentsApostrophesAndSpaces) {
 
 TEST(VerbSearch, ASpaceAtAnEndMarksAWordBoundary) {
   const std::vector<Case> cases = {
-      {"se ", "se lever", true},     {"se ", "sentir", false},    {"se ", "se taire", true},
-      {" lev", "lever", true},       {" lev", "se lever", true},  {" lev", "élever", false},
-      {"ir ", "finir", true},        {"ir ", "rire", false},      {" venir ", "venir", true},
-      {" venir ", "devenir", false}, {"r ", "s'en aller", true},  {"\u00A0lev", "élever", false},
+      {"se ", "se lever", true},     {"se ", "sentir", false},   {"se ", "se taire", true},
+      {" lev", "lever", true},       {" lev", "se lever", true}, {" lev", "élever", false},
+      {"ir ", "finir", true},        {"ir ", "rire", false},     {" venir ", "venir", true},
+      {" venir ", "devenir", false}, {"r ", "s'en aller", true}, {"\u00A0lev", "élever", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(VerbSearch(c.typed).matches(VerbSearch::key(c.name)), c.found)

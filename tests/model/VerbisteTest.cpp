@@ -35,10 +35,10 @@ using verbiste::Conjugation;
 // The bank's verbs that build their compound tenses with être (the others take avoir). Those
 // that also take avoir with an object (passer, monter, rentrer, retourner, descendre, sortir)
 // are taught in their everyday use without one.
-const std::set<std::string> kWithEtre = {
-    "aller",  "venir",   "partir",  "sortir", "arriver", "entrer",    "rester",   "tomber",
-    "passer", "devenir", "revenir", "mourir", "monter",  "rentrer",   "naître",   "descendre",
-    "retourner"};
+const std::set<std::string> kWithEtre = {"aller",     "venir",    "partir", "sortir",  "arriver",
+                                         "entrer",    "rester",   "tomber", "passer",  "devenir",
+                                         "revenir",   "mourir",   "monter", "rentrer", "naître",
+                                         "descendre", "retourner"};
 
 const std::map<FormaVerbal, std::string> kSimpleSections = {
     {FormaVerbal::PRÉSENT, "indicative present"},

@@ -30,21 +30,21 @@ TEST(QuickYaml, EveryShapeReadsTheSameOrIsLeftToTheFullReader) {
   };
   const Case cases[] = {
       {"verbs:\n  - name: parler\n    group: acabaEr\n", true},
-      {"a: [x, y, {b: c}]\n", true},                        // flow collections
-      {"a: \"quoted: text\"\nb: 'single ''q'''\n", true},   // quoted scalars
+      {"a: [x, y, {b: c}]\n", true},                             // flow collections
+      {"a: \"quoted: text\"\nb: 'single ''q'''\n", true},        // quoted scalars
       {"a: |\n  two\n  lines\nb: >\n  folded\n  text\n", true},  // block scalars
       {"# a comment\n\na:\n  - 1\n  -   2\n", true},
-      {"a: été\nb: \"\\u00e9\"\n", true},                    // UTF-8 and escapes
-      {"a: 1\n...\n", true},                                // one document, ended
-      {"- x\n- - y\n  - z\n", true},                        // nested sequences
-      {"a:\nb: 1\n", false},                                // an empty value
-      {"a: ~\n", false},                                    // a null
-      {"a: &x 1\nb: *x\n", false},                          // anchor and alias
-      {"a: !tag 1\n", false},                               // a tag
-      {"a: 1\n---\nb: 2\n", false},                         // a second document
-      {"a: [1, 2\n", false},                                // a syntax fault
-      {"a: 1\n a: 2\n", false},                             // bad indentation
-      {"", false},                                          // nothing at all
+      {"a: été\nb: \"\\u00e9\"\n", true},  // UTF-8 and escapes
+      {"a: 1\n...\n", true},               // one document, ended
+      {"- x\n- - y\n  - z\n", true},       // nested sequences
+      {"a:\nb: 1\n", false},               // an empty value
+      {"a: ~\n", false},                   // a null
+      {"a: &x 1\nb: *x\n", false},         // anchor and alias
+      {"a: !tag 1\n", false},              // a tag
+      {"a: 1\n---\nb: 2\n", false},        // a second document
+      {"a: [1, 2\n", false},               // a syntax fault
+      {"a: 1\n a: 2\n", false},            // bad indentation
+      {"", false},                         // nothing at all
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

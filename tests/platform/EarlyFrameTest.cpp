@@ -36,8 +36,8 @@ TEST(EarlyFrame, DrawsTheScreenAsTheMainThreadDoes) {
 
   RecordingLog mainLog;
   SdlScreenshot shot(assets, mainLog);
-  SDL_Surface* drawn = shot.capture(app.runtime.roots(), nullptr, 540, 960, nullptr,
-                                    &app.runtime.motion());
+  SDL_Surface* drawn =
+      shot.capture(app.runtime.roots(), nullptr, 540, 960, nullptr, &app.runtime.motion());
   ASSERT_TRUE(drawn);
   EXPECT_TRUE(rgbaBytes(picture) == rgbaBytes(drawn));
   EXPECT_TRUE(log.lines.empty());

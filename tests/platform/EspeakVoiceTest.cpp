@@ -10,8 +10,8 @@
 #include "app/AppContext.h"
 #include "model/SpokenLine.h"
 #include "platform/IpaTranscriber.h"
-#include "platform/Speech.h"
 #include "platform/Log.h"
+#include "platform/Speech.h"
 #include "platform/espeak/EspeakVoice.h"
 
 TEST(EspeakVoice, TranscribesTheTrapsOfFrenchSpelling) {
@@ -44,7 +44,8 @@ TEST(EspeakVoice, TranscribesTheTrapsOfFrenchSpelling) {
       {"je parlerais", "ʒə paʁləʁɛ", "conditional: open ɛ"},
       {"nous finissons", "nu finisɔ̃", "double s"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ipa.transcribe(c.text), c.expected) << c.text << " (" << c.trap << ")";
+  for (const Case& c : cases)
+    EXPECT_EQ(ipa.transcribe(c.text), c.expected) << c.text << " (" << c.trap << ")";
   EXPECT_TRUE(voice.started());
   EXPECT_TRUE(voice.mayTranscribe());
 }

@@ -61,8 +61,8 @@ TEST(InputField, APasteLongerThanTheRoomLeftKeepsWhatFits) {
   h.field.setCaret(beforeX + 1);  // between x and its accent
   h.field.insertAtCaret("q");     // full, and q takes no accent: refused
   EXPECT_EQ(h.field.text(), std::string(h.field.maxLength() - 2, 'a') + "x\xCC\x81");
-  h.field.backspace();            // the x goes; the accent waits for a letter
-  h.field.insertAtCaret("e");     // and e takes it: é, with no room needed
+  h.field.backspace();         // the x goes; the accent waits for a letter
+  h.field.insertAtCaret("e");  // and e takes it: é, with no room needed
   EXPECT_EQ(h.field.text(), std::string(h.field.maxLength() - 2, 'a') + "é");
   EXPECT_EQ(h.field.caret(), h.field.text().size());
   // A caret asked for inside the last character goes to the end, never inside it.

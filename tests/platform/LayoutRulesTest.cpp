@@ -30,10 +30,10 @@ TEST(LayoutRules, AColumnFollowsItsParentBetweenItsLeastAndLargestWidth) {
     Rect column;  // on screen, in pixels (one unit per pixel here)
     float unitsPerPixel;
   } cases[] = {
-      {1200, {100, 0, 1000, 100}, 1},     // capped and centred
-      {1000, {0, 0, 1000, 100}, 1},       // exactly its largest width
-      {900, {0, 0, 900, 100}, 1},         // follows its parent
-      {400, {0, 0, 400, 50}, 2},          // half its least width: shrunk as a whole by half
+      {1200, {100, 0, 1000, 100}, 1},  // capped and centred
+      {1000, {0, 0, 1000, 100}, 1},    // exactly its largest width
+      {900, {0, 0, 900, 100}, 1},      // follows its parent
+      {400, {0, 0, 400, 50}, 2},       // half its least width: shrunk as a whole by half
   };
   for (const Case& c : cases) {
     LayoutEngine::layout(forest, c.screenWidth, 2000);

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/YamlItem.h"
-#include "support/QuickYamlCheck.h"
 #include "platform/YamlValue.h"
+#include "support/QuickYamlCheck.h"
 
 namespace {
 
@@ -68,34 +68,36 @@ TEST(LayoutYamlReaders, EveryShapeReadsTheSameOrIsLeftToYamlCpp) {
   };
   const Case cases[] = {
       {"objects:\n  - name: Canvas\n    rect: {anchor: top, size: [100, 200]}\n", true},
-      {"a: {b: [1, {c: d}], e: []}\nf: {}\n", true},           // nested and empty flow
-      {"a: [x,\n  y, # a comment inside\n  z]\n", true},       // a flow list over lines
+      {"a: {b: [1, {c: d}], e: []}\nf: {}\n", true},      // nested and empty flow
+      {"a: [x,\n  y, # a comment inside\n  z]\n", true},  // a flow list over lines
       {"\"quoted key\": 1\n'single': 2\n\"on\": 3\non: true\n", true},
-      {"a: plain text\n  that goes on\nb: x:y\n", true},      // a plain scalar over lines
+      {"a: plain text\n  that goes on\nb: x:y\n", true},  // a plain scalar over lines
       {"a: |-\n  kept\n\nb: |+\n  keep\n\nc: >-\n  fold\n  ed\n", true},
-      {"a: \"\\x41\\u00e9\\U0001F600 \\t\\n\"\n", true},      // escapes
-      {"a: 1\r\nb:\r\n  - 2\r\n", true},                       // CRLF line ends
-      {"\xEF\xBB\xBF" "a: 1\n", true},                         // a byte order mark
-      {"---\na: 1\n...\n", true},                              // one marked document
-      {"a: 1\na: 2\n", true},                                  // a key twice: both kept
-      {"? [a, b]\n: x\n? {c: d}\n: y\n", true},                // keys that are not names
-      {"a: \"~\"\nb: 'null'\nc: \"\"\n", true},                 // quoted, so texts
-      {"a: 0x10\nb: yes\nc: .inf\nd: 1e3\ne: 010\n", true},    // left as texts here
+      {"a: \"\\x41\\u00e9\\U0001F600 \\t\\n\"\n", true},  // escapes
+      {"a: 1\r\nb:\r\n  - 2\r\n", true},                  // CRLF line ends
+      {"\xEF\xBB\xBF"
+       "a: 1\n",
+       true},                                                // a byte order mark
+      {"---\na: 1\n...\n", true},                            // one marked document
+      {"a: 1\na: 2\n", true},                                // a key twice: both kept
+      {"? [a, b]\n: x\n? {c: d}\n: y\n", true},              // keys that are not names
+      {"a: \"~\"\nb: 'null'\nc: \"\"\n", true},              // quoted, so texts
+      {"a: 0x10\nb: yes\nc: .inf\nd: 1e3\ne: 010\n", true},  // left as texts here
       {"- a\n-  - b\n   - c\n- {d: e}\n", true},
-      {"a: \t value \t\n", true},                              // tabs around a value
-      {"a: x?y\nb: ?z\n", true},                              // '?' in a plain scalar
-      {"a: {b: x?y}\n", false},                               // ... which yaml-cpp ends in flow
-      {"a: {?b: 1}\n", false},                                // a key's '?' with a name after
+      {"a: \t value \t\n", true},  // tabs around a value
+      {"a: x?y\nb: ?z\n", true},   // '?' in a plain scalar
+      {"a: {b: x?y}\n", false},    // ... which yaml-cpp ends in flow
+      {"a: {?b: 1}\n", false},     // a key's '?' with a name after
       {"a: [?[b]]\n", false},
-      {"a:\nb: 1\n", false},                                   // an empty value
-      {"a: ~\nb: null\n", false},                              // nulls
-      {"a: [1, , 2]\n", false},                                // a flow fault
-      {"a: &x {b: 1}\nc: *x\n", false},                        // anchor and alias
-      {"a: !!str 1\n", false},                                 // a tag
-      {"a: 1\n---\nb: 2\n", false},                            // a second document
-      {"a: 1\n b: 2\n", false},                                // bad indentation
-      {"a: 'open\n", false},                                   // an unclosed quote
-      {"", false},                                             // nothing at all
+      {"a:\nb: 1\n", false},                                                // an empty value
+      {"a: ~\nb: null\n", false},                                           // nulls
+      {"a: [1, , 2]\n", false},                                             // a flow fault
+      {"a: &x {b: 1}\nc: *x\n", false},                                     // anchor and alias
+      {"a: !!str 1\n", false},                                              // a tag
+      {"a: 1\n---\nb: 2\n", false},                                         // a second document
+      {"a: 1\n b: 2\n", false},                                             // bad indentation
+      {"a: 'open\n", false},                                                // an unclosed quote
+      {"", false},                                                          // nothing at all
       {"a: " + std::string(70, '[') + std::string(70, ']') + "\n", false},  // deeper than 64
   };
   for (const Case& c : cases) {
@@ -109,12 +111,17 @@ TEST(LayoutYamlReaders, EveryShapeReadsTheSameOrIsLeftToYamlCpp) {
 // Each value of a layout means what yaml-cpp's conversion makes of it, spelling for spelling.
 TEST(LayoutYamlReaders, ValuesReadAsYamlCppReadsThem) {
   std::vector<std::string> spellings = {
-      "0", "-0", "7", "-12", "123456789", "999999999", "2147483647", "-2147483648",
-      "2147483648", "99999999999", "007", "010", "08", "0x1F", "+5", " 5", "5 ", "1_000",
-      "1.5", "-0.25", ".5", "5.", "1e3", "1E-2", "-1.5e+3", "0.1", "0.30000001", "3.4e39",
-      "1.000000001", "123456789.123456789", ".inf", "-.inf", ".NaN", "nan", "inf",
-      "true", "false", "True", "FALSE", "yes", "No", "on", "OFF", "y", "n", "tRue", "",
-      "abc", "1.2.3", "--1", "-", "1,5", "١٢"};
+      "0",         "-0",         "7",           "-12",         "123456789",
+      "999999999", "2147483647", "-2147483648", "2147483648",  "99999999999",
+      "007",       "010",        "08",          "0x1F",        "+5",
+      " 5",        "5 ",         "1_000",       "1.5",         "-0.25",
+      ".5",        "5.",         "1e3",         "1E-2",        "-1.5e+3",
+      "0.1",       "0.30000001", "3.4e39",      "1.000000001", "123456789.123456789",
+      ".inf",      "-.inf",      ".NaN",        "nan",         "inf",
+      "true",      "false",      "True",        "FALSE",       "yes",
+      "No",        "on",         "OFF",         "y",           "n",
+      "tRue",      "",           "abc",         "1.2.3",       "--1",
+      "-",         "1,5",        "١٢"};
   std::mt19937 random(15);
   std::uniform_int_distribution<int> digits(0, 999999);
   for (int i = 0; i < 300; ++i)
@@ -168,8 +175,7 @@ TEST(LayoutYamlReaders, ADamagedLayoutIsReadTheSameOrLeftToYamlCpp) {
       readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "MainScene.yaml");
   // The top of the home layout: objects, rects, components, bindings, quoted texts, comments.
   std::size_t cut = 0;
-  for (int line = 0; line < 70 && cut != std::string::npos; ++line)
-    cut = whole.find('\n', cut + 1);
+  for (int line = 0; line < 70 && cut != std::string::npos; ++line) cut = whole.find('\n', cut + 1);
   const std::string text = whole.substr(0, cut + 1);
   const std::string meaningful = ":-[]{},#&*!|>'\"%@` \n\t?~";
   std::mt19937 random(1915);
@@ -179,9 +185,15 @@ TEST(LayoutYamlReaders, ADamagedLayoutIsReadTheSameOrLeftToYamlCpp) {
     for (int change = 1 + round % 3; change > 0; --change) {
       const std::size_t at = random() % damaged.size();
       switch (random() % 3) {
-        case 0: damaged.erase(at, 1); break;
-        case 1: damaged.insert(at, 1, damaged[at]); break;
-        default: damaged[at] = meaningful[random() % meaningful.size()]; break;
+        case 0:
+          damaged.erase(at, 1);
+          break;
+        case 1:
+          damaged.insert(at, 1, damaged[at]);
+          break;
+        default:
+          damaged[at] = meaningful[random() % meaningful.size()];
+          break;
       }
     }
     std::optional<YamlItem> tree = YamlItem::parseQuickly(damaged);

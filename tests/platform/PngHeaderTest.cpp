@@ -1,8 +1,6 @@
 // A PNG's size read from its header is the size decoding it gives, for every bundled PNG; a
 // file that is not a whole PNG header gives nothing (the decoder then has its say).
 
-#include "platform/sdl/PngHeader.h"
-
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/sdl/PngHeader.h"
 #include "platform/sdl/SdlHandle.h"
 #include "support/ScratchFolder.h"
 

@@ -16,8 +16,10 @@
 TEST(SeededRandom, DrawsWhatGccsUniformDistributionDraws) {
   // The ranges the app asks for (shuffles, picks) and the edges of int.
   const std::vector<std::pair<int, int>> ranges = {
-      {0, 1}, {0, 2}, {0, 3}, {3, 20}, {-5, 5}, {0, 1000}, {0, 1 << 30},
-      {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
+      {0, 1},       {0, 2},
+      {0, 3},       {3, 20},
+      {-5, 5},      {0, 1000},
+      {0, 1 << 30}, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}};
   for (std::uint32_t seed : {0u, 1u, 42u, 123456789u}) {
     SeededRandom ours(seed);
     std::mt19937 engine(seed);
@@ -44,9 +46,10 @@ TEST(SeededRandom, StaysInItsRangeAndGivesTheLowerBoundForAnEmptyOne) {
 }
 
 TEST(FloatText, ThePrintfWayWritesWhatToCharsWrites) {
-  std::vector<float> values = {0.0f, -0.0f, 1.0f, 100.0f, 1e6f, 1e7f, 0.0001f, 1e-5f, 0.1f,
-                               1.7777778f, 2.1666667f, 123456789.0f, 1234567.0f, 3.4e38f,
-                               1e-45f, 1.17549435e-38f, -2.5f, 16777216.0f, 0.5f, 1e21f};
+  std::vector<float> values = {
+      0.0f,  -0.0f,       1.0f,       100.0f,       1e6f,       1e7f,    0.0001f, 1e-5f,
+      0.1f,  1.7777778f,  2.1666667f, 123456789.0f, 1234567.0f, 3.4e38f, 1e-45f,  1.17549435e-38f,
+      -2.5f, 16777216.0f, 0.5f,       1e21f};
   std::mt19937 engine(3);
   for (int i = 0; i < 20000; ++i) {
     std::uint32_t bits = static_cast<std::uint32_t>(engine());

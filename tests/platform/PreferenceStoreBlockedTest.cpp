@@ -112,8 +112,10 @@ std::string asUnprivileged(const fs::path& folder, const std::function<std::stri
   if (child == 0) {
     close(channel[0]);
     std::string problems;
-    if (setgid(kNobody) != 0 || setuid(kNobody) != 0) problems = "cannot become nobody";
-    else problems = check();
+    if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
+      problems = "cannot become nobody";
+    else
+      problems = check();
     if (!problems.empty() && write(channel[1], problems.data(), problems.size()) < 0) _exit(2);
     _exit(0);
   }
@@ -158,19 +160,17 @@ TEST(PreferenceStoreBlocked, ReadOnlyFileIsReadAndWrittenAgainOnceWritable) {
     writeHistory(path);
     if (logHoldsWrites) writeRecordLeftInTheLog(path);
     const int records = logHoldsWrites ? 3 : 2;
-    EXPECT_EQ(asUnprivileged(folder.path,
-                             [&] {
-                               fs::permissions(path, fs::perms::owner_read | fs::perms::group_read |
-                                                         fs::perms::others_read);
-                               std::string problems =
-                                   checkBlocked(path, WriteBlock::readOnly, records);
-                               fs::permissions(path, fs::perms::owner_read |
-                                                         fs::perms::owner_write |
-                                                         fs::perms::group_read |
-                                                         fs::perms::others_read);
-                               return problems + checkWritesAgain(path, records);
-                             }),
-              "");
+    EXPECT_EQ(
+        asUnprivileged(folder.path,
+                       [&] {
+                         fs::permissions(path, fs::perms::owner_read | fs::perms::group_read |
+                                                   fs::perms::others_read);
+                         std::string problems = checkBlocked(path, WriteBlock::readOnly, records);
+                         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+                         return problems + checkWritesAgain(path, records);
+                       }),
+        "");
     EXPECT_TRUE(nothingSetAside(folder.path));
   }
 }
@@ -186,8 +186,7 @@ TEST(PreferenceStoreBlocked, FolderWithoutWritePermissionIsReadAndWrittenAgainOn
   writeHistory(path);
   EXPECT_EQ(asUnprivileged(folder.path,
                            [&] {
-                             fs::permissions(dir, fs::perms::owner_write,
-                                             fs::perm_options::remove);
+                             fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
                              std::string problems = checkBlocked(path, WriteBlock::readOnly, 2);
                              fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
                              return problems + checkWritesAgain(path, 2);
@@ -200,22 +199,21 @@ TEST(PreferenceStoreBlocked, FolderWithoutWritePermissionIsReadAndWrittenAgainOn
   const std::string loggedPath = (loggedDir / "prefs.db").string();
   writeHistory(loggedPath);
   writeRecordLeftInTheLog(loggedPath);
-  EXPECT_EQ(asUnprivileged(logged.path,
-                           [&] {
-                             fs::permissions(loggedDir, fs::perms::owner_write,
-                                             fs::perm_options::remove);
-                             RecordingLog log;
-                             PreferenceStore store(loggedPath, log);
-                             std::string problems;
-                             if (store.writeBlock() != WriteBlock::none) problems += "blocked; ";
-                             if (store.getString("2", "vacio") == "vacio")
-                               problems += "the record in the log not read; ";
-                             if (!store.setInt("lastIndex", 4)) problems += "write refused; ";
-                             fs::permissions(loggedDir, fs::perms::owner_write,
-                                             fs::perm_options::add);
-                             return problems;
-                           }),
-            "");
+  EXPECT_EQ(
+      asUnprivileged(logged.path,
+                     [&] {
+                       fs::permissions(loggedDir, fs::perms::owner_write, fs::perm_options::remove);
+                       RecordingLog log;
+                       PreferenceStore store(loggedPath, log);
+                       std::string problems;
+                       if (store.writeBlock() != WriteBlock::none) problems += "blocked; ";
+                       if (store.getString("2", "vacio") == "vacio")
+                         problems += "the record in the log not read; ";
+                       if (!store.setInt("lastIndex", 4)) problems += "write refused; ";
+                       fs::permissions(loggedDir, fs::perms::owner_write, fs::perm_options::add);
+                       return problems;
+                     }),
+      "");
 }
 
 TEST(PreferenceStoreBlocked, ADiskMountedReadOnlyOrFullIsReadAndWrittenAgainOnceFreed) {

@@ -448,7 +448,8 @@ INSTANTIATE_TEST_SUITE_P(
                         [](std::string& b) { std::fill_n(b.begin() + 3 * kPage, kPage, '\0'); }},
         LaterDamageCase{"LastPageOfZeros",
                         [](std::string& b) { std::fill(b.end() - kPage, b.end(), '\0'); }},
-        LaterDamageCase{"CutAtAPage", [](std::string& b) { b.resize(b.size() / kPage / 2 * kPage); }},
+        LaterDamageCase{"CutAtAPage",
+                        [](std::string& b) { b.resize(b.size() / kPage / 2 * kPage); }},
         LaterDamageCase{"CutMidPage", [](std::string& b) { b.resize(b.size() - kPage - 100); }},
         LaterDamageCase{"SchemaPageOverwritten",
                         [](std::string& b) { std::fill_n(b.begin() + 100, 200, '\x7f'); }}),
@@ -538,8 +539,17 @@ TEST_F(PreferenceStoreTest, ChangeCountMovesWithEveryCommittedWriteAndNeverWithR
   const std::vector<Case> cases = {
       {"setInt", [&] { store.setInt("lastIndex", 3); }, true},
       {"setString", [&] { store.setString("0", "17,900,05/03/2021 18:42"); }, true},
-      {"reads", [&] { (void)store.getInt("lastIndex", 0), (void)store.all(), (void)store.hasKey("0"); }, false},
-      {"transaction", [&] { store.transaction([&] { store.setInt("a", 1); store.setInt("b", 2); }); }, true},
+      {"reads",
+       [&] { (void)store.getInt("lastIndex", 0), (void)store.all(), (void)store.hasKey("0"); },
+       false},
+      {"transaction",
+       [&] {
+         store.transaction([&] {
+           store.setInt("a", 1);
+           store.setInt("b", 2);
+         });
+       },
+       true},
       {"deleteAll", [&] { store.deleteAll(); }, true},
   };
   for (const Case& c : cases) {

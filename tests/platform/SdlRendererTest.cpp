@@ -211,8 +211,7 @@ TEST(SdlRendererWindow, ANewScreenCrossFadesOverTheOldOnesLastPicture) {
   std::vector<std::vector<Uint32>> pictures[2];
   for (bool framed : {false, true}) {
     SCOPED_TRACE(framed ? "through a frame" : "into the output");
-    SurfaceHandle surface(
-        SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
     RendererHandle renderer(SDL_CreateSoftwareRenderer(surface.get()));
     ASSERT_TRUE(renderer);
     TestApp app;

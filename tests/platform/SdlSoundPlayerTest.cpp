@@ -3,9 +3,8 @@
 // the next clip opens it again; without the mixer or a device sounds are off after one log
 // line, and nothing is tried again.
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -86,7 +85,8 @@ TEST(SdlSoundPlayer, WithoutTheMixerOrADeviceSoundsAreOffAfterOneLine) {
   const Case cases[] = {
       {"libtempora-no-such-mixer.so.0", "dummy", "sounds are off, the mixer cannot be loaded: "},
       // A library that is there but is not the mixer.
-      {"libSDL2-2.0.so.0", "dummy", "sounds are off, the mixer cannot be loaded: libSDL2-2.0.so.0: it has no Mix_"},
+      {"libSDL2-2.0.so.0", "dummy",
+       "sounds are off, the mixer cannot be loaded: libSDL2-2.0.so.0: it has no Mix_"},
       {MixerLibrary::kName, "tempora-no-such-driver", "no audio device, sounds are off: "},
   };
   AssetCatalog assets(TEMPORA_SOURCE_ASSETS);

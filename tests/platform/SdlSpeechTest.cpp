@@ -21,7 +21,8 @@ class ToneEngine : public SpeechEngine {
  public:
   ToneEngine() {
     audio.sampleRate = 22050;
-    for (int i = 0; i < 11025; ++i) audio.samples.push_back(static_cast<std::int16_t>((i % 50) * 400 - 10000));
+    for (int i = 0; i < 11025; ++i)
+      audio.samples.push_back(static_cast<std::int16_t>((i % 50) * 400 - 10000));
   }
   const SpeechAudio* synthesize(const std::string& text, float) override {
     return text.empty() ? nullptr : &audio;
@@ -79,7 +80,8 @@ TEST(SdlSpeech, OpensTheDeviceAndKeepsItOpenWhileQueued) {
   EXPECT_TRUE(sound.deviceOpen());
 
   for (auto give_up = SdlSoundPlayer::Clock::now() + 5s;
-       (speech.pendingSeconds() > 0 || sound.clipPlaying()) && SdlSoundPlayer::Clock::now() < give_up;)
+       (speech.pendingSeconds() > 0 || sound.clipPlaying()) &&
+       SdlSoundPlayer::Clock::now() < give_up;)
     std::this_thread::sleep_for(20ms);
   ASSERT_EQ(speech.pendingSeconds(), 0);
   // The mixer may still be taking the last bytes; once it has, the silence starts.

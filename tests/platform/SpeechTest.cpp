@@ -40,7 +40,8 @@ TEST(RecordingSpeech, KeepsUtterancesInOrderAmongTheClips) {
   EXPECT_EQ(speech.spoken[1].text, "ils ont");
   EXPECT_FLOAT_EQ(speech.spoken[1].speed, 0.7f);
   EXPECT_EQ(speech.spoken[1].order, Speech::Order::Queue);
-  EXPECT_EQ(journal, (std::vector<std::string>{"acierto", "speak:nous avons parlé", "speak:ils ont"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"acierto", "speak:nous avons parlé", "speak:ils ont"}));
   // Without an engine nothing can be transcribed, and saying so is not an error.
   EXPECT_FALSE(speech.canTranscribe());
   EXPECT_EQ(speech.transcribe("ils ont"), "");
@@ -61,15 +62,21 @@ TEST(RecordingSpeech, SynthesizesOnlyWhenAsked) {
 TEST(IpaTranscriber, DropsStressAndHyphensAndMovesLiaisonConsonants) {
   TableEngine engine;
   engine.ipa = {
-      {"ils ont", "ilz \u02C8\u0254\u0303"},          {"ils", "\u02C8il"},
-      {"ont", "\u02C8\u0254\u0303"},                  {"je parle", "\u0292\u0259- p\u02C8a\u0281l"},
-      {"je", "\u0292\u02C8\u0259"},                   {"parle", "p\u02C8a\u0281l"},
+      {"ils ont", "ilz \u02C8\u0254\u0303"},
+      {"ils", "\u02C8il"},
+      {"ont", "\u02C8\u0254\u0303"},
+      {"je parle", "\u0292\u0259- p\u02C8a\u0281l"},
+      {"je", "\u0292\u02C8\u0259"},
+      {"parle", "p\u02C8a\u0281l"},
       {"nous avons aim\u00E9", "nuz av\u02C8\u0254\u0303z \u025Bm\u02C8e"},
-      {"nous", "n\u02C8u"},                           {"avons", "av\u02C8\u0254\u0303"},
-      {"aim\u00E9", "\u025Bm\u02C8e"},                {"nous sommes", "nu s\u02C8\u0254m"},
+      {"nous", "n\u02C8u"},
+      {"avons", "av\u02C8\u0254\u0303"},
+      {"aim\u00E9", "\u025Bm\u02C8e"},
+      {"nous sommes", "nu s\u02C8\u0254m"},
       {"sommes", "s\u02C8\u0254m"},
       // A word that ends in a consonant of its own keeps it.
-      {"il est", "il \u02C8\u025B"},                  {"il", "\u02C8il"},
+      {"il est", "il \u02C8\u025B"},
+      {"il", "\u02C8il"},
       {"est", "\u02C8\u025B"},
   };
   IpaTranscriber t(engine);

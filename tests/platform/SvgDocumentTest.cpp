@@ -1,11 +1,11 @@
 // An SVG picture's own size, and its copy sized to exact pixels, read from the root tag.
 
-#include "platform/sdl/SvgDocument.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+
+#include "platform/sdl/SvgDocument.h"
 
 TEST(SvgDocument, TheNativeSizeComesFromWidthAndHeightOrTheViewBox) {
   struct Case {
@@ -15,7 +15,8 @@ TEST(SvgDocument, TheNativeSizeComesFromWidthAndHeightOrTheViewBox) {
   const Case cases[] = {
       {"<svg width=\"24\" height=\"32\"></svg>", Vec2{24, 32}},
       {"<svg width='24px' height = '32px'/>", Vec2{24, 32}},
-      {"<?xml version=\"1.0\"?>\n<svg\n  xmlns=\"x\"\n  viewBox=\"0 0 48 16\"></svg>", Vec2{48, 16}},
+      {"<?xml version=\"1.0\"?>\n<svg\n  xmlns=\"x\"\n  viewBox=\"0 0 48 16\"></svg>",
+       Vec2{48, 16}},
       {"<svg viewBox=\"0,0,10,20\"></svg>", Vec2{10, 20}},
       {"<svg width=\"50%\" height=\"50%\" viewBox=\"0 0 8 9\"></svg>", Vec2{8, 9}},
       {"<svg data-width=\"7\" width=\"3\" height=\"4\"></svg>", Vec2{3, 4}},  // whole names only

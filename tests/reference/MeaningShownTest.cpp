@@ -57,7 +57,8 @@ TEST(ReferenceMeaning, TheViewerShowsTheMeaningAndAFalseFriendsNote) {
     TestApp app;
     for (const Verbo& v : app.context.bank.verbos)
       if (v.verbo == c.verb) GameState::Instance().VerbSelected = v;
-    GameState::Instance().ActiveUserVerb = static_cast<int>(GameState::Instance().VerbSelected.tipo);
+    GameState::Instance().ActiveUserVerb =
+        static_cast<int>(GameState::Instance().VerbSelected.tipo);
     app.open("VisorVerboConsultaScene");
     auto& viewer = app.controller<VisorVerboConsultaScript>();
     EXPECT_EQ(viewer.glosaTxt->text(), c.gloss);

@@ -59,8 +59,9 @@ TEST(VerbListSearch, TypingShowsTheMatchingVerbsOfTheGroupInBankOrder) {
       {0, "etre", {"être"}},
       {0, "ÊTRE", {"être"}},
       {1, "lev", {"lever", "se lever"}},
-      {1, "se ", {"se lever", "se promener", "se coucher", "se réveiller", "se dépêcher",
-                  "se tromper"}},
+      {1,
+       "se ",
+       {"se lever", "se promener", "se coucher", "se réveiller", "se dépêcher", "se tromper"}},
       {2, "s’en", {"s'en aller"}},
       {2, "naitre", {"connaître", "naître", "reconnaître"}},
       {2, "etre", {}},  // être is an auxiliary: another group's verb is never listed

@@ -216,8 +216,8 @@ TEST(VerbListOfTheBundledBank, TheListKeepsItsPlaceOnTheWayBackFromAVerbAndAGrou
     std::function<void()> go;
     float offset;
   } steps[] = {
-      {"back from the viewer",
-       [&] { list.app.controller<VisorVerboConsultaScript>().goBack(); }, 400},
+      {"back from the viewer", [&] { list.app.controller<VisorVerboConsultaScript>().goBack(); },
+       400},
       {"the group chosen again",
        [&] {
          list.app.controller<VerboSelectConsultaScript>().goBack();

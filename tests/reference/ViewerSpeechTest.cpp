@@ -48,21 +48,23 @@ TEST_F(ViewerSpeech, ARowSaysItsLineAndTheStripSaysTheTenseInOrder) {
   open("avoir", 0);  // PRÉSENT first, then IMPÉRATIF with its placeholders
   ASSERT_TRUE(app.tap(row(0, 5)));
   ASSERT_TRUE(app.tap(row(0, 0)));
-  EXPECT_EQ(heard(), (decltype(heard()){{"ils ont", Order::Interrupt}, {"j'ai", Order::Interrupt}}));
+  EXPECT_EQ(heard(),
+            (decltype(heard()){{"ils ont", Order::Interrupt}, {"j'ai", Order::Interrupt}}));
   app.speech.spoken.clear();
   ASSERT_TRUE(app.tap(speaker(0)));
   EXPECT_EQ(heard(), (decltype(heard()){{"j'ai", Order::Interrupt},
-                                         {"tu as", Order::Queue},
-                                         {"il a", Order::Queue},
-                                         {"nous avons", Order::Queue},
-                                         {"vous avez", Order::Queue},
-                                         {"ils ont", Order::Queue}}));
+                                        {"tu as", Order::Queue},
+                                        {"il a", Order::Queue},
+                                        {"nous avons", Order::Queue},
+                                        {"vous avez", Order::Queue},
+                                        {"ils ont", Order::Queue}}));
   // The imperative's empty persons say nothing, and its "(tu)" is not said.
   app.speech.spoken.clear();
   ASSERT_TRUE(app.tap(row(1, 0)));
   ASSERT_TRUE(app.tap(speaker(1)));
-  EXPECT_EQ(heard(), (decltype(heard()){
-                         {"aie", Order::Interrupt}, {"ayons", Order::Queue}, {"ayez", Order::Queue}}));
+  EXPECT_EQ(heard(),
+            (decltype(heard()){
+                {"aie", Order::Interrupt}, {"ayons", Order::Queue}, {"ayez", Order::Queue}}));
   for (auto& u : app.speech.spoken) EXPECT_FLOAT_EQ(u.speed, Speech::kNormalSpeed);
 }
 

@@ -192,12 +192,13 @@ TEST_F(Results, EveryRecordIsShownWhateverTheCounterSaysAndTheNextAppendRepairsI
   struct Case {
     const char* what;
     std::optional<std::int32_t> counter;
-  } cases[] = {{"absent", std::nullopt}, {"negative", -5},     {"zero", 0},
-               {"below the highest", 3}, {"right", 12},        {"largest", 2147483647}};
+  } cases[] = {{"absent", std::nullopt}, {"negative", -5}, {"zero", 0},
+               {"below the highest", 3}, {"right", 12},    {"largest", 2147483647}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     app.store.deleteAll();
-    for (int i = 0; i < 12; ++i) app.store.setString(std::to_string(i), std::to_string(i) + ",600,d");
+    for (int i = 0; i < 12; ++i)
+      app.store.setString(std::to_string(i), std::to_string(i) + ",600,d");
     if (c.counter) app.store.setInt("lastIndex", *c.counter);
     open();
     ASSERT_EQ(rows(), 10u);

@@ -63,10 +63,10 @@ TEST(ResultsStore, DeletingTheHistoryKeepsTheSpeechSettings) {
   store.append("17,900,05/03/2021 18:42");
   store.append("3,600,05/03/2021 18:50");
   EXPECT_TRUE(store.deleteAll());
-  EXPECT_EQ(app.store.all(),
-            (std::map<std::string, PreferenceStore::Value>{{SpeechSettings::kAnswersKey, 0},
-                                                           {SpeechSettings::kSlowKey, 1},
-                                                           {SpeechSettings::kPronunciationKey, 1}}));
+  EXPECT_EQ(app.store.all(), (std::map<std::string, PreferenceStore::Value>{
+                                 {SpeechSettings::kAnswersKey, 0},
+                                 {SpeechSettings::kSlowKey, 1},
+                                 {SpeechSettings::kPronunciationKey, 1}}));
   EXPECT_FALSE(speech.answersSpoken());
   EXPECT_FLOAT_EQ(speech.speed(), 0.7f);
   EXPECT_EQ(store.lastIndex(0), 0);

@@ -9,17 +9,17 @@
 #include <functional>
 #include <sstream>
 
-#include "support/ContrastCheck.h"
-#include "support/LayoutCheck.h"
 #include "model/Verbo.h"
-#include "reference/VisorVerboConsultaScript.h"
-#include "setup/SelectorVerbosScript.h"
-#include "training/EtapeMontagneScript.h"
-#include "training/EtapePlatScript.h"
 #include "platform/FrenchTypography.h"
 #include "platform/PictureSizes.h"
 #include "platform/sdl/SdlPictureSizes.h"
+#include "reference/VisorVerboConsultaScript.h"
+#include "setup/SelectorVerbosScript.h"
+#include "support/ContrastCheck.h"
+#include "support/LayoutCheck.h"
 #include "support/TestApp.h"
+#include "training/EtapeMontagneScript.h"
+#include "training/EtapePlatScript.h"
 
 namespace {
 
@@ -29,9 +29,10 @@ struct ScreenShape {
 };
 
 const ScreenShape kShapes[] = {
-    {720, 1600, "Pixel"},   {1080, 2400, "Pixel"},  {1170, 2532, "iPhone"}, {1440, 3200, "Galaxy"},
-    {1080, 1920, "Pixel"},  {1536, 2048, "Tab"},    {2048, 1536, "iPad8,1"}, {1920, 1080, "Desktop"},
-    {2560, 1600, "Desktop"}, {360, 800, "Desktop"}, {300, 900, "Desktop"},  {540, 960, "Desktop"},
+    {720, 1600, "Pixel"},    {1080, 2400, "Pixel"},   {1170, 2532, "iPhone"},
+    {1440, 3200, "Galaxy"},  {1080, 1920, "Pixel"},   {1536, 2048, "Tab"},
+    {2048, 1536, "iPad8,1"}, {1920, 1080, "Desktop"}, {2560, 1600, "Desktop"},
+    {360, 800, "Desktop"},   {300, 900, "Desktop"},   {540, 960, "Desktop"},
     {900, 600, "Desktop"},
 };
 
@@ -44,7 +45,8 @@ bool tryFire(TestApp& app, const std::string& handler, std::optional<int> arg = 
     const HandlerBinding* b = nullptr;
     if (auto* button = o.get<Button>()) b = &button->onTap();
     if (auto* toggle = o.get<Toggle>()) b = &toggle->onChange();
-    if (b && b->bound() && b->handler->name == handler && (!arg || (b->intArg() && *b->intArg() == *arg)))
+    if (b && b->bound() && b->handler->name == handler &&
+        (!arg || (b->intArg() && *b->intArg() == *arg)))
       found = &o;
     for (auto& c : o.children()) walk(*c);
   };
@@ -130,31 +132,80 @@ void keepResults(TestApp& app) {
 const std::vector<ScreenState>& states() {
   static const std::vector<ScreenState> all = {
       {"home", "MainScene", [](TestApp& a) { a.open("MainScene"); }},
-      {"groups", "SelectorVerbosCnsultaScene", [](TestApp& a) { a.open("SelectorVerbosCnsultaScene"); }},
-      {"verbs auxiliaires", "VerbSelectorConsultaScene", [](TestApp& a) { GameState::Instance().ActiveUserVerb = 0; a.open("VerbSelectorConsultaScene"); }},
-      {"verbs er", "VerbSelectorConsultaScene", [](TestApp& a) { GameState::Instance().ActiveUserVerb = 1; a.open("VerbSelectorConsultaScene"); }},
-      {"verbs autres", "VerbSelectorConsultaScene", [](TestApp& a) { GameState::Instance().ActiveUserVerb = 2; a.open("VerbSelectorConsultaScene"); }},
+      {"groups", "SelectorVerbosCnsultaScene",
+       [](TestApp& a) { a.open("SelectorVerbosCnsultaScene"); }},
+      {"verbs auxiliaires", "VerbSelectorConsultaScene",
+       [](TestApp& a) {
+         GameState::Instance().ActiveUserVerb = 0;
+         a.open("VerbSelectorConsultaScene");
+       }},
+      {"verbs er", "VerbSelectorConsultaScene",
+       [](TestApp& a) {
+         GameState::Instance().ActiveUserVerb = 1;
+         a.open("VerbSelectorConsultaScene");
+       }},
+      {"verbs autres", "VerbSelectorConsultaScene",
+       [](TestApp& a) {
+         GameState::Instance().ActiveUserVerb = 2;
+         a.open("VerbSelectorConsultaScene");
+       }},
       {"viewer être", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "être"); }},
       {"viewer aller", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "aller"); }},
       // The bank's longest forms and subjects.
-      {"viewer s'asseoir", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "s'asseoir"); }},
-      {"mode", "SelectorUnoEntretaimentScene", [](TestApp& a) { a.open("SelectorUnoEntretaimentScene"); }},
-      {"count", "SelectorNumVerbsEntretaimentScene", [](TestApp& a) { a.open("SelectorNumVerbsEntretaimentScene"); }},
+      {"viewer s'asseoir", "VisorVerboConsultaScene",
+       [](TestApp& a) { openViewer(a, "s'asseoir"); }},
+      {"mode", "SelectorUnoEntretaimentScene",
+       [](TestApp& a) { a.open("SelectorUnoEntretaimentScene"); }},
+      {"count", "SelectorNumVerbsEntretaimentScene",
+       [](TestApp& a) { a.open("SelectorNumVerbsEntretaimentScene"); }},
       {"picker", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); }},
-      {"picker unfolded", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); fire(a, "toogleVerbos"); }},
+      {"picker unfolded", "SelectorVerbosScene",
+       [](TestApp& a) {
+         openPicker(a, false);
+         fire(a, "toogleVerbos");
+       }},
       {"picker test", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, true); }},
-      {"picker warning", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); fire(a, "selectedTiempoVerbal", 99); fire(a, "createExamen"); }},
+      {"picker warning", "SelectorVerbosScene",
+       [](TestApp& a) {
+         openPicker(a, false);
+         fire(a, "selectedTiempoVerbal", 99);
+         fire(a, "createExamen");
+       }},
       {"duration", "SelectorTiempoTestScene", [](TestApp& a) { generate(a, true); }},
       {"flat", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); }},
-      {"flat answered", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); fire(a, "correctoptionPush"); }},
-      {"flat end", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); answerEveryQuestion(a); }},
+      {"flat answered", "EtapePlatScene",
+       [](TestApp& a) {
+         generate(a, false, 0);
+         fire(a, "correctoptionPush");
+       }},
+      {"flat end", "EtapePlatScene",
+       [](TestApp& a) {
+         generate(a, false, 0);
+         answerEveryQuestion(a);
+       }},
       {"mountain", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); }},
-      {"mountain answered", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); fire(a, "correctoptionPush"); }},
-      {"mountain end", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); answerEveryQuestion(a); }},
+      {"mountain answered", "EtapeMontagneScene",
+       [](TestApp& a) {
+         generate(a, false, 1);
+         fire(a, "correctoptionPush");
+       }},
+      {"mountain end", "EtapeMontagneScene",
+       [](TestApp& a) {
+         generate(a, false, 1);
+         answerEveryQuestion(a);
+       }},
       {"test", "TestScene", [](TestApp& a) { startTest(a); }},
-      {"test second item", "TestScene", [](TestApp& a) { startTest(a); fire(a, "nextPregunta"); }},
+      {"test second item", "TestScene",
+       [](TestApp& a) {
+         startTest(a);
+         fire(a, "nextPregunta");
+       }},
       {"test marked", "TestScene", [](TestApp& a) { markTest(a); }},
-      {"test review", "TestScene", [](TestApp& a) { markTest(a); fire(a, "verRespuestas"); }},
+      {"test review", "TestScene",
+       [](TestApp& a) {
+         markTest(a);
+         fire(a, "verRespuestas");
+       }},
       {"results empty", "ResultadosScene", [](TestApp& a) { a.open("ResultadosScene"); }},
       {"results", "ResultadosScene", [](TestApp& a) { keepResults(a); }},
   };
@@ -200,7 +251,8 @@ class ReachedState : public ::testing::TestWithParam<std::size_t> {
   void expectNoFaults() const {
     std::ostringstream shown;
     for (std::size_t i = 0; i < faults.size() && i < 40; ++i) shown << "\n  " << faults[i];
-    EXPECT_TRUE(faults.empty()) << state().name << ": " << faults.size() << " faults" << shown.str();
+    EXPECT_TRUE(faults.empty()) << state().name << ": " << faults.size() << " faults"
+                                << shown.str();
   }
 
   TestApp app;
@@ -244,7 +296,8 @@ std::string typographyFault(const std::string& drawn) {
   for (std::size_t i = 1; i < drawn.size(); ++i) {
     char c = drawn[i], before = drawn[i - 1];
     char after = i + 1 < drawn.size() ? drawn[i + 1] : ' ';
-    bool mark = c == ';' || c == '!' || c == '?' || (c == ':' && (after == ' ' || after == '\n' || i + 1 == drawn.size()));
+    bool mark = c == ';' || c == '!' || c == '?' ||
+                (c == ':' && (after == ' ' || after == '\n' || i + 1 == drawn.size()));
     if (mark && before != '=' && !spacedBefore(i) && before != '(' && before != '\n')
       return std::string("no no-break space before '") + c + "'";
   }
@@ -274,10 +327,13 @@ TEST_P(TextContrast, EveryTextReadsAgainstWhatIsBehindIt) {
       // in French typography.
       const std::string shown = ShownText(*t.label, label);
       const bool spanish = label.language() == Text::Language::Spanish;
-      const bool typed = shown != (spanish ? SpanishTypography(label.text())
-                                           : FrenchTypography(label.text()));
-      std::string fault = typed ? "" : spanish ? spanishTypographyFault(shown) : typographyFault(shown);
-      if (!fault.empty()) faults.push_back(where + t.label->path() + " \"" + shown + "\": " + fault);
+      const bool typed =
+          shown != (spanish ? SpanishTypography(label.text()) : FrenchTypography(label.text()));
+      std::string fault = typed     ? ""
+                          : spanish ? spanishTypographyFault(shown)
+                                    : typographyFault(shown);
+      if (!fault.empty())
+        faults.push_back(where + t.label->path() + " \"" + shown + "\": " + fault);
       if (t.ratio < 4.5f) {
         char r[16];
         std::snprintf(r, sizeof r, "%.2f", t.ratio);
@@ -302,16 +358,17 @@ std::vector<float> thumbTargets(const ScreenShape& shape, int style) {
   resize(app, shape);
   Stage& stage = app.controller<Stage>();
   std::vector<float> tops;
-  for (Object* o : {stage.btn1, stage.btn2, stage.btn3, &stage.textRespuesta->object(),
-                    stage.btnCOntinuar})
+  for (Object* o :
+       {stage.btn1, stage.btn2, stage.btn3, &stage.textRespuesta->object(), stage.btnCOntinuar})
     tops.push_back(o->screenRect().y);
   tops.push_back(stage.btnCOntinuar->screenRect().y + stage.btnCOntinuar->screenRect().h);
   return tops;
 }
 
 TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
-  for (const ScreenShape& shape : {ScreenShape{1080, 1920, "Pixel"}, ScreenShape{1080, 2400, "Pixel"},
-                                   ScreenShape{720, 1600, "Pixel"}, ScreenShape{1440, 3200, "Galaxy"}}) {
+  for (const ScreenShape& shape :
+       {ScreenShape{1080, 1920, "Pixel"}, ScreenShape{1080, 2400, "Pixel"},
+        ScreenShape{720, 1600, "Pixel"}, ScreenShape{1440, 3200, "Galaxy"}}) {
     SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
     std::vector<float> flat = thumbTargets<EtapePlatScript>(shape, 0);
     std::vector<float> mountain = thumbTargets<EtapeMontagneScript>(shape, 1);
@@ -362,8 +419,9 @@ TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThe
   struct Case {
     ScreenShape shape;
     int columns;
-  } cases[] = {{{1536, 2048, "Tab"}, 2},    {{1920, 1080, "Desktop"}, 2}, {{2048, 1536, "iPad8,1"}, 2},
-               {{1080, 1920, "Pixel"}, 1},  {{720, 1600, "Pixel"}, 1},    {{300, 900, "Desktop"}, 1}};
+  } cases[] = {{{1536, 2048, "Tab"}, 2},     {{1920, 1080, "Desktop"}, 2},
+               {{2048, 1536, "iPad8,1"}, 2}, {{1080, 1920, "Pixel"}, 1},
+               {{720, 1600, "Pixel"}, 1},    {{300, 900, "Desktop"}, 1}};
   for (const Case& c : cases) {
     resize(app, c.shape);
     std::vector<Object*> shown;

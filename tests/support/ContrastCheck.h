@@ -45,8 +45,10 @@ inline bool fillsItsShape(const Image& image) {
 // The colour a filled shape shows: its tint over the picture's own fill.
 inline Color shapeColour(const Image& image) {
   Color base{1, 1, 1, 1};
-  if (image.picture().name == "test-answer-right") base = {0.23137255f, 0.47843137f, 0.24313725f, 1};
-  if (image.picture().name == "test-answer-wrong") base = {0.72156863f, 0.24705882f, 0.17254902f, 1};
+  if (image.picture().name == "test-answer-right")
+    base = {0.23137255f, 0.47843137f, 0.24313725f, 1};
+  if (image.picture().name == "test-answer-wrong")
+    base = {0.72156863f, 0.24705882f, 0.17254902f, 1};
   const Color& t = image.color();
   return {base.r * t.r, base.g * t.g, base.b * t.b, t.a};
 }

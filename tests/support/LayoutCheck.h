@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/AssetCatalog.h"
-#include "platform/FrenchTypography.h"
 #include "platform/Button.h"
+#include "platform/FrenchTypography.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
 #include "platform/LayoutGroup.h"
@@ -153,8 +153,8 @@ class LayoutCheck {
     int style = (t->bold() ? FontSet::Bold : 0) | (t->italic() ? FontSet::Italic : 0);
     int boxW = static_cast<int>(std::lround(o.screenRect().w));
     int boxH = static_cast<int>(std::lround(o.screenRect().h));
-    TextLayout l =
-        TextLayout::build(fonts_, ShownText(o, *t), minPx, style, t->wrap() ? std::max(1, boxW) : 0);
+    TextLayout l = TextLayout::build(fonts_, ShownText(o, *t), minPx, style,
+                                     t->wrap() ? std::max(1, boxW) : 0);
     if (l.width() > boxW + 1 || l.inkHeight() > boxH + 1)
       add(o, "text \"" + t->text() + "\" needs " + std::to_string(l.width()) + "x" +
                  std::to_string(l.inkHeight()) + " in " + std::to_string(boxW) + "x" +

@@ -18,8 +18,9 @@ class SmallDisk {
   explicit SmallDisk(const std::filesystem::path& at, const std::string& size = "2m")
       : at_(at), options_("size=" + size + ",mode=0777") {
     if (geteuid() != 0) {
-      reason = "needs root to mount a small tmpfs (run the tests as root to play a full disk or "
-               "a read-only folder)";
+      reason =
+          "needs root to mount a small tmpfs (run the tests as root to play a full disk or "
+          "a read-only folder)";
       return;
     }
     std::filesystem::create_directories(at_);

@@ -86,9 +86,8 @@ struct Pronominal {
 };
 
 inline Pronominal pronominalOf(const std::string& name) {
-  for (const auto& [prefix, withEn] : {std::pair<std::string, bool>{"s'en ", true},
-                                       {"se ", false},
-                                       {"s'", false}}) {
+  for (const auto& [prefix, withEn] :
+       {std::pair<std::string, bool>{"s'en ", true}, {"se ", false}, {"s'", false}}) {
     if (name.rfind(prefix, 0) == 0) return {true, name.substr(prefix.size()), withEn};
   }
   return {false, name, false};

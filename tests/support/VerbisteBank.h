@@ -58,15 +58,17 @@ inline std::string line(std::string subject, const std::vector<std::string>& for
 }
 
 // The eight tenses of one verb, or nothing when verbiste lacks a person of one.
-inline std::vector<std::pair<std::string, std::vector<std::string>>> tenses(
-    Conjugation& verb, Conjugation& avoir) {
+inline std::vector<std::pair<std::string, std::vector<std::string>>> tenses(Conjugation& verb,
+                                                                            Conjugation& avoir) {
   static const std::vector<std::string> subjects = {"je",   "tu",   "il/elle/on",
                                                     "nous", "vous", "ils/elles"};
   static const std::vector<std::string> subjunctive = {"que je",   "que tu",   "qu'il/elle/on",
                                                        "que nous", "que vous", "qu'ils/elles"};
   const std::vector<std::pair<std::string, std::string>> simple = {
-      {"PRÉSENT", "indicative present"},      {"IMPARFAIT", "indicative imperfect"},
-      {"FUTUR_SIMPLE", "indicative future"},  {"CONDITIONNEL", "conditional present"},
+      {"PRÉSENT", "indicative present"},
+      {"IMPARFAIT", "indicative imperfect"},
+      {"FUTUR_SIMPLE", "indicative future"},
+      {"CONDITIONNEL", "conditional present"},
       {"SUBJONCTIF_PRÉSENT", "subjunctive present"}};
   std::map<std::string, std::vector<std::string>> lines;
   for (const auto& [tense, section] : simple) {
@@ -88,15 +90,15 @@ inline std::vector<std::pair<std::string, std::vector<std::string>>> tenses(
   }
   const auto& participle = verb["participle past"];
   if (participle.empty() || participle[0].empty()) return {};
-  for (const auto& [tense, section] : {std::pair<std::string, std::string>{"PASSÉ_COMPOSÉ",
-                                                                           "indicative present"},
-                                       {"PLUS_QUE_PARFAIT", "indicative imperfect"}})
+  for (const auto& [tense, section] :
+       {std::pair<std::string, std::string>{"PASSÉ_COMPOSÉ", "indicative present"},
+        {"PLUS_QUE_PARFAIT", "indicative imperfect"}})
     for (std::size_t p = 0; p < 6; ++p)
       lines[tense].push_back(line(subjects[p], {avoir[section][p][0] + " " + participle[0][0]}));
   std::vector<std::pair<std::string, std::vector<std::string>>> ordered;
-  for (const char* tense : {"PRÉSENT", "IMPÉRATIF", "PASSÉ_COMPOSÉ", "IMPARFAIT",
-                            "PLUS_QUE_PARFAIT", "FUTUR_SIMPLE", "CONDITIONNEL",
-                            "SUBJONCTIF_PRÉSENT"})
+  for (const char* tense :
+       {"PRÉSENT", "IMPÉRATIF", "PASSÉ_COMPOSÉ", "IMPARFAIT", "PLUS_QUE_PARFAIT", "FUTUR_SIMPLE",
+        "CONDITIONNEL", "SUBJONCTIF_PRÉSENT"})
     ordered.emplace_back(tense, lines[tense]);
   return ordered;
 }
@@ -139,11 +141,12 @@ inline std::size_t writeVerbisteBank(const std::filesystem::path& path, std::siz
     if (found == all.end()) continue;
     auto lines = detail::tenses(found->second, all["avoir"]);
     if (lines.empty()) continue;
-    const char* group = name == "être" || name == "avoir" ? "auxiliares"
+    const char* group = name == "être" || name == "avoir"         ? "auxiliares"
                         : name.ends_with("er") && name != "aller" ? "acabaEr"
-                                                                   : "resto";
+                                                                  : "resto";
     out << "  - name: " << detail::quoted(name) << "\n    group: " << group
-        << "\n    picture: " << pictures[written % pictures.size()] << "\n    es: \"x\"\n    tenses:\n";
+        << "\n    picture: " << pictures[written % pictures.size()]
+        << "\n    es: \"x\"\n    tenses:\n";
     for (const auto& [tense, tenseLines] : lines) {
       out << "      " << tense << ": [";
       for (std::size_t p = 0; p < tenseLines.size(); ++p)
@@ -174,11 +177,10 @@ inline std::size_t writeVerbisteAssets(const std::filesystem::path& dir, std::si
       fs::create_symlink(entry.path(), dir / "screens" / entry.path().filename(), error);
   const std::size_t verbs = writeVerbisteBank(dir / "bank" / "verbs.yaml", count);
   if (verbs == 0) return 0;
-  const std::string command = shellWord(TEMPORA_PICKER_LAYOUT) + " " +
-                              shellWord((dir / "bank" / "verbs.yaml").string()) + " " +
-                              shellWord(TEMPORA_PICKER_TEMPLATE) + " " +
-                              shellWord((dir / "screens" / "SelectorVerbosScene.yaml").string()) +
-                              " >/dev/null";
+  const std::string command =
+      shellWord(TEMPORA_PICKER_LAYOUT) + " " + shellWord((dir / "bank" / "verbs.yaml").string()) +
+      " " + shellWord(TEMPORA_PICKER_TEMPLATE) + " " +
+      shellWord((dir / "screens" / "SelectorVerbosScene.yaml").string()) + " >/dev/null";
   return std::system(command.c_str()) == 0 ? verbs : 0;
 }
 

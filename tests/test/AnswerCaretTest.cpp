@@ -34,8 +34,10 @@ TEST_F(TestScreen, TheCaretIsPlacedAfterWhatWasTypedNeverInsideACharacter) {
       {"a base typed before its accent", {"x", kAcute, "<left>", "e", "z"}, "x\xC3\xA9z", 4},
       {"an accent typed after its base", {"e", kAcute}, "\xC3\xA9", 2},
       {"an accent typed inside a word", {"ab", "<left>", kDiaeresis, "z"}, "\xC3\xA4zb", 3},
-      {"a letter the accent merges into", {"x" + kAcute, "<left>", "<backspace>", "z"},
-       "\xC5\xBA", 2},  // z + acute: ź
+      {"a letter the accent merges into",
+       {"x" + kAcute, "<left>", "<backspace>", "z"},
+       "\xC5\xBA",
+       2},  // z + acute: ź
       {"an accent with no base", {"xy", "<home>", kAcute, "z"}, kAcute + "zxy", 3},
       {"moving over a composed letter", {"é", "<left>", "<right>", "z"}, "\xC3\xA9z", 3},
   };
@@ -45,11 +47,16 @@ TEST_F(TestScreen, TheCaretIsPlacedAfterWhatWasTypedNeverInsideACharacter) {
     InputField& field = *test().campoInput;
     ASSERT_TRUE(app.tap(&field.object()));
     for (const std::string& step : c.steps) {
-      if (step == "<left>") app.runtime.key(Key::Left);
-      else if (step == "<right>") app.runtime.key(Key::Right);
-      else if (step == "<home>") app.runtime.key(Key::Home);
-      else if (step == "<backspace>") app.runtime.key(Key::Backspace);
-      else ASSERT_TRUE(app.runtime.typeText(step));
+      if (step == "<left>")
+        app.runtime.key(Key::Left);
+      else if (step == "<right>")
+        app.runtime.key(Key::Right);
+      else if (step == "<home>")
+        app.runtime.key(Key::Home);
+      else if (step == "<backspace>")
+        app.runtime.key(Key::Backspace);
+      else
+        ASSERT_TRUE(app.runtime.typeText(step));
       ASSERT_TRUE(validUtf8(field.text())) << "after " << step;
       ASSERT_TRUE(field.caret() == field.text().size() ||
                   (static_cast<unsigned char>(field.text()[field.caret()]) & 0xC0) != 0x80)

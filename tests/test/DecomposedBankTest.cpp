@@ -52,8 +52,8 @@ TEST(DecomposedBank, TheFormShownIsMarkedRightTypedEitherWay) {
     auto& test = app.controller<TestSceneScript>();
     for (int i = 0; i < 20; ++i) {
       test.goToPregunta(i);
-      const std::string form =
-          DisplayForm(SplitConjugationLine((*g.PreguntasExamen)[static_cast<std::size_t>(i)].info).verbo);
+      const std::string form = DisplayForm(
+          SplitConjugationLine((*g.PreguntasExamen)[static_cast<std::size_t>(i)].info).verbo);
       ASSERT_TRUE(app.tap(&test.campoInput->object()));
       ASSERT_TRUE(app.runtime.typeText(typeDecomposed ? decomposed(form) : form));
     }

@@ -51,8 +51,9 @@ TEST_F(TestScreen, TheDetailOfAWrongItemNamesItsMistake) {
     bool spanish;
   } cases[] = {
       {0, "", false},
-      {1, "«" + kNb + "est" + kNb + "»" + kNb + ": c’est la forme de «" + kNb + "il/elle/on" + kNb +
-              "»",
+      {1,
+       "«" + kNb + "est" + kNb + "»" + kNb + ": c’est la forme de «" + kNb + "il/elle/on" + kNb +
+           "»",
        false},
       {2, "Réponse vide", false},
       {4, "Accent" + kNb + ": ê, pas e", true},

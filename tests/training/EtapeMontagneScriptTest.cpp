@@ -154,8 +154,9 @@ TEST_F(MountainFewTenses, ATenseSharingAnyFormWithTheQuestionIsNeverOffered) {
   // The plus-que-parfait's "suis allé/suis allée" shares the right form: it would read as the
   // right answer a second time, so the reserve gives the second wrong choice instead.
   EXPECT_EQ(captions(), (std::vector<std::string>{"vais", "es allé", "suis allé"}));
-  EXPECT_EQ(linesStartingWith("Posibles opciones: "),
-            (std::vector<std::string>{"Posibles opciones: [je] [vais], pregunto òr: [je] [suis allé]"}));
+  EXPECT_EQ(
+      linesStartingWith("Posibles opciones: "),
+      (std::vector<std::string>{"Posibles opciones: [je] [vais], pregunto òr: [je] [suis allé]"}));
   EXPECT_EQ(linesStartingWith("Opciones de reserva: "),
             (std::vector<std::string>{
                 "Opciones de reserva: [tu] [es allé], pregunto òr: [je] [suis allé]"}));

@@ -14,13 +14,13 @@ namespace {
 template <class Stage>
 struct StageSpeech : StageFixture<Stage> {
   StageSpeech()
-      : StageFixture<Stage>(std::is_same_v<Stage, EtapePlatScript> ? "EtapePlatScene"
-                                                                  : "EtapeMontagneScene",
-                            std::is_same_v<Stage, EtapePlatScript> ? 0 : 1, bundledBank()) {}
+      : StageFixture<Stage>(
+            std::is_same_v<Stage, EtapePlatScript> ? "EtapePlatScene" : "EtapeMontagneScene",
+            std::is_same_v<Stage, EtapePlatScript> ? 0 : 1, bundledBank()) {}
   // Two questions whose lines say more than their display forms: a liaison and an elision.
   void startTwo() {
-    this->start({this->q("avoir", FormaVerbal::PRÉSENT, 5), this->q("avoir", FormaVerbal::PRÉSENT, 0)},
-                2);
+    this->start(
+        {this->q("avoir", FormaVerbal::PRÉSENT, 5), this->q("avoir", FormaVerbal::PRÉSENT, 0)}, 2);
   }
   void answer(bool right) {
     Stage& s = this->stage();

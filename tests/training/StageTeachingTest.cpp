@@ -43,7 +43,8 @@ void answerAll(Fixture& f, const std::vector<bool>& rights) {
 }  // namespace
 
 TEST_F(MountainTeaching, TheWholeLineFollowsTheVerdictAndLeavesWithIt) {
-  start({q("être", FormaVerbal::PLUS_QUE_PARFAIT, 1), q("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0)}, 2);
+  start({q("être", FormaVerbal::PLUS_QUE_PARFAIT, 1), q("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0)},
+        2);
   EXPECT_FALSE(stage().respuestaCompleta->object().shownInHierarchy());
   ASSERT_TRUE(app.tap(option(stage(), false)));
   EXPECT_TRUE(stage().respuestaCompleta->object().shownInHierarchy());
@@ -104,9 +105,8 @@ TEST_F(FlatTeaching, TheQuestionPanelNamesTheFormsSubjectAndTheOneTapped) {
   ASSERT_TRUE(app.tap(tu));
   ASSERT_TRUE(app.tap(stage().btnCOntinuar));
   ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(0)));
-  EXPECT_EQ(stage().errorAviso->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb +
-                                            "vous" + kNb + "», pas avec «" + kNb + "tu" + kNb +
-                                            "»");
+  EXPECT_EQ(stage().errorAviso->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" +
+                                            kNb + "», pas avec «" + kNb + "tu" + kNb + "»");
   EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
 }
 

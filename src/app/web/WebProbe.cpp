@@ -24,8 +24,7 @@ std::string answer(const std::string& what, const std::string& targetName) {
   Object* target = resolveDriveTarget(*runtime, targetName, error);
   if (what == "shown") return json::boolean(target && target->shownInHierarchy());
   if (!target || !target->shownInHierarchy()) return "null";
-  if (what == "children")
-    return json::number(static_cast<long long>(target->children().size()));
+  if (what == "children") return json::number(static_cast<long long>(target->children().size()));
   if (what == "rect") {
     // The part a finger can reach, in the canvas's pixels.
     Rect r = target->screenRect().intersect(target->clipRect());

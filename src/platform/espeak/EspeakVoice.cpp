@@ -73,8 +73,8 @@ constexpr std::size_t kMostKeptUtterances = 512;
 SpeechAudio* filling = nullptr;
 
 int collect(short* samples, int count, espeak_EVENT*) {
-  if (filling && samples && count > 0) filling->samples.insert(filling->samples.end(), samples,
-                                                                samples + count);
+  if (filling && samples && count > 0)
+    filling->samples.insert(filling->samples.end(), samples, samples + count);
   return 0;  // go on
 }
 
@@ -144,8 +144,8 @@ void EspeakVoice::setRate(int wordsPerMinute) {
 const SpeechAudio* EspeakVoice::synthesize(const std::string& text, float speed) {
   if (text.empty() || !start()) return nullptr;
   if (!(speed > 0)) speed = 1;
-  int rate = std::clamp(static_cast<int>(std::lround(espeakRATE_NORMAL * speed)), espeakRATE_MINIMUM,
-                        espeakRATE_MAXIMUM);
+  int rate = std::clamp(static_cast<int>(std::lround(espeakRATE_NORMAL * speed)),
+                        espeakRATE_MINIMUM, espeakRATE_MAXIMUM);
   auto key = std::make_pair(text, rate);
   if (auto it = said_.find(key); it != said_.end()) return &it->second;
   if (said_.size() >= kMostKeptUtterances) said_.clear();

@@ -25,8 +25,8 @@ Uint32 packed(SDL_Color c) {
 
 std::size_t CardCache::Hash::operator()(const KeyView& k) const {
   std::size_t h = std::hash<std::string_view>{}(k.picture);
-  for (std::size_t v : {std::size_t(k.w), std::size_t(k.h), std::size_t(k.corner),
-                        std::size_t(k.tint)})
+  for (std::size_t v :
+       {std::size_t(k.w), std::size_t(k.h), std::size_t(k.corner), std::size_t(k.tint)})
     h = h * 1000003u ^ v;
   return h;
 }
@@ -53,8 +53,7 @@ bool CardCache::drawKept(const CardLook& look, SDL_Point at, Uint8 alpha,
 }
 
 bool CardCache::keep(const CardLook& look, const PictureTexture& picture) {
-  if (!usable_ || !picture.texture || look.w <= 0 || look.h <= 0 || look.corner <= 0)
-    return false;
+  if (!usable_ || !picture.texture || look.w <= 0 || look.h <= 0 || look.corner <= 0) return false;
   Card card;
   if (!build(card, look, picture)) return false;
   bytes_ += card.bytes;
@@ -187,7 +186,8 @@ void CardCache::drawPiece(const Piece& p, const Card& card, SDL_Point at, Uint8 
       const int total = down ? dst.h : dst.w;
       for (int at = start / length * length; at < end; at += length) {
         const int part = std::min(length, total - at);
-        const SDL_Rect from = down ? SDL_Rect{0, 0, p.strip.x, part} : SDL_Rect{0, 0, part, p.strip.y};
+        const SDL_Rect from =
+            down ? SDL_Rect{0, 0, p.strip.x, part} : SDL_Rect{0, 0, part, p.strip.y};
         const SDL_Rect to = down ? SDL_Rect{dst.x, dst.y + at, p.strip.x, part}
                                  : SDL_Rect{dst.x + at, dst.y, part, p.strip.y};
         SDL_RenderCopy(renderer_, p.texture.get(), &from, &to);

@@ -1,7 +1,8 @@
 #pragma once
 // The bundled Open Sans faces (regular, bold, italic, bold italic) and the phonetic face
-// (DejaVu Sans, for IPA), opened at each pixel size the screens ask for. The font files are read once; a face missing from the assets is logged
-// once and replaced by the regular face, so text still shows.
+// (DejaVu Sans, for IPA), opened at each pixel size the screens ask for. The font files are read
+// once; a face missing from the assets is logged once and replaced by the regular face, so text
+// still shows.
 
 #include <map>
 #include <string>

@@ -1,9 +1,9 @@
 #include "platform/sdl/RasterDiskCache.h"
 
+#include <SDL_image.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <SDL_image.h>
 #include <zlib.h>
 
 #include <algorithm>

@@ -87,8 +87,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const AssetCatalog& assets, Log
       texts_(renderer, assets, log),
       cards_(renderer) {
   SDL_RendererInfo info{};
-  outputKeepsPixels_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                       (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  outputKeepsPixels_ =
+      SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 bool SdlRenderer::draw(Runtime& runtime) {
@@ -115,8 +115,8 @@ bool SdlRenderer::draw(Runtime& runtime) {
 void SdlRenderer::drawIntoOutput(Runtime& runtime, bool newScreen, int w, int h) {
   if (newScreen) {
     // The output still shows the old screen's last picture, unless it was lost or resized.
-    hasPrevious_ = drawnScreen_ != 0 && valid_ && drawnW_ == w && drawnH_ == h &&
-                   keepOutputAsPrevious(w, h);
+    hasPrevious_ =
+        drawnScreen_ != 0 && valid_ && drawnW_ == w && drawnH_ == h && keepOutputAsPrevious(w, h);
   }
   fadeFrom_ = hasPrevious_ ? previous_.get() : nullptr;
   drawForest(runtime.roots(), runtime.focused(), runtime.pressed(), &runtime.motion());

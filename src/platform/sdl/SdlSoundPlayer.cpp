@@ -37,7 +37,8 @@ std::optional<AudioFormat> SdlSoundPlayer::openDevice() {
     if (!mixer_) return turnOff("sounds are off, the mixer cannot be loaded: " + error);
   }
   auto device = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
-  if (!device->ok()) return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
+  if (!device->ok())
+    return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
   if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
     return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
   AudioFormat format;
@@ -108,5 +109,6 @@ void SdlSoundPlayer::step(Clock::time_point now) {
 
 std::optional<double> SdlSoundPlayer::secondsToNextStep(Clock::time_point now) const {
   if (!device_) return std::nullopt;
-  return std::max(0.0, std::chrono::duration<double>(lastHeard_ + kSilenceBeforeClose - now).count());
+  return std::max(0.0,
+                  std::chrono::duration<double>(lastHeard_ + kSilenceBeforeClose - now).count());
 }

@@ -79,7 +79,7 @@ class SdlSoundPlayer : public SoundPlayer {
   Log& log_;
   const char* mixerLibrary_;
   std::optional<MixerLibrary> mixer_;
-  bool off_ = false;  // the mixer or the device failed: no more tries
+  bool off_ = false;                      // the mixer or the device failed: no more tries
   std::unique_ptr<SdlSubsystem> device_;  // the audio subsystem, held while the device is open
   AudioFormat format_;
   AudioStream* stream_ = nullptr;

@@ -331,8 +331,8 @@ void SdlWindowApp::waitForDisplay() const {
   if (displayRate_ <= 0) return;
   // As a vsynced present would: a frame comes at most once per refresh of the display (or of
   // the frame-rate cap, when lower). A present after a settled screen's sleep does not wait.
-  const int rate = std::min(displayRate_, options_.display ? options_.display->targetFrameRate()
-                                                           : displayRate_);
+  const int rate =
+      std::min(displayRate_, options_.display ? options_.display->targetFrameRate() : displayRate_);
   const double sincePresent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) /
                               static_cast<double>(SDL_GetPerformanceFrequency());
   const double waitMs = (1.0 / std::max(1, rate) - sincePresent) * 1000.0;
@@ -370,7 +370,8 @@ std::optional<double> SdlWindowApp::nextTurnIn() const {
   std::optional<double> due;
   if (const std::optional<float> frame = runtime_->nextFrameIn())
     due = std::max(0.0, static_cast<double>(*frame));
-  if (const std::optional<double> sound = options_.sound ? options_.sound->secondsToNextStep() : std::nullopt)
+  if (const std::optional<double> sound =
+          options_.sound ? options_.sound->secondsToNextStep() : std::nullopt)
     due = std::min(due.value_or(*sound), *sound);
   return due;
 }

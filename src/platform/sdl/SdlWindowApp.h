@@ -35,9 +35,9 @@ struct SdlWindowOptions {
   int height = 960;
   std::string title = "Tempora";
   bool vsync = true;
-  bool softwareRenderer = false;  // skip the accelerated renderer
-  SdlDevice* device = nullptr;    // kept told of the screen size
-  SdlDisplay* display = nullptr;  // full screen and the frame-rate cap
+  bool softwareRenderer = false;    // skip the accelerated renderer
+  SdlDevice* device = nullptr;      // kept told of the screen size
+  SdlDisplay* display = nullptr;    // full screen and the frame-rate cap
   SdlSoundPlayer* sound = nullptr;  // its device is closed from the loop after a silence
   // When the process started, so the log can say how long the first frame took.
   std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();

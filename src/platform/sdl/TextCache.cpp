@@ -36,8 +36,8 @@ std::size_t TextCache::KeyHash::operator()(const KeyView& k) const {
   std::size_t h = std::hash<std::string_view>{}(k.text);
   const Params& p = k.params;
   for (std::size_t v : {std::size_t(p.maxPx), std::size_t(p.minPx), std::size_t(p.style),
-                        std::size_t(p.wrap), static_cast<std::size_t>(p.align),
-                        std::size_t(p.boxW), std::size_t(p.boxH), std::size_t(p.rgb)})
+                        std::size_t(p.wrap), static_cast<std::size_t>(p.align), std::size_t(p.boxW),
+                        std::size_t(p.boxH), std::size_t(p.rgb)})
     h = h * 1000003u ^ v;
   return h;
 }

@@ -19,9 +19,9 @@ class Log;
 // What a label asks for, in pixels.
 struct TextRequest {
   std::string_view text;  // read during the call only (a frame's lookups copy nothing)
-  int maxPx = 48;  // the label's size
-  int minPx = 48;  // the smallest it may shrink to
-  int style = 0;   // FontSet::Style bits
+  int maxPx = 48;         // the label's size
+  int minPx = 48;         // the smallest it may shrink to
+  int style = 0;          // FontSet::Style bits
   bool wrap = true;
   Text::Align align = Text::Align::Left;
   int boxW = 0, boxH = 0;

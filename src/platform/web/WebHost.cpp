@@ -2,6 +2,8 @@
 // none while the screen is settled (until input or the next due moment), the store is a file
 // system kept in IndexedDB, the log is a buffer the page prints only when asked, and the
 // keyboard is the page's hidden text field (the page script is web/tempora-page.js).
+#include "platform/web/WebHost.h"
+
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
@@ -13,7 +15,6 @@
 #include "platform/Runtime.h"
 #include "platform/sdl/Host.h"
 #include "platform/sdl/SdlWindowApp.h"
-#include "platform/web/WebHost.h"
 #include "platform/web/WebSpeech.h"
 
 namespace {
@@ -161,7 +162,8 @@ EMSCRIPTEN_KEEPALIVE void tempora_text(const char* text) {
   while (at < n) {
     std::size_t piece = std::min<std::size_t>(n - at, sizeof(SDL_TextInputEvent::text) - 1);
     // Never split a letter: step back over UTF-8 continuation bytes.
-    while (piece > 1 && at + piece < n && (static_cast<unsigned char>(text[at + piece]) & 0xC0) == 0x80)
+    while (piece > 1 && at + piece < n &&
+           (static_cast<unsigned char>(text[at + piece]) & 0xC0) == 0x80)
       --piece;
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
