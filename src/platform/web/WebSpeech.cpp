@@ -8,22 +8,24 @@ namespace {
 
 enum Outcome { kNoSynthesis = 0, kFrenchVoice = 1, kNoFrenchVoice = 2 };
 
-// Says `text` with the page's speech synthesis; `queue` 0 cuts what is being said first.
+// Says `text` with the page's speech synthesis; `queue` 0 cuts what is being said first. The
+// body is JavaScript, which the C++ formatter would break ("===" into "== =").
+// clang-format off
 EM_JS(int, tempora_web_speak, (const char* text, float rate, int queue), {
-  if (typeof window == = "undefined" || !window.speechSynthesis ||
-                         typeof SpeechSynthesisUtterance == = "undefined")
-    return 0;
+  if (typeof window === "undefined" || !window.speechSynthesis ||
+      typeof SpeechSynthesisUtterance === "undefined") return 0;
   const synth = window.speechSynthesis;
   const voices = synth.getVoices() || [];
-  const french = voices.find((v) = > (v.lang || "").toLowerCase().startsWith("fr"));
+  const french = voices.find((v) => (v.lang || "").toLowerCase().startsWith("fr"));
   const utterance = new SpeechSynthesisUtterance(UTF8ToString(text));
   utterance.lang = "fr-FR";
   utterance.rate = rate;
   if (french) utterance.voice = french;
   if (!queue) synth.cancel();
   synth.speak(utterance);
-  return french || voices.length == = 0 ? 1 : 2;
+  return french || voices.length === 0 ? 1 : 2;
 });
+// clang-format on
 
 }  // namespace
 
