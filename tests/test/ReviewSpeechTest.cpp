@@ -10,7 +10,7 @@
 namespace {
 
 struct ReviewSpeech : TestScreen {
-  Object* speaker() { return app.find("Canvas/DetailPanel/Card/Speaker"); }
+  Object* speaker() { return app.find("Canvas/DetailPanel/Card/Header/Speaker"); }
   // Opens an item's detail panel as a square's tap does.
   void detail(int i) {
     if (test().avisoMostrarRespuesta->activeSelf()) {
