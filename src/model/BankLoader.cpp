@@ -3,7 +3,6 @@
 #include <fstream>
 #include <initializer_list>
 #include <memory>
-#include <optional>
 #include <sstream>
 
 #include "model/Nfc.h"
@@ -149,8 +148,7 @@ FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fi
   locations.firstDecomposedLine = 0;
   YamlItem root;
   try {
-    std::optional<YamlItem> quick = YamlItem::parseQuickly(text);
-    root = quick ? std::move(*quick) : YamlItem::parse(text);
+    root = YamlItem::read(text);
   } catch (const YamlItemError& error) {
     throw BankLoadError(fileName + ":" + std::to_string(error.line) +
                         ": not valid YAML: " + error.what);

@@ -41,8 +41,7 @@ std::string NotasTiempo::of(FormaVerbal forma, std::string_view infinitive) cons
 NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
   YamlItem root;
   try {
-    std::optional<YamlItem> quick = YamlItem::parseQuickly(text);
-    root = quick ? std::move(*quick) : YamlItem::parse(text);
+    root = YamlItem::read(text);
   } catch (const YamlItemError& error) {
     fail(file, error.line, std::string("not valid YAML: ") + error.what);
   }

@@ -97,6 +97,11 @@ YamlItem YamlItem::parse(std::string_view text) {
   return builder.hasRoot ? std::move(builder.root) : YamlItem{Kind::Null, 1, {}, {}};
 }
 
+YamlItem YamlItem::read(std::string_view text) {
+  std::optional<YamlItem> quick = parseQuickly(text);
+  return quick ? std::move(*quick) : parse(text);
+}
+
 const YamlItem* YamlItem::find(std::string_view key) const {
   if (kind != Kind::Map) return nullptr;
   for (std::size_t i = 0; i + 1 < children.size(); i += 2) {

@@ -28,6 +28,9 @@ struct YamlItem {
   // or anything read differently (empty values, anchors, tags, nesting deeper than 64): parse()
   // then gives the message.
   static std::optional<YamlItem> parseQuickly(std::string_view text);
+  // parse()'s tree and faults, read by parseQuickly() wherever it can read the text: how the
+  // bank and the tense notes are read.
+  static YamlItem read(std::string_view text);
 
   // The tree of a node yaml-cpp has loaded, each item at its node's line (0 where it has
   // none). An alias becomes a copy of what it names; throws YamlItemError when an alias stands

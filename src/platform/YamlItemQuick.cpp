@@ -13,20 +13,22 @@
 namespace {
 
 #if TEMPORA_LIBYAML
+// A scalar event's value as libyaml holds it: bytes, not a C string.
+std::string_view scalarText(const yaml_event_t& e) {
+  return {reinterpret_cast<const char*>(e.data.scalar.value), e.data.scalar.length};
+}
+
 bool isNullScalar(const yaml_event_t& e) {
   if (e.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
-  const std::string_view v(reinterpret_cast<const char*>(e.data.scalar.value),
-                           e.data.scalar.length);
+  const std::string_view v = scalarText(e);
   return v.empty() || v == "~" || v == "null" || v == "Null" || v == "NULL";
 }
 
 // yaml-cpp ends a plain scalar inside [ ] or { } at a '?' and then refuses the text; libyaml
 // reads the '?' as part of the scalar.
 bool yamlCppEndsInFlow(const yaml_event_t& e) {
-  if (e.data.scalar.style != YAML_PLAIN_SCALAR_STYLE) return false;
-  const std::string_view v(reinterpret_cast<const char*>(e.data.scalar.value),
-                           e.data.scalar.length);
-  return v.find('?') != std::string_view::npos;
+  return e.data.scalar.style == YAML_PLAIN_SCALAR_STYLE &&
+         scalarText(e).find('?') != std::string_view::npos;
 }
 
 // A verb's lines sit four levels down, a layout's deepest value about twenty; yaml-cpp refuses
@@ -71,12 +73,7 @@ class QuickReader {
         case YAML_SCALAR_EVENT:
           fine = !e.data.scalar.anchor && !e.data.scalar.tag && !isNullScalar(e) &&
                  !(flowFrom != kNoFlow && (yamlCppEndsInFlow(e) || afterQuestionMark(e)));
-          if (fine)
-            done = YamlItem{YamlItem::Kind::Scalar,
-                            line,
-                            std::string(reinterpret_cast<const char*>(e.data.scalar.value),
-                                        e.data.scalar.length),
-                            {}};
+          if (fine) done = YamlItem{YamlItem::Kind::Scalar, line, std::string(scalarText(e)), {}};
           break;
         case YAML_SEQUENCE_START_EVENT:
           fine = !e.data.sequence_start.anchor && !e.data.sequence_start.tag &&

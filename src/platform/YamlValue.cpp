@@ -12,8 +12,7 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// "-"? digits, at most `most` of them, with no leading zero unless it is the only one (yaml-cpp
-// reads a leading 0 as octal).
+// How many digits stand at `from`: 0 when none or more than `most`.
 std::size_t plainDigits(std::string_view text, std::size_t from, std::size_t most) {
   std::size_t i = from;
   while (i < text.size() && isDigit(text[i])) ++i;
@@ -22,7 +21,8 @@ std::size_t plainDigits(std::string_view text, std::size_t from, std::size_t mos
   return count;
 }
 
-// A decimal integer that fits an int whatever its digits: "-"? (0 | [1-9][0-9]{0,8}).
+// A decimal integer that fits an int whatever its digits: "-"? (0 | [1-9][0-9]{0,8}); no
+// leading zero, which yaml-cpp reads as octal.
 bool isPlainInteger(std::string_view text) {
   const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
   const std::size_t digits = plainDigits(text, sign, 9);
@@ -58,12 +58,11 @@ constexpr bool kReadsFloats = false;
 template <class T>
 bool number(const YamlItem& item, bool plain, T& out) {
   if (!item.isScalar()) return false;
-  if constexpr (std::is_floating_point_v<T>) plain = plain && kReadsFloats;
-  if (!plain) return byYamlCpp(item.text, out);
-  const char* end = item.text.data() + item.text.size();
   if constexpr (std::is_floating_point_v<T> && !kReadsFloats) {
-    return false;
+    return byYamlCpp(item.text, out);
   } else {
+    if (!plain) return byYamlCpp(item.text, out);
+    const char* end = item.text.data() + item.text.size();
     return std::from_chars(item.text.data(), end, out).ptr == end;
   }
 }
@@ -71,11 +70,11 @@ bool number(const YamlItem& item, bool plain, T& out) {
 }  // namespace
 
 bool yamlValue(const YamlItem& item, int& out) {
-  return number(item, item.isScalar() && isPlainInteger(item.text), out);
+  return number(item, isPlainInteger(item.text), out);
 }
 
 bool yamlValue(const YamlItem& item, float& out) {
-  return number(item, item.isScalar() && isPlainDecimal(item.text), out);
+  return number(item, isPlainDecimal(item.text), out);
 }
 
 bool yamlValue(const YamlItem& item, bool& out) {

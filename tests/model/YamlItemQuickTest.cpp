@@ -55,3 +55,28 @@ TEST(QuickYaml, EveryShapeReadsTheSameOrIsLeftToTheFullReader) {
   // Nesting deeper than a bank needs is left to the full reader and its own limit.
   EXPECT_FALSE(YamlItem::parseQuickly("a: " + std::string(200, '[') + std::string(200, ']')));
 }
+
+// The one entry point the bank and the tense notes read through: parse()'s tree whichever
+// reader read it, and parse()'s fault where there is one.
+TEST(QuickYaml, ReadGivesTheFullReadersTreeAndFaults) {
+  for (const char* text : {"a: [x, y, {b: c}]\n", "a:\nb: 1\n", "a: ~\n", ""}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(difference(YamlItem::read(text), YamlItem::parse(text)), "");
+  }
+  for (const char* text : {"a: [1, 2\n", "a: &x 1\nb: *x\n", "a: 1\n---\nb: 2\n"}) {
+    SCOPED_TRACE(text);
+    std::string expected, got;
+    try {
+      YamlItem::parse(text);
+    } catch (const YamlItemError& e) {
+      expected = std::to_string(e.line) + ": " + e.what;
+    }
+    try {
+      YamlItem::read(text);
+    } catch (const YamlItemError& e) {
+      got = std::to_string(e.line) + ": " + e.what;
+    }
+    EXPECT_NE(expected, "");
+    EXPECT_EQ(got, expected);
+  }
+}
