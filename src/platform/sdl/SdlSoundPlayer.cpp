@@ -18,7 +18,6 @@ SdlSoundPlayer::SdlSoundPlayer(const AssetCatalog& assets, Log& log, const char*
 
 SdlSoundPlayer::~SdlSoundPlayer() {
   closeDevice();
-  clips_.clear();
 }
 
 std::optional<AudioFormat> SdlSoundPlayer::turnOff(const std::string& why) {
@@ -36,15 +35,16 @@ std::optional<AudioFormat> SdlSoundPlayer::openDevice() {
     mixer_ = MixerLibrary::load(mixerLibrary_, error);
     if (!mixer_) return turnOff("sounds are off, the mixer cannot be loaded: " + error);
   }
+  const auto noDevice = [this] {
+    return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
+  };
   auto device = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
-  if (!device->ok())
-    return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
-  if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
-    return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
+  if (!device->ok()) return noDevice();
+  if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return noDevice();
   AudioFormat format;
   if (!mixer_->querySpec(&format.frequency, &format.format, &format.channels)) {
     mixer_->closeAudio();
-    return turnOff(std::string("no audio device, sounds are off: ") + SDL_GetError());
+    return noDevice();
   }
   // Clips are decoded for the device's format: a device that came back in another one reads
   // them again.
