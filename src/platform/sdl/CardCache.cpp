@@ -24,11 +24,8 @@ Uint32 packed(SDL_Color c) {
 }  // namespace
 
 std::size_t CardCache::Hash::operator()(const KeyView& k) const {
-  std::size_t h = std::hash<std::string_view>{}(k.picture);
-  for (std::size_t v :
-       {std::size_t(k.w), std::size_t(k.h), std::size_t(k.corner), std::size_t(k.tint)})
-    h = h * 1000003u ^ v;
-  return h;
+  return keyHash(k.picture,
+                 {std::size_t(k.w), std::size_t(k.h), std::size_t(k.corner), std::size_t(k.tint)});
 }
 
 CardCache::CardCache(SDL_Renderer* renderer)
@@ -46,8 +43,7 @@ bool CardCache::drawKept(const CardLook& look, SDL_Point at, Uint8 alpha,
   auto it = cards_.find(KeyView{look.picture, look.w, look.h, look.corner, packed(look.tint)});
   if (it == cards_.end()) return false;
   Card& card = it->second;
-  card.lastDraw = drawSerial;
-  card.lastMs = SDL_GetTicks64();
+  card.usedBy(drawSerial);
   for (const Piece& p : card.pieces) drawPiece(p, card, at, alpha);
   return true;
 }
@@ -212,11 +208,6 @@ void CardCache::setOutputSize(int w, int h) {
 }
 
 void CardCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs) {
-  if (nowMs - lastSweepMs_ < 1000 && cards_.size() < 500) return;
-  lastSweepMs_ = nowMs;
-  for (auto it = cards_.begin(); it != cards_.end();) {
-    const bool stale = it->second.lastDraw != drawSerial && nowMs > it->second.lastMs + keepMs;
-    if (stale) bytes_ -= it->second.bytes;
-    it = stale ? cards_.erase(it) : std::next(it);
-  }
+  releaseUnused(cards_, lastSweepMs_, 500, drawSerial, nowMs, keepMs,
+                [&](const Card& card) { bytes_ -= card.bytes; });
 }

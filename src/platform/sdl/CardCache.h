@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/sdl/KeptEntries.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlHandle.h"
 
@@ -95,11 +96,10 @@ class CardCache {
     TextureHandle texture;  // kept pieces, and tiled pieces' strip
     SDL_Point strip{0, 0};  // a tiled piece's strip size
   };
-  struct Card {
+  struct Card : LastUse {
     std::array<Piece, 9> pieces;
     TextureHandle source;  // a tinted copy of the picture, for the stretched pieces
     std::size_t bytes = 0;
-    std::uint64_t lastDraw = 0, lastMs = 0;
   };
   bool build(Card& card, const CardLook& look, const PictureTexture& picture);
   TextureHandle target(int w, int h);

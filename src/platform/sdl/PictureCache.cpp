@@ -81,8 +81,7 @@ PictureTexture PictureCache::get(const Picture& picture, int w, int h, std::uint
   key.assign(picture.name).append(1, '|').append(std::to_string(w)).append(1, 'x');
   key.append(std::to_string(h));
   if (auto it = rasters_.find(key); it != rasters_.end()) {
-    it->second.lastDraw = drawSerial;
-    it->second.lastMs = SDL_GetTicks64();
+    it->second.usedBy(drawSerial);
     return {it->second.texture.get(), it->second.w, it->second.h, true};
   }
   std::string error;
@@ -101,8 +100,7 @@ PictureTexture PictureCache::roundedSquare(int corner, std::uint64_t drawSerial)
   corner = std::clamp(corner, 1, kMaxSide / 3);
   std::string key = "\x1frounded|" + std::to_string(corner);
   if (auto it = rasters_.find(key); it != rasters_.end()) {
-    it->second.lastDraw = drawSerial;
-    it->second.lastMs = SDL_GetTicks64();
+    it->second.usedBy(drawSerial);
     return {it->second.texture.get(), it->second.w, it->second.h, true};
   }
   std::string side = std::to_string(3 * corner), r = std::to_string(corner);
@@ -116,8 +114,7 @@ PictureTexture PictureCache::roundedSquare(int corner, std::uint64_t drawSerial)
     if (!error.empty()) log_.error("rounded corners cannot be rasterised: " + error);
     // Not asked again on every draw: the empty entry goes with the next sweep.
     Raster& none = rasters_[key];
-    none.lastDraw = drawSerial;
-    none.lastMs = SDL_GetTicks64();
+    none.usedBy(drawSerial);
   }
   return t;
 }
@@ -140,16 +137,10 @@ PictureTexture PictureCache::rasterised(const std::string& key, const std::strin
   r.texture = std::move(texture);
   r.w = surface->w;
   r.h = surface->h;
-  r.lastDraw = drawSerial;
-  r.lastMs = SDL_GetTicks64();
+  r.usedBy(drawSerial);
   return {r.texture.get(), r.w, r.h, true};
 }
 
 void PictureCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs) {
-  if (nowMs - lastSweepMs_ < 1000 && rasters_.size() < 1000) return;
-  lastSweepMs_ = nowMs;
-  for (auto it = rasters_.begin(); it != rasters_.end();) {
-    bool stale = it->second.lastDraw != drawSerial && nowMs > it->second.lastMs + keepMs;
-    it = stale ? rasters_.erase(it) : std::next(it);
-  }
+  releaseUnused(rasters_, lastSweepMs_, 1000, drawSerial, nowMs, keepMs, [](const Raster&) {});
 }

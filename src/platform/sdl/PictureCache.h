@@ -11,6 +11,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Geometry.h"
+#include "platform/sdl/KeptEntries.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SvgDocument.h"
 #include "platform/sdl/SvgRasteriser.h"
@@ -50,10 +51,9 @@ class PictureCache {
     int w = 0, h = 0;
     bool broken = false;
   };
-  struct Raster {
+  struct Raster : LastUse {
     TextureHandle texture;
     int w = 0, h = 0;
-    std::uint64_t lastDraw = 0, lastMs = 0;
   };
   Source& source(const std::string& name);
   // The texture of `svg` at w x h, kept under `key`; none, with `error` set when the

@@ -331,12 +331,16 @@ void SdlWindowApp::waitForDisplay() const {
   if (displayRate_ <= 0) return;
   // As a vsynced present would: a frame comes at most once per refresh of the display (or of
   // the frame-rate cap, when lower). A present after a settled screen's sleep does not wait.
-  const int rate =
-      std::min(displayRate_, options_.display ? options_.display->targetFrameRate() : displayRate_);
   const double sincePresent = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) /
                               static_cast<double>(SDL_GetPerformanceFrequency());
-  const double waitMs = (1.0 / std::max(1, rate) - sincePresent) * 1000.0;
+  const double waitMs = (frameSeconds() - sincePresent) * 1000.0;
   if (waitMs >= 1) SDL_Delay(static_cast<Uint32>(waitMs));
+}
+
+double SdlWindowApp::frameSeconds() const {
+  int rate = options_.display ? options_.display->targetFrameRate() : 60;
+  if (displayRate_ > 0) rate = std::min(rate, displayRate_);
+  return 1.0 / std::max(1, rate);
 }
 
 bool SdlWindowApp::presentEarlyPicture() {
@@ -384,11 +388,8 @@ void SdlWindowApp::waitForNextTurn(bool presented) {
   // waking early for input.
   if (moving && (vsync_ || displayRate_ > 0) && presented) return;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  int rate = options_.display ? options_.display->targetFrameRate() : 60;
-  if (displayRate_ > 0) rate = std::min(rate, displayRate_);
-  double frame = 1.0 / std::max(1, rate);
   double spent = static_cast<double>(SDL_GetPerformanceCounter() - turnStart_) / frequency;
-  double waitMs = (frame - spent) * 1000.0;
+  double waitMs = (frameSeconds() - spent) * 1000.0;
   if (!moving) {
     // A settled screen sleeps until input or its next due moment. The sleep is cut at a
     // second so that a quit asked by a signal just before it is still seen promptly.

@@ -106,6 +106,9 @@ class SdlWindowApp {
   void logFirstFrame();
   // Where presents do not wait for the display, waits out the rest of its refresh.
   void waitForDisplay() const;
+  // The shortest time between two frames: the frame-rate cap's, and where presents do not wait
+  // for the display, no shorter than its refresh.
+  double frameSeconds() const;
 
   Log& log_;
   Runtime* runtime_ = nullptr;

@@ -33,13 +33,10 @@ TextCache::Params TextCache::paramsOf(const TextRequest& r) {
 }
 
 std::size_t TextCache::KeyHash::operator()(const KeyView& k) const {
-  std::size_t h = std::hash<std::string_view>{}(k.text);
   const Params& p = k.params;
-  for (std::size_t v : {std::size_t(p.maxPx), std::size_t(p.minPx), std::size_t(p.style),
-                        std::size_t(p.wrap), static_cast<std::size_t>(p.align), std::size_t(p.boxW),
-                        std::size_t(p.boxH), std::size_t(p.rgb)})
-    h = h * 1000003u ^ v;
-  return h;
+  return keyHash(k.text, {std::size_t(p.maxPx), std::size_t(p.minPx), std::size_t(p.style),
+                          std::size_t(p.wrap), static_cast<std::size_t>(p.align),
+                          std::size_t(p.boxW), std::size_t(p.boxH), std::size_t(p.rgb)});
 }
 
 const TextImage* TextCache::get(const TextRequest& request, std::uint64_t drawSerial) {
@@ -51,8 +48,7 @@ const TextImage* TextCache::get(const TextRequest& request, std::uint64_t drawSe
     ++made_;
     bytes_ += static_cast<std::size_t>(it->second.image.w) * it->second.image.h * 4;
   }
-  it->second.lastDraw = drawSerial;
-  it->second.lastMs = SDL_GetTicks64();
+  it->second.usedBy(drawSerial);
   return it->second.texture ? &it->second.image : nullptr;
 }
 
@@ -136,12 +132,8 @@ TextCache::Entry TextCache::rasterise(const TextRequest& r) {
 }
 
 void TextCache::sweep(std::uint64_t drawSerial, std::uint64_t nowMs, std::uint64_t keepMs) {
-  if (nowMs - lastSweepMs_ < 1000 && entries_.size() < 2000) return;
-  lastSweepMs_ = nowMs;
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    bool stale = it->second.lastDraw != drawSerial && nowMs > it->second.lastMs + keepMs;
-    if (stale) bytes_ -= static_cast<std::size_t>(it->second.image.w) * it->second.image.h * 4;
-    it = stale ? entries_.erase(it) : std::next(it);
-  }
+  releaseUnused(entries_, lastSweepMs_, 2000, drawSerial, nowMs, keepMs, [&](const Entry& e) {
+    bytes_ -= static_cast<std::size_t>(e.image.w) * e.image.h * 4;
+  });
   fonts_.trim(24);
 }

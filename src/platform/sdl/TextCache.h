@@ -11,6 +11,7 @@
 
 #include "platform/Text.h"
 #include "platform/sdl/FontSet.h"
+#include "platform/sdl/KeptEntries.h"
 #include "platform/sdl/SdlHandle.h"
 
 class AssetCatalog;
@@ -91,11 +92,9 @@ class TextCache {
       return std::string_view(a.text) == std::string_view(b.text) && a.params == b.params;
     }
   };
-  struct Entry {
+  struct Entry : LastUse {
     TextureHandle texture;
     TextImage image;
-    std::uint64_t lastDraw = 0;
-    std::uint64_t lastMs = 0;
   };
   Entry rasterise(const TextRequest& request);
 
