@@ -9,12 +9,11 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/SqliteDatabase.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-// What SQLite keeps beside a database while it is open or after a stop mid-write.
-constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 struct Digest {
   std::uint64_t size = 0;
@@ -74,7 +73,7 @@ std::optional<Digest> digestOf(const std::string& path) {
 }
 
 bool sideFilesHoldAnything(const std::string& storePath) {
-  for (const char* side : kSideFiles) {
+  for (const char* side : SqliteDatabase::kSideFiles) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(storePath + side, ec);
     if (status.type() == fs::file_type::not_found) continue;

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <ctime>
 #include <filesystem>
@@ -37,9 +36,6 @@ constexpr const char* kCreateTable =
 constexpr const char* kUpsert =
     "INSERT INTO preferences(key, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-
-// Files SQLite keeps beside a database; they belong to it and move with it.
-constexpr std::array<const char*, 3> kSideFiles = {"-wal", "-shm", "-journal"};
 
 using WriteBlock = PreferenceStore::WriteBlock;
 
@@ -163,7 +159,7 @@ void repairSideFilePermissions(const std::string& path, Log& log) {
   std::error_code ec;
   const fs::perms mode = fs::status(path, ec).permissions();
   if (ec) return;
-  for (const char* side : kSideFiles) {
+  for (const char* side : SqliteDatabase::kSideFiles) {
     const std::string file = path + side;
     if (!anythingAt(file) || writable(file)) continue;
     fs::permissions(file, mode, ec);
@@ -332,11 +328,14 @@ struct PreferenceStore::Db {
   void closeAndSeal() {
     if (!sql.isOpen()) return;
     const bool tookWrites = openBlock == WriteBlock::none && depth == 0;
+    // A session that changed records has changed the file: reading it all to compare with the
+    // seal would only find that out again.
+    const bool changedRecords = sqlite3_total_changes64(sql.handle()) > 0;
     sql.close();
     if (!tookWrites) return;  // a store that could not be written keeps whatever seal it had
     // A file left byte for byte as it was sealed (a session that only read) is still the one
     // that was checked.
-    if (sealedAtOpen && clean_close_seal::vouchesFor(path)) return;
+    if (sealedAtOpen && !changedRecords && clean_close_seal::vouchesFor(path)) return;
     if (sizeOf(path) < kSmallestSealed) {
       clean_close_seal::clear(path);
       return;
@@ -457,7 +456,7 @@ SetAsideResult setAside(const std::string& path, Log& log) {
   std::string target = base;
   for (int n = 1;; ++n) {
     bool taken = anythingAt(target);
-    for (const char* side : kSideFiles) taken = taken || anythingAt(target + side);
+    for (const char* side : SqliteDatabase::kSideFiles) taken = taken || anythingAt(target + side);
     if (!taken) break;
     target = base + "-" + std::to_string(n);
   }
@@ -471,7 +470,7 @@ SetAsideResult setAside(const std::string& path, Log& log) {
     }
     result.name = target;
   }
-  for (const char* side : kSideFiles) {
+  for (const char* side : SqliteDatabase::kSideFiles) {
     if (!anythingAt(path + side)) continue;
     fs::rename(path + side, target + side, ec);
     if (!ec) result.name = target;

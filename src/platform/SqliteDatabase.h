@@ -31,6 +31,10 @@ class SqliteDatabase {
   // The last error of this connection, for the log.
   std::string lastError() const;
 
+  // What SQLite keeps beside a database at PATH (PATH plus each of these): the write-ahead log,
+  // its index and the rollback journal. They belong to the database and move with it.
+  static constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+
  private:
   sqlite3* db_ = nullptr;
   std::unordered_map<std::string, SqliteStatement> statements_;

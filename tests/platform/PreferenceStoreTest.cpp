@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "support/ScratchFolder.h"
+#include "support/StoredResults.h"
 
 namespace fs = std::filesystem;
 
@@ -393,17 +394,6 @@ TEST_F(PreferenceStoreTest, UncreatableStoreRefusesWritesAndSaysWhy) {
   EXPECT_EQ(readBytes(dir / "blocker"), "keep me");
 }
 
-// A store of `count` results, written and closed cleanly, as a normal exit leaves it.
-void writeAndCloseCleanly(const std::string& path, int count) {
-  RecordingLog quiet;
-  PreferenceStore store(path, quiet);
-  store.transaction([&] {
-    for (int k = 0; k < count; ++k)
-      store.setString(std::to_string(k), std::to_string(k % 21) + ",900,05/03/2021 18:42");
-    store.setInt("lastIndex", count);
-  });
-}
-
 constexpr std::size_t kPage = 4096;
 
 // What happened to a cleanly closed store's file before it was opened again.
@@ -418,7 +408,7 @@ class DamageAfterCleanCloseTest : public PreferenceStoreTest,
 // A clean close lets the next opening skip reading the whole file: a file changed since must
 // still be set aside before a single record is read from it, with the notice for the learner.
 TEST_P(DamageAfterCleanCloseTest, IsSetAsideBeforeAnyRecordIsRead) {
-  writeAndCloseCleanly(path, 2000);
+  writeStoredResults(path, 2000);
   ASSERT_TRUE(fs::exists(path + ".clean-close")) << "a clean close leaves its seal";
   std::string bytes = readBytes(path);
   ASSERT_GT(bytes.size(), 8 * kPage);
@@ -458,7 +448,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Damage done to the file while the store is open (pages the store already read are in its
 // memory) keeps the seal off: the next opening checks the whole file and sets it aside.
 TEST_F(PreferenceStoreTest, DamageWhileOpenIsFoundAtTheNextOpening) {
-  writeAndCloseCleanly(path, 2000);
+  writeStoredResults(path, 2000);
   std::string damaged;
   {
     PreferenceStore store(path, log);
@@ -478,7 +468,7 @@ TEST_F(PreferenceStoreTest, DamageWhileOpenIsFoundAtTheNextOpening) {
 // Each clean close of a store of some size leaves a seal for the file as it stands: a session
 // that only read keeps the one it found, a session that wrote makes a new one.
 TEST_F(PreferenceStoreTest, EveryCleanCloseLeavesASealForTheFileAsItStands) {
-  writeAndCloseCleanly(path, 2000);
+  writeStoredResults(path, 2000);
   const std::string first = readBytes(path + ".clean-close");
   ASSERT_FALSE(first.empty());
   {
@@ -499,14 +489,14 @@ TEST_F(PreferenceStoreTest, EveryCleanCloseLeavesASealForTheFileAsItStands) {
 
   // A store of a few pages is checked whole at each opening: it costs less than a seal.
   const std::string small = (dir / "small.db").string();
-  writeAndCloseCleanly(small, 10);
+  writeStoredResults(small, 10);
   EXPECT_FALSE(fs::exists(small + ".clean-close"));
 }
 
 // The seal proves itself: one left from an earlier close, beside a file that a writer which
 // does not seal has changed since, costs only the full check, and the file reads as it is.
 TEST_F(PreferenceStoreTest, StaleSealNeitherHidesNorInventsDamage) {
-  writeAndCloseCleanly(path, 2000);
+  writeStoredResults(path, 2000);
   const std::string seal = readBytes(path + ".clean-close");
   ASSERT_FALSE(seal.empty());
   runSql(path, "UPDATE preferences SET value = 11 WHERE key = 'lastIndex'");
