@@ -4,8 +4,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "model/BankLoader.h"
 #include "model/BankLoaderCache.h"
@@ -39,10 +37,7 @@ void BM_LoadBundledBankFromItsCache(benchmark::State& state) {
 BENCHMARK(BM_LoadBundledBankFromItsCache)->Unit(benchmark::kMillisecond);
 
 std::string bankText() {
-  std::ifstream in(kBankPath, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  return readBankFile(kBankPath);
 }
 
 // The YAML alone, through each reader: libyaml reads a well-formed bank, yaml-cpp re-reads a
