@@ -13,7 +13,7 @@ packages=(
   libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  verbiste fonts-noto-color-emoji
+  verbiste fonts-noto-color-emoji python3
   xvfb xdotool x11-apps x11-utils imagemagick
 )
 web=0
