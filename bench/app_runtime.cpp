@@ -44,7 +44,7 @@ using HeadlessApp = BenchApp<>;
 
 void BM_UnchangedFrame(benchmark::State& state) {
   HeadlessApp app;
-  app.runtime.openScreen("MainScene");
+  app.runtime.openScreen("Home");
   app.runtime.applyPendingScreen();
   SDL_Surface* surface =
       SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -65,10 +65,10 @@ BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenScreen(benchmark::State& state) {
   HeadlessApp app;
-  app.runtime.openScreen("MainScene");
+  app.runtime.openScreen("Home");
   app.runtime.applyPendingScreen();  // the layout is read once; later openings clone it
   for (auto _ : state) {
-    app.runtime.openScreen("MainScene");
+    app.runtime.openScreen("Home");
     app.runtime.applyPendingScreen();
   }
 }
@@ -79,7 +79,7 @@ void BM_OpenScreenFirstTime(benchmark::State& state) {
     state.PauseTiming();
     auto app = std::make_unique<HeadlessApp>();
     state.ResumeTiming();
-    app->runtime.openScreen("MainScene");
+    app->runtime.openScreen("Home");
     app->runtime.applyPendingScreen();
     state.PauseTiming();
     app.reset();
@@ -93,7 +93,7 @@ BENCHMARK(BM_OpenScreenFirstTime)->Unit(benchmark::kMillisecond)->Iterations(20)
 void BM_FirstFrameInProcess(benchmark::State& state) {
   for (auto _ : state) {
     auto app = std::make_unique<HeadlessApp>();
-    app->runtime.openScreen("MainScene");
+    app->runtime.openScreen("Home");
     app->runtime.applyPendingScreen();
     app->runtime.frame(1 / 60.f);
     SDL_Surface* surface =

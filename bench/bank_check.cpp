@@ -41,7 +41,7 @@ void BM_LoadAndCheck25000Verbs(benchmark::State& state) {
   std::size_t reports = 0;
   for (auto _ : state) {
     BankLocations where;
-    const FichaFichaSciptableObject bank = parseBank(text, "big.yaml", &where);
+    const VerbBank bank = parseBank(text, "big.yaml", &where);
     reports = checkBank(bank, where, "").size();
   }
   state.counters["verbs"] = 25000;
@@ -52,7 +52,7 @@ BENCHMARK(BM_LoadAndCheck25000Verbs)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_CheckOnly25000Verbs(benchmark::State& state) {
   BankLocations where;
-  const FichaFichaSciptableObject bank = parseBank(bankText(25000, false), "big.yaml", &where);
+  const VerbBank bank = parseBank(bankText(25000, false), "big.yaml", &where);
   std::size_t reports = 0;
   for (auto _ : state) reports = checkBank(bank, where, "").size();
   state.counters["reports"] = static_cast<double>(reports);
@@ -61,7 +61,7 @@ BENCHMARK(BM_CheckOnly25000Verbs)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_Check25000VerbsOfOneName(benchmark::State& state) {
   BankLocations where;
-  const FichaFichaSciptableObject bank = parseBank(bankText(25000, true), "one.yaml", &where);
+  const VerbBank bank = parseBank(bankText(25000, true), "one.yaml", &where);
   std::size_t reports = 0;
   for (auto _ : state) reports = checkBank(bank, where, "").size();
   state.counters["reports"] = static_cast<double>(reports);
@@ -74,7 +74,7 @@ void BM_CheckOneTenseGiven10000Times(benchmark::State& state) {
   const std::string tense = present.substr(present.find("      PRÉSENT"));
   for (int i = 0; i < 10000; ++i) text += tense;
   BankLocations where;
-  const FichaFichaSciptableObject bank = parseBank(text, "repeated.yaml", &where);
+  const VerbBank bank = parseBank(text, "repeated.yaml", &where);
   std::size_t reports = 0;
   for (auto _ : state) reports = checkBank(bank, where, "").size();
   state.counters["reports"] = static_cast<double>(reports);

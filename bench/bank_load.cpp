@@ -15,7 +15,7 @@ const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.
 
 void BM_LoadBundledBank(benchmark::State& state) {
   for (auto _ : state) {
-    FichaFichaSciptableObject bank = loadBank(kBankPath);
+    VerbBank bank = loadBank(kBankPath);
     benchmark::DoNotOptimize(bank);
   }
   state.SetLabel("bundled bank");
@@ -28,7 +28,7 @@ void BM_LoadBundledBankFromItsCache(benchmark::State& state) {
       std::filesystem::temp_directory_path() / ("bank-load-" + std::to_string(::getpid()));
   loadBankCached(kBankPath, cacheDir);
   for (auto _ : state) {
-    FichaFichaSciptableObject bank = loadBankCached(kBankPath, cacheDir);
+    VerbBank bank = loadBankCached(kBankPath, cacheDir);
     benchmark::DoNotOptimize(bank);
   }
   std::filesystem::remove_all(cacheDir);

@@ -109,27 +109,27 @@ measure "home screen"
 click @toggleInfo
 measure "credits panel"
 click @toggleInfo
-click @goToVerbos
+click @openReference
 click "@goToVerbs(1)"
-click parentPrefab/4
+click verbButtonParent/4
 measure "conjugation viewer"
 # Back home through the window's own back key, in both.
 for _ in 1 2 3; do xdotool key --window "$wid" Escape; ask "key escape" >/dev/null; sleep 1; done
 ask "frames 120" >/dev/null
 guide_screens=$(( $(ask log | awk '{ n += gsub(/tamaño dispositivo/, "") } END { print n + 0 }') + guide_screens ))
-click @goToEntrenamiento
-click "@goToMode(0)"
-click "@goToNum(10)"
-click @createExamen
+click @openTraining
+click "@pickStyle(0)"
+click "@pickCount(10)"
+click @confirmChoice
 measure "stage, waiting"
 click suj1
 measure "stage, after an answer"
-click @showAvisoSalir
+click @askLeave
 click '"Quitter"'
-[ "$(ask scene)" = 'ok "MainScene"' ] || { echo "the guide is not back home: $(ask scene)"; exit 1; }
+[ "$(ask scene)" = 'ok "Home"' ] || { echo "the guide is not back home: $(ask scene)"; exit 1; }
 click @goToTest
-click @createExamen
-click "@goToTest(15)"
+click @confirmChoice
+click "@pickDuration(15)"
 click @startTest
 measure "test, countdown running"
 kill "$app_pid" 2>/dev/null || true

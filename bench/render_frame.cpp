@@ -15,7 +15,7 @@
 #include <new>
 #include <sstream>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LayoutEngine.h"
@@ -25,8 +25,8 @@
 #include "platform/ScrollView.h"
 #include "platform/sdl/SdlHandle.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "setup/SelectorVerbosScript.h"
+#include "reference/ReferenceVerbList.h"
+#include "setup/VerbTensePicker.h"
 #include "support/BenchApp.h"
 #include "support/CountedAllocations.h"
 
@@ -126,7 +126,7 @@ void BM_WindowFrame(benchmark::State& state) {
   BenchApp<> app;
   app.runtime.setScreenSize(w, h);
   SdlRenderer drawer(renderer.get(), app.context.assets, app.log);
-  app.open("MainScene");
+  app.open("Home");
   for (int i = 0; i < 30; ++i) app.runtime.frame(1.0f / 60.0f);
   drawer.draw(app.runtime);
   for (auto _ : state) {
@@ -186,10 +186,10 @@ void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
 
 void BM_ScrollingErList(benchmark::State& state) {
   BenchApp<> app;
-  GameState::Instance().ActiveUserVerb = 1;
-  app.open("VerbSelectorConsultaScene");
-  auto* list = app.runtime.root("Canvas")->findInTree<VerboSelectConsultaScript>();
-  scrollAndDraw(state, app, list ? list->lista : nullptr);
+  AppState::Instance().referenceGroup = 1;
+  app.open("ReferenceVerbList");
+  auto* list = app.runtime.root("Canvas")->findInTree<ReferenceVerbList>();
+  scrollAndDraw(state, app, list ? list->listScroll : nullptr);
 }
 BENCHMARK(BM_ScrollingErList)
     ->Args({1080, 1920, 1, 0})
@@ -199,11 +199,11 @@ BENCHMARK(BM_ScrollingErList)
 
 void BM_ScrollingPickerUnfolded(benchmark::State& state) {
   BenchApp<> app;
-  GameState::Instance().TypeExamen = true;
-  app.open("SelectorVerbosScene");
-  auto* picker = app.runtime.root("Canvas")->findInTree<SelectorVerbosScript>();
-  if (picker) picker->toogleVerbos();
-  scrollAndDraw(state, app, picker ? picker->lista : nullptr);
+  AppState::Instance().forTimedTest = true;
+  app.open("VerbTensePicker");
+  auto* picker = app.runtime.root("Canvas")->findInTree<VerbTensePicker>();
+  if (picker) picker->toggleVerbList();
+  scrollAndDraw(state, app, picker ? picker->listScroll : nullptr);
 }
 BENCHMARK(BM_ScrollingPickerUnfolded)
     ->Args({1080, 1920, 1, 0})

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   std::printf("home screen: %ld\n", start);
   long first = 0, second = 0, last = 0;
   for (int i = 1; i <= opens; ++i) {
-    if (app.send("tap @goTOResultados") != "ok" || app.value("scene") != "\"ResultadosScene\"") {
+    if (app.send("tap @openResults") != "ok" || app.value("scene") != "\"Results\"") {
       std::fprintf(stderr, "the results screen did not open\n");
       return 1;
     }

@@ -6,25 +6,25 @@
 
 #include <string>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Toggle.h"
-#include "setup/SelectorVerbosScript.h"
+#include "setup/VerbTensePicker.h"
 #include "support/BenchApp.h"
 
 namespace {
 
 struct Picker : BenchApp<> {
   Picker() {
-    GameState::Instance().TypeExamen = true;
-    open("SelectorVerbosScene");
-    picker = runtime.root("Canvas")->findInTree<SelectorVerbosScript>();
+    AppState::Instance().forTimedTest = true;
+    open("VerbTensePicker");
+    picker = runtime.root("Canvas")->findInTree<VerbTensePicker>();
   }
   void tickEverything() {
-    for (auto* g : {&picker->verbosAuxiliares, &picker->verbosEr, &picker->verbosResto})
+    for (auto* g : {&picker->auxiliaryVerbToggles, &picker->erVerbToggles, &picker->otherVerbToggles})
       for (Toggle* t : *g) t->setOn(true);
-    for (Toggle* t : picker->tiemposVerbales) t->setOn(true);
+    for (Toggle* t : picker->tenseToggles) t->setOn(true);
   }
-  SelectorVerbosScript* picker = nullptr;
+  VerbTensePicker* picker = nullptr;
 };
 
 void BM_GenerateEverythingTicked(benchmark::State& state) {
@@ -32,12 +32,12 @@ void BM_GenerateEverythingTicked(benchmark::State& state) {
   if (!app.picker) return state.SkipWithError("the picker did not open");
   app.tickEverything();
   // More than the bank gives, so generation ends with the warning panel and the screen stays.
-  GameState::Instance().NumVerbos = 1'000'000;
+  AppState::Instance().questionCount = 1'000'000;
   for (auto _ : state) {
-    app.picker->createExamen();
-    benchmark::DoNotOptimize(GameState::Instance().PreguntasExamen->data());
+    app.picker->confirmChoice();
+    benchmark::DoNotOptimize(AppState::Instance().questionPool->data());
   }
-  state.SetLabel(std::to_string(GameState::Instance().PreguntasExamen->size()) + " questions");
+  state.SetLabel(std::to_string(AppState::Instance().questionPool->size()) + " questions");
 }
 BENCHMARK(BM_GenerateEverythingTicked)->Unit(benchmark::kMicrosecond);
 
@@ -54,7 +54,7 @@ void BM_PickerWholeFrame(benchmark::State& state) {
   Picker app;
   if (!app.picker) return state.SkipWithError("the picker did not open");
   app.tickEverything();
-  app.picker->toogleVerbos();
+  app.picker->toggleVerbList();
   // The runtime's frame on the unfolded picker: the step, the scroll view, and placing.
   for (auto _ : state) app.runtime.frame(1.0f / 60.0f);
 }

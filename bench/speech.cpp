@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/AppContext.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/espeak/EspeakVoice.h"
@@ -68,9 +68,9 @@ BENCHMARK(BM_FirstUtteranceWithEngineStart)
 void BM_NewLineOnStartedEngine(benchmark::State& state) {
   BenchApp<DiscardingLog> app;
   std::vector<std::string> texts;
-  for (const Verbo& v : app.context.bank.verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (const std::string& line : c.tiempos)
+  for (const Verb& v : app.context.bank.verbs)
+    for (const TenseTable& c : v.tenses())
+      for (const std::string& line : c.lines)
         if (std::string text = SpokenLine(line); !text.empty()) texts.push_back(text);
   RecordingLog log;
   EspeakVoice voice(log);
@@ -110,11 +110,11 @@ void BM_ViewerOpenWithPronunciation(benchmark::State& state) {
     RecordingSpeech speech(&voice);
     auto app = std::make_unique<BenchApp<DiscardingLog>>(&speech);
     SpeechSettings(app->store).setPronunciationShown(on);
-    for (const Verbo& v : app->context.bank.verbos)
-      if (v.verbo == "avoir") GameState::Instance().VerbSelected = v;
-    GameState::Instance().ActiveUserVerb = 0;
+    for (const Verb& v : app->context.bank.verbs)
+      if (v.name == "avoir") AppState::Instance().viewedVerb = v;
+    AppState::Instance().referenceGroup = 0;
     state.ResumeTiming();
-    app->open("VisorVerboConsultaScene");
+    app->open("VerbViewer");
     state.PauseTiming();
     app.reset();
     state.ResumeTiming();
@@ -142,7 +142,7 @@ void BM_FirstFrame(benchmark::State& state) {
       speech = std::make_unique<RecordingSpeech>(engine.get(), true);
     }
     auto app = std::make_unique<BenchApp<DiscardingLog>>(speech.get());
-    app->open("MainScene");
+    app->open("Home");
     app->runtime.frame(1 / 60.f);
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);

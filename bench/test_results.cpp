@@ -9,15 +9,15 @@
 #include <string_view>
 
 #include "model/ConjugationLine.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "results/ResultadosScript.h"
+#include "results/ResultsScreen.h"
 #include "results/ResultsStore.h"
 #include "support/BenchApp.h"
 #include "support/BenchFolder.h"
-#include "test/TestSceneScript.h"
+#include "timedtest/TimedTest.h"
 
 namespace {
 
@@ -33,12 +33,12 @@ class CountingLog : public Log {
 // durable figures are only as durable as that disk).
 using ResultsApp = BenchApp<CountingLog>;
 
-std::vector<PreguntaExamen> twentyQuestions(const FichaFichaSciptableObject& bank) {
-  std::vector<PreguntaExamen> out;
-  for (const Verbo& v : bank.verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (const std::string& line : c.tiempos)
-        if (line.size() >= 3 && out.size() < 20) out.push_back({c.forma, v.verbo, line});
+std::vector<Question> twentyQuestions(const VerbBank& bank) {
+  std::vector<Question> out;
+  for (const Verb& v : bank.verbs)
+    for (const TenseTable& c : v.tenses())
+      for (const std::string& line : c.lines)
+        if (line.size() >= 3 && out.size() < 20) out.push_back({c.tense, v.name, line});
   return out;
 }
 
@@ -48,16 +48,16 @@ void BM_MarkATest(benchmark::State& state) {
   const auto questions = twentyQuestions(app.context.bank);
   for (auto _ : state) {
     state.PauseTiming();
-    GameState::Instance().PreguntasExamen = questions;
-    GameState::Instance().TiempoSeleccionado = 900;
-    app.open("TestScene");
-    auto* test = app.runtime.root("Canvas")->get<TestSceneScript>();
-    const auto& shuffled = *GameState::Instance().PreguntasExamen;
+    AppState::Instance().questionPool = questions;
+    AppState::Instance().testSeconds = 900;
+    app.open("TimedTest");
+    auto* test = app.runtime.root("Canvas")->get<TimedTest>();
+    const auto& shuffled = *AppState::Instance().questionPool;
     for (int i = 0; i < 20; ++i)
-      test->respuestas[i] = i < 14 ? DisplayForm(SplitConjugationLine(shuffled[i].info).verbo) : "";
-    test->campoInput->setText(test->respuestas[0]);
+      test->answers[i] = i < 14 ? DisplayForm(SplitConjugationLine(shuffled[i].line).verbPart) : "";
+    test->answerField->setText(test->answers[0]);
     state.ResumeTiming();
-    test->corregirConfirmado();
+    test->handIn();
     app.runtime.frame(1.0f / 60.0f);  // the grade panel placed for its first drawing
   }
   if (ResultsStore(app.store).lastIndex(0) != static_cast<int>(state.iterations()))
@@ -78,12 +78,12 @@ void BM_OpenResults(benchmark::State& state) {
     app.store.setInt("lastIndex", records);
   });
   for (auto _ : state) {
-    app.open("ResultadosScene");
+    app.open("Results");
     app.runtime.frame(1.0f / 60.0f);
   }
-  auto* screen = app.runtime.root("Canvas")->get<ResultadosScript>();
+  auto* screen = app.runtime.root("Canvas")->get<ResultsScreen>();
   if (!screen ||
-      screen->parentCelda->children().size() != static_cast<std::size_t>(std::min(records, 10)))
+      screen->rowParent->children().size() != static_cast<std::size_t>(std::min(records, 10)))
     state.SkipWithError("the results screen did not list the newest records");
   state.counters["records"] = records;
 }

@@ -7,30 +7,30 @@
 
 #include <string>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "support/BenchApp.h"
 #include "support/DiscardingLog.h"
-#include "training/EtapeMontagneScript.h"
-#include "training/EtapePlatScript.h"
+#include "training/MountainStage.h"
+#include "training/FlatStage.h"
 
 namespace {
 
 // Every marked line of être, every tense: 45 questions.
-std::vector<PreguntaExamen> pool(const FichaFichaSciptableObject& bank) {
-  std::vector<PreguntaExamen> out;
-  for (const Verbo& v : bank.verbos)
-    if (v.verbo == "être")
-      for (const Conjugacion& c : v.tenses())
-        for (const std::string& line : c.tiempos)
-          if (line.size() >= 3) out.push_back({c.forma, v.verbo, line});
+std::vector<Question> pool(const VerbBank& bank) {
+  std::vector<Question> out;
+  for (const Verb& v : bank.verbs)
+    if (v.name == "être")
+      for (const TenseTable& c : v.tenses())
+        for (const std::string& line : c.lines)
+          if (line.size() >= 3) out.push_back({c.tense, v.name, line});
   return out;
 }
 
 template <class Stage>
 struct StageApp : BenchApp<DiscardingLog> {
   explicit StageApp(const char* screen) {
-    GameState::Instance().PreguntasExamen = pool(context.bank);
-    GameState::Instance().NumVerbos = 20;
+    AppState::Instance().questionPool = pool(context.bank);
+    AppState::Instance().questionCount = 20;
     open(screen);
     runtime.frame(1.0f / 60.0f);
     runtime.layout();
@@ -42,7 +42,7 @@ struct StageApp : BenchApp<DiscardingLog> {
 template <class Stage>
 void frameWhileAsking(benchmark::State& state, const char* screen) {
   StageApp<Stage> app(screen);
-  if (!app.stage || app.stage->preguntas.empty())
+  if (!app.stage || app.stage->records.empty())
     return state.SkipWithError("the stage did not paint");
   for (auto _ : state) app.runtime.frame(1.0f / 60.0f);
 }
@@ -50,7 +50,7 @@ void frameWhileAsking(benchmark::State& state, const char* screen) {
 template <class Stage>
 void paintQuestion(benchmark::State& state, const char* screen) {
   StageApp<Stage> app(screen);
-  if (!app.stage || app.stage->preguntas.empty())
+  if (!app.stage || app.stage->records.empty())
     return state.SkipWithError("the stage did not paint");
   std::size_t painted = 0;
   for (auto _ : state) {
@@ -60,23 +60,23 @@ void paintQuestion(benchmark::State& state, const char* screen) {
     // Each paint keeps its record; drop them now and then so the list stays small.
     if (++painted % 1024 == 0) {
       state.PauseTiming();
-      app.stage->preguntas.resize(1);
+      app.stage->records.resize(1);
       state.ResumeTiming();
     }
   }
 }
 
 void BM_FlatFrameWhileAsking(benchmark::State& s) {
-  frameWhileAsking<EtapePlatScript>(s, "EtapePlatScene");
+  frameWhileAsking<FlatStage>(s, "FlatStage");
 }
 void BM_MountainFrameWhileAsking(benchmark::State& s) {
-  frameWhileAsking<EtapeMontagneScript>(s, "EtapeMontagneScene");
+  frameWhileAsking<MountainStage>(s, "MountainStage");
 }
 void BM_FlatPaintQuestion(benchmark::State& s) {
-  paintQuestion<EtapePlatScript>(s, "EtapePlatScene");
+  paintQuestion<FlatStage>(s, "FlatStage");
 }
 void BM_MountainPaintQuestion(benchmark::State& s) {
-  paintQuestion<EtapeMontagneScript>(s, "EtapeMontagneScene");
+  paintQuestion<MountainStage>(s, "MountainStage");
 }
 
 }  // namespace

@@ -16,13 +16,13 @@
 #include <string>
 
 #include "model/BankLoader.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "setup/SelectorVerbosScript.h"
+#include "reference/ReferenceVerbList.h"
+#include "setup/VerbTensePicker.h"
 #include "support/BenchApp.h"
 #include "support/BenchFolder.h"
 #include "support/DiscardingLog.h"
@@ -69,23 +69,23 @@ using App = BenchApp<DiscardingLog>;
 std::unique_ptr<App> appFor(benchmark::State& state) {
   auto app = std::make_unique<App>(nullptr, assetsFor(state.range(0)));
   state.SetLabel(std::string(labelFor(state.range(0))) + ", " +
-                 std::to_string(app->context.bank.verbos.size()) + " verbs");
+                 std::to_string(app->context.bank.verbs.size()) + " verbs");
   return app;
 }
 
-SelectorVerbosScript& openPicker(App& app) {
-  GameState::Instance().TypeExamen = true;
-  app.open("SelectorVerbosScene");
+VerbTensePicker& openPicker(App& app) {
+  AppState::Instance().forTimedTest = true;
+  app.open("VerbTensePicker");
   for (auto& r : app.runtime.roots())
-    if (auto* c = r->findInTree<SelectorVerbosScript>()) return *c;
+    if (auto* c = r->findInTree<VerbTensePicker>()) return *c;
   throw std::runtime_error("no picker");
 }
 
-VerboSelectConsultaScript& openVerbList(App& app) {
-  GameState::Instance().ActiveUserVerb = 1;
-  app.open("VerbSelectorConsultaScene");
+ReferenceVerbList& openVerbList(App& app) {
+  AppState::Instance().referenceGroup = 1;
+  app.open("ReferenceVerbList");
   for (auto& r : app.runtime.roots())
-    if (auto* c = r->findInTree<VerboSelectConsultaScript>()) return *c;
+    if (auto* c = r->findInTree<ReferenceVerbList>()) return *c;
   throw std::runtime_error("no verb list");
 }
 
@@ -120,8 +120,8 @@ BENCHMARK(BM_OpenVerbList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PickerKeystroke(benchmark::State& state) {
   auto app = appFor(state);
-  SelectorVerbosScript& picker = openPicker(*app);
-  typeAlternately(state, *app, *picker.buscador, state.range(1) != 0);
+  VerbTensePicker& picker = openPicker(*app);
+  typeAlternately(state, *app, *picker.searchField, state.range(1) != 0);
 }
 BENCHMARK(BM_PickerKeystroke)
     ->ArgsProduct({{0, 1}, {0, 1}})
@@ -130,8 +130,8 @@ BENCHMARK(BM_PickerKeystroke)
 
 void BM_VerbListKeystroke(benchmark::State& state) {
   auto app = appFor(state);
-  VerboSelectConsultaScript& list = openVerbList(*app);
-  typeAlternately(state, *app, *list.buscador, state.range(1) != 0);
+  ReferenceVerbList& list = openVerbList(*app);
+  typeAlternately(state, *app, *list.searchField, state.range(1) != 0);
 }
 BENCHMARK(BM_VerbListKeystroke)
     ->ArgsProduct({{0, 1}, {0, 1}})
@@ -141,8 +141,8 @@ BENCHMARK(BM_VerbListKeystroke)
 // The unfolded picker with every row shown, scrolled by a finger's step each frame.
 void BM_PickerScrollFrame(benchmark::State& state) {
   auto app = appFor(state);
-  SelectorVerbosScript& picker = openPicker(*app);
-  picker.toogleVerbos();
+  VerbTensePicker& picker = openPicker(*app);
+  picker.toggleVerbList();
   app->runtime.layout();
   const bool drawn = state.range(1) != 0;
   SDL_Surface* surface =
@@ -152,10 +152,10 @@ void BM_PickerScrollFrame(benchmark::State& state) {
     SdlRenderer drawer(renderer, app->context.assets, app->log);
     if (drawn) drawer.drawForest(app->runtime.roots(), nullptr);
     float offset = 0;
-    const float range = picker.lista->range();
+    const float range = picker.listScroll->range();
     for (auto _ : state) {
       offset = offset + 24 > range ? 0 : offset + 24;
-      picker.lista->setOffset(offset);
+      picker.listScroll->setOffset(offset);
       app->runtime.layout();
       if (drawn) {
         drawer.drawForest(app->runtime.roots(), nullptr);
@@ -174,27 +174,27 @@ BENCHMARK(BM_PickerScrollFrame)
 // Generation with every verb and tense ticked, most rows hidden by a search: the longest list.
 void BM_GenerateEverythingTicked(benchmark::State& state) {
   auto app = appFor(state);
-  SelectorVerbosScript& picker = openPicker(*app);
-  app->runtime.focus(picker.buscador);
+  VerbTensePicker& picker = openPicker(*app);
+  app->runtime.focus(picker.searchField);
   app->runtime.typeText("lev");
-  for (auto* group : {&picker.verbosAuxiliares, &picker.verbosEr, &picker.verbosResto})
+  for (auto* group : {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
     for (Toggle* t : *group) t->setOn(true);
   // More than the bank gives, so generation ends with the warning panel and the screen stays.
-  GameState::Instance().NumVerbos = 1'000'000;
+  AppState::Instance().questionCount = 1'000'000;
   for (auto _ : state) {
-    picker.createExamen();
-    benchmark::DoNotOptimize(GameState::Instance().PreguntasExamen->data());
+    picker.confirmChoice();
+    benchmark::DoNotOptimize(AppState::Instance().questionPool->data());
   }
   state.SetLabel(std::string(labelFor(state.range(0))) + ", " +
-                 std::to_string(GameState::Instance().PreguntasExamen->size()) + " questions");
+                 std::to_string(AppState::Instance().questionPool->size()) + " questions");
 }
 BENCHMARK(BM_GenerateEverythingTicked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The picker's per-frame step that keeps the select-all toggles in line, every row ticked.
 void BM_PickerFrameStep(benchmark::State& state) {
   auto app = appFor(state);
-  SelectorVerbosScript& picker = openPicker(*app);
-  for (auto* group : {&picker.verbosAuxiliares, &picker.verbosEr, &picker.verbosResto})
+  VerbTensePicker& picker = openPicker(*app);
+  for (auto* group : {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
     for (Toggle* t : *group) t->setOn(true);
   for (auto _ : state) picker.everyFrame(1.0f / 60.0f);
 }
@@ -206,8 +206,8 @@ void BM_LoadBank(benchmark::State& state) {
       state.range(0) == 2 ? firstVerbsBank() : assetsFor(state.range(0)) + "/bank/verbs.yaml";
   std::size_t verbs = 0;
   for (auto _ : state) {
-    FichaFichaSciptableObject bank = loadBank(path);
-    verbs = bank.verbos.size();
+    VerbBank bank = loadBank(path);
+    verbs = bank.verbs.size();
     benchmark::DoNotOptimize(bank);
   }
   state.counters["per_verb_us"] =

@@ -7,22 +7,22 @@
 #include <string>
 #include <string_view>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
-#include "reference/VisorVerboConsultaScript.h"
+#include "reference/VerbViewer.h"
 #include "support/BenchApp.h"
 #include "support/DiscardingLog.h"
 
 namespace {
 
-const Verbo& largestVerb(const FichaFichaSciptableObject& bank) {
-  const Verbo* largest = &bank.verbos.front();
+const Verb& largestVerb(const VerbBank& bank) {
+  const Verb* largest = &bank.verbs.front();
   std::size_t most = 0;
-  for (const Verbo& v : bank.verbos) {
+  for (const Verb& v : bank.verbs) {
     std::size_t bytes = 0;
-    for (const Conjugacion& c : v.tenses())
-      for (const std::string& line : c.tiempos) bytes += line.size();
+    for (const TenseTable& c : v.tenses())
+      for (const std::string& line : c.lines) bytes += line.size();
     if (bytes > most) {
       most = bytes;
       largest = &v;
@@ -34,18 +34,18 @@ const Verbo& largestVerb(const FichaFichaSciptableObject& bank) {
 void BM_OpenViewerOfTheLargestVerb(benchmark::State& state) {
   BenchApp<DiscardingLog> app;
 
-  const Verbo& verb = largestVerb(app.context.bank);
-  GameState::Instance().VerbSelected = verb;
-  GameState::Instance().ActiveUserVerb = static_cast<std::int32_t>(verb.tipo);
+  const Verb& verb = largestVerb(app.context.bank);
+  AppState::Instance().viewedVerb = verb;
+  AppState::Instance().referenceGroup = static_cast<std::int32_t>(verb.group);
   for (auto _ : state) {
-    app.open("VisorVerboConsultaScene");
+    app.open("VerbViewer");
     app.runtime.frame(1.0f / 60.0f);
   }
   // What was measured has to be the whole viewer, not a screen that failed to open.
-  auto* viewer = app.runtime.root("Canvas")->findInTree<VisorVerboConsultaScript>();
-  if (!viewer || viewer->parentPrefab->children().size() != verb.tenses().size())
+  auto* viewer = app.runtime.root("Canvas")->findInTree<VerbViewer>();
+  if (!viewer || viewer->cellParent->children().size() != verb.tenses().size())
     state.SkipWithError("the viewer did not open with a cell per tense");
-  state.SetLabel(verb.verbo + ", " + std::to_string(verb.tenses().size()) + " tenses");
+  state.SetLabel(verb.name + ", " + std::to_string(verb.tenses().size()) + " tenses");
 }
 BENCHMARK(BM_OpenViewerOfTheLargestVerb)->Unit(benchmark::kMillisecond);
 

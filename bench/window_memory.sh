@@ -39,40 +39,40 @@ route() {
   cat <<'ROUTE'
 tap @toggleInfo
 tap @toggleInfo
-tap @goToVerbos
+tap @openReference
 tap @goToVerbs(1)
 tap @goToVerb
 tap @goHome
-tap @goToEntrenamiento
-tap @goToMode(0)
-tap @goToNum(5)
-tap @toogleVerbos
-tap @toogleVerbos
-tap @selectAllVerbsNoButton(1)
-tap @createExamen
+tap @openTraining
+tap @pickStyle(0)
+tap @pickCount(5)
+tap @toggleVerbList
+tap @toggleVerbList
+tap @selectAllVerbsFromFoldBar(1)
+tap @confirmChoice
 tap suj1
-tap @showAvisoSalir
+tap @askLeave
 tap @goHome
-tap @goToEntrenamiento
-tap @goToMode(1)
-tap @goToNum(5)
-tap @selectAllVerbsNoButton(1)
-tap @createExamen
+tap @openTraining
+tap @pickStyle(1)
+tap @pickCount(5)
+tap @selectAllVerbsFromFoldBar(1)
+tap @confirmChoice
 tap suj1
-tap @showAvisoSalir
+tap @askLeave
 tap @goHome
 tap @goToTest
-tap @selectAllVerbsNoButton(1)
-tap @createExamen
-tap @goToTest(15)
+tap @selectAllVerbsFromFoldBar(1)
+tap @confirmChoice
+tap @pickDuration(15)
 tap @startTest
-tap campoInput
+tap answerField
 type suis
-tap @nextPregunta
-tap @CorregirPulsado
-tap @corregirConfirmado
-tap @verRespuestas
-tap @goResultados
+tap @nextItem
+tap @askHandIn
+tap @handIn
+tap @showReview
+tap @openResults
 ROUTE
 }
 
@@ -110,7 +110,7 @@ app_run() {
   [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/window-memory-last.png" 2>/dev/null || true
   peak_kb "$app_pid"
   answer=$(shadow scene)
-  [ "$answer" = 'ok "ResultadosScene"' ] || echo "route: ended on $answer, not the results" >&2
+  [ "$answer" = 'ok "Results"' ] || echo "route: ended on $answer, not the results" >&2
   shadow quit >/dev/null || true
   wait "$shadow_pid" 2>/dev/null || true
   stop_xvfb

@@ -30,20 +30,20 @@ seed_results() {
 }
 
 # Commands that reach each state from the home screen.
-toTraining() { echo "tap @goToEntrenamiento"; }
-toCount() { toTraining; echo "tap @goToMode(${1:-0})"; }
-toPicker() { toCount "${1:-0}"; echo "tap @goToNum(5)"; }
-toStage() { toPicker "$1"; echo "tap @selectAllVerbsNoButton(1)"; echo "frame"; echo "tap @createExamen"; echo "frame"; }
+toTraining() { echo "tap @openTraining"; }
+toCount() { toTraining; echo "tap @pickStyle(${1:-0})"; }
+toPicker() { toCount "${1:-0}"; echo "tap @pickCount(5)"; }
+toStage() { toPicker "$1"; echo "tap @selectAllVerbsFromFoldBar(1)"; echo "frame"; echo "tap @confirmChoice"; echo "frame"; }
 toTestPicker() { echo "tap @goToTest"; }
-toDuration() { toTestPicker; echo "tap @selectAllVerbsNoButton(1)"; echo "frame"; echo "tap @createExamen"; }
-toTest() { toDuration; echo "tap @goToTest(15)"; echo "tap @startTest"; echo "frame"; }
+toDuration() { toTestPicker; echo "tap @selectAllVerbsFromFoldBar(1)"; echo "frame"; echo "tap @confirmChoice"; }
+toTest() { toDuration; echo "tap @pickDuration(15)"; echo "tap @startTest"; echo "frame"; }
 playTest() {
   toTest
   local i
-  for i in $(seq 0 $((8 + 3 * ${1:-0}))); do echo "tap topos[$i]"; echo "tap campoInput"; echo "type suis"; done
-  echo "tap @CorregirPulsado"; echo "tap @corregirConfirmado"
+  for i in $(seq 0 $((8 + 3 * ${1:-0}))); do echo "tap itemSquares[$i]"; echo "tap answerField"; echo "type suis"; done
+  echo "tap @askHandIn"; echo "tap @handIn"
 }
-toViewer() { echo "tap @goToVerbos"; echo "tap @goToVerbs($1)"; echo "tap \"$2\""; echo "frame"; }
+toViewer() { echo "tap @openReference"; echo "tap @goToVerbs($1)"; echo "tap \"$2\""; echo "frame"; }
 
 state() {  # NAME STORE COMMANDS...
   local name="$1" dir="$2"; shift 2
@@ -84,37 +84,37 @@ if wanted results; then seed_results; fi
 
 play home "" echo frame
 play home-credits "" echo "tap @toggleInfo"
-play reference-picker "" echo "tap @goToVerbos"
-play reference-list-auxiliaires "" eval 'echo "tap @goToVerbos"; echo "tap @goToVerbs(0)"'
-play reference-list-er "" eval 'echo "tap @goToVerbos"; echo "tap @goToVerbs(1)"'
-play reference-list-autres "" eval 'echo "tap @goToVerbos"; echo "tap @goToVerbs(2)"'
+play reference-picker "" echo "tap @openReference"
+play reference-list-auxiliaires "" eval 'echo "tap @openReference"; echo "tap @goToVerbs(0)"'
+play reference-list-er "" eval 'echo "tap @openReference"; echo "tap @goToVerbs(1)"'
+play reference-list-autres "" eval 'echo "tap @openReference"; echo "tap @goToVerbs(2)"'
 play reference-viewer-etre "" toViewer 0 être
 play reference-viewer-parler "" toViewer 1 parler
 play reference-viewer-aller "" toViewer 2 aller
 play setup-mode "" toTraining
 play setup-count "" toCount 0
 play setup-picker-folded "" toPicker 0
-play setup-picker-unfolded "" eval 'toPicker 0; echo "tap @toogleVerbos"'
-play setup-picker-warning "" eval 'toPicker 0; echo "tap @selectedTiempoVerbal(99)"; echo "tap @createExamen"'
+play setup-picker-unfolded "" eval 'toPicker 0; echo "tap @toggleVerbList"'
+play setup-picker-warning "" eval 'toPicker 0; echo "tap @toggleAllTenses(99)"; echo "tap @confirmChoice"'
 play setup-picker-test "" toTestPicker
 play setup-duration "" toDuration
-play setup-duration-confirm "" eval 'toDuration; echo "tap @goToTest(15)"'
+play setup-duration-confirm "" eval 'toDuration; echo "tap @pickDuration(15)"'
 play stage-flat "" toStage 0
 play stage-flat-answered "" eval 'toStage 0; echo "tap suj1"'
-play stage-flat-leave "" eval 'toStage 0; echo "tap @showAvisoSalir"'
-play stage-flat-end "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done'
-play stage-flat-question "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done; echo "tap parentPrefabExito/0"'
+play stage-flat-leave "" eval 'toStage 0; echo "tap @askLeave"'
+play stage-flat-end "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done'
+play stage-flat-question "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done; echo "tap endMarkerParent/0"'
 play stage-mountain "" toStage 1
 play stage-mountain-answered "" eval 'toStage 1; echo "tap suj1"'
-play stage-mountain-end "" eval 'toStage 1; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap btnCOntinuar"; echo "frames 90"; done'
-play test-answering "" eval 'toTest; echo "tap campoInput"; echo "type suis"'
-play test-second-item "" eval 'toTest; echo "tap @nextPregunta"'
-play test-leave "" eval 'toTest; echo "tap @BtnHomePulsado"'
-play test-hand-in "" eval 'toTest; echo "tap @CorregirPulsado"'
+play stage-mountain-end "" eval 'toStage 1; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done'
+play test-answering "" eval 'toTest; echo "tap answerField"; echo "type suis"'
+play test-second-item "" eval 'toTest; echo "tap @nextItem"'
+play test-leave "" eval 'toTest; echo "tap @askLeave"'
+play test-hand-in "" eval 'toTest; echo "tap @askHandIn"'
 play test-timeout "" eval 'toTest; echo "frame 901"; echo "frame"'
 play test-grade "" eval 'playTest 0'
-play test-review "" eval 'playTest 0; echo "tap @verRespuestas"'
-play test-detail "" eval 'playTest 0; echo "tap @verRespuestas"; echo "tap parentConsulta/2"'
-play results-empty "" echo "tap @goTOResultados"
-play results-history "$store/history" echo "tap @goTOResultados"
-play results-delete "$store/history" eval 'echo "tap @goTOResultados"; echo "tap @toogleBorrarAviso"'
+play test-review "" eval 'playTest 0; echo "tap @showReview"'
+play test-detail "" eval 'playTest 0; echo "tap @showReview"; echo "tap reviewSquareParent/2"'
+play results-empty "" echo "tap @openResults"
+play results-history "$store/history" echo "tap @openResults"
+play results-delete "$store/history" eval 'echo "tap @openResults"; echo "tap @toggleDeletePanel"'

@@ -126,7 +126,7 @@
   function bridgeBack() {
     history.pushState({ tempora: true }, '');
     window.addEventListener('popstate', () => {
-      if (tempora.screen === 'MainScene') {
+      if (tempora.screen === 'Home') {
         history.back();
         return;
       }

@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/AppContext.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"

@@ -1,6 +1,6 @@
 #include "app/App.h"
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Log.h"
 #include "shell/ScreenNames.h"
 
@@ -15,7 +15,7 @@ App::App(AppContext& context, const AppServices& services)
                context.screens) {
   setProcessLog(&services.log);
   runtime_.setScreenSize(services.device.screenWidth(), services.device.screenHeight());
-  GameState::Instance();
+  AppState::Instance();
 }
 
 App::~App() {
@@ -23,7 +23,7 @@ App::~App() {
 }
 
 bool App::start() {
-  runtime_.openScreen(screen::kMainScene);
+  runtime_.openScreen(screen::kHome);
   runtime_.applyPendingScreen();
   return !runtime_.screenName().empty();
 }

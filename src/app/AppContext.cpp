@@ -30,7 +30,7 @@ AppContext::AppContext(AssetCatalog catalog, std::unique_ptr<BankLoading> loadin
   // The layouts keep where the bank and the notes live; what is in them is read only by the
   // screens that show them, once the reading is done.
   loader.addResource("bank", bank);
-  loader.addResource("notes", notas);
+  loader.addResource("notes", tenseNotes);
   loader.addResource("publisher", settings);
   for (auto name : kScreenNames) screens.add(std::string(name));
 }
@@ -67,7 +67,7 @@ void AppContext::adopt(LoadedBank loaded) {
       startLog_.error(std::string("No se pueden leer las notas de los tiempos: ") + e.what());
     }
   }
-  notas = std::move(loaded.notes);
+  tenseNotes = std::move(loaded.notes);
 }
 
 PublisherSettings loadPublisherSettings(const AssetCatalog& assets) {

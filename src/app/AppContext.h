@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/BankLoading.h"
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 #include "model/TenseNotes.h"
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
@@ -21,7 +21,7 @@ class AppContext {
   // Reads the bank and the notes before it returns. Throws BankLoadError when the bank cannot
   // be read.
   AppContext(const std::string& assetsDir, const std::string& bankPath, PublisherSettings settings);
-  // Takes over a reading of the bank and the notes already under way: `bank` and `notas` hold
+  // Takes over a reading of the bank and the notes already under way: `bank` and `tenseNotes` hold
   // what it read once awaitBank() has returned. Until then only the home screen, which shows
   // neither, may be built.
   AppContext(AssetCatalog assets, std::unique_ptr<BankLoading> loading, PublisherSettings settings);
@@ -34,10 +34,10 @@ class AppContext {
   bool awaitBankOrSayWhy();
 
   AssetCatalog assets;
-  FichaFichaSciptableObject bank;
+  VerbBank bank;
   // The viewer's notes per tense, from bank/notes.yaml beside the bundled bank; empty (and
   // said in the log) when that file is missing or broken: the tables show without them.
-  NotasTiempo notas;
+  TenseNotes tenseNotes;
   PublisherSettings settings;
   ComponentRegistry registry;
   LayoutLoader loader;

@@ -10,12 +10,12 @@
 #include <string>
 #include <thread>
 
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 #include "model/TenseNotes.h"
 
 struct LoadedBank {
-  FichaFichaSciptableObject bank;
-  NotasTiempo notes;
+  VerbBank bank;
+  TenseNotes notes;
   // What stopped each file's reading (a BankLoadError for a refused file); null when it was read.
   std::exception_ptr bankFailure;
   std::exception_ptr notesFailure;

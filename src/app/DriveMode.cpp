@@ -12,8 +12,8 @@
 #include "app/DriveView.h"
 #include "app/Json.h"
 #include "app/SpeechEngineChoice.h"
-#include "model/FormaVerbal.h"
-#include "model/GameState.h"
+#include "model/Tense.h"
+#include "model/AppState.h"
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
@@ -449,21 +449,21 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
 }
 
 std::string DriveMode::state() const {
-  GameState& g = GameState::Instance();
+  AppState& g = AppState::Instance();
   std::string v =
-      "{\"ActiveUserVerb\":" + json::number(static_cast<long long>(g.ActiveUserVerb)) +
-      ",\"VerbSelected\":" + json::quote(g.VerbSelected.verbo) +
-      ",\"TypeEntrenamiento\":" + json::number(static_cast<long long>(g.TypeEntrenamiento)) +
-      ",\"TiempoSeleccionado\":" + json::number(static_cast<long long>(g.TiempoSeleccionado)) +
-      ",\"NumVerbos\":" + json::number(static_cast<long long>(g.NumVerbos)) +
-      ",\"TypeExamen\":" + json::boolean(g.TypeExamen) + ",\"PreguntasExamen\":";
-  if (!g.PreguntasExamen) return v + "null}";
+      "{\"referenceGroup\":" + json::number(static_cast<long long>(g.referenceGroup)) +
+      ",\"viewedVerb\":" + json::quote(g.viewedVerb.name) +
+      ",\"stageStyle\":" + json::number(static_cast<long long>(g.stageStyle)) +
+      ",\"testSeconds\":" + json::number(static_cast<long long>(g.testSeconds)) +
+      ",\"questionCount\":" + json::number(static_cast<long long>(g.questionCount)) +
+      ",\"forTimedTest\":" + json::boolean(g.forTimedTest) + ",\"questionPool\":";
+  if (!g.questionPool) return v + "null}";
   v += "[";
   bool first = true;
-  for (auto& q : *g.PreguntasExamen) {
+  for (auto& q : *g.questionPool) {
     v += std::string(first ? "" : ",") +
-         "{\"forma\":" + json::number(static_cast<long long>(q.forma)) +
-         ",\"verbo\":" + json::quote(q.verbo) + ",\"info\":" + json::quote(q.info) + "}";
+         "{\"tense\":" + json::number(static_cast<long long>(q.tense)) +
+         ",\"verb\":" + json::quote(q.verb) + ",\"line\":" + json::quote(q.line) + "}";
     first = false;
   }
   return v + "]}";

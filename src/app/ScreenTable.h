@@ -6,16 +6,16 @@
 #include "shell/ScreenNames.h"
 
 inline constexpr std::string_view kScreenNames[] = {
-    screen::kMainScene,
-    screen::kSelectorVerbosCnsultaScene,
-    screen::kVerbSelectorConsultaScene,
-    screen::kVisorVerboConsultaScene,
-    screen::kSelectorUnoEntretaimentScene,
-    screen::kSelectorNumVerbsEntretaimentScene,
-    screen::kSelectorVerbosScene,
-    screen::kSelectorTiempoTestScene,
-    screen::kEtapePlatScene,
-    screen::kEtapeMontagneScene,
-    screen::kTestScene,
-    screen::kResultadosScene,
+    screen::kHome,
+    screen::kReferenceGroups,
+    screen::kReferenceVerbList,
+    screen::kVerbViewer,
+    screen::kStageStyle,
+    screen::kQuestionCount,
+    screen::kVerbTensePicker,
+    screen::kTestDuration,
+    screen::kFlatStage,
+    screen::kMountainStage,
+    screen::kTimedTest,
+    screen::kResults,
 };

@@ -44,10 +44,10 @@ bool IsRightAnswer(std::string_view typed, std::string_view line) {
   const std::string answer = NormalizeAnswer(typed);
   if (answer.empty()) return false;
   const LineParts parts = SplitConjugationLine(line);
-  const std::vector<std::string> forms = normalizedForms(parts.verbo);
+  const std::vector<std::string> forms = normalizedForms(parts.verbPart);
   for (const std::string& form : forms)
     if (answer == form) return true;
-  for (const std::string& subject : TypedSubjects(parts.sujeto))
+  for (const std::string& subject : TypedSubjects(parts.subject))
     for (const std::string& form : forms) {
       // An elided subject joins its form ("j'ai"); a space after the apostrophe is only spacing.
       if (endsElided(subject) && answer == subject + form) return true;

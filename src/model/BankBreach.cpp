@@ -21,7 +21,7 @@ std::string BankBreach::describe(const std::string& file) const {
   if (fileLine > 0) out += ":" + std::to_string(fileLine);
   if (wholeBank) return out + ": " + problem;
   out += ": verb '" + visible(verb) + "'";
-  if (tense) out += ", " + std::string(formaVerbalName(*tense));
+  if (tense) out += ", " + std::string(tenseName(*tense));
   if (position >= 0) out += ", line " + std::to_string(position + 1);
   if (!line.empty()) out += " \"" + visible(line) + "\"";
   out += ": " + problem;

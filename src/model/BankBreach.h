@@ -3,12 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "model/FormaVerbal.h"
+#include "model/Tense.h"
 
 // One place where the bank's content breaks what the screens rely on.
 struct BankBreach {
   std::string verb;                  // the verb's name as stored ("" for a nameless verb)
-  std::optional<FormaVerbal> tense;  // absent when the whole verb is concerned
+  std::optional<Tense> tense;  // absent when the whole verb is concerned
   int position = -1;                 // 0-based line of the tense; -1 for the whole tense
   std::string line;                  // the conjugation line itself, when one is concerned
   int fileLine = 0;                  // where in the bank file (0: unknown)

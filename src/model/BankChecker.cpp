@@ -81,11 +81,11 @@ std::set<std::string> pictureStems(const std::string& picturesDir) {
 
 class VerbChecker {
  public:
-  VerbChecker(const Verbo& verbo, const VerbLocation* where, std::vector<BankBreach>& out)
-      : verbo_(verbo), where_(where), out_(out) {}
+  VerbChecker(const Verb& verb, const VerbLocation* where, std::vector<BankBreach>& out)
+      : verbo_(verb), where_(where), out_(out) {}
 
   void run() {
-    if (verbo_.es.find_first_not_of(" \t") == std::string::npos)
+    if (verbo_.meaning.find_first_not_of(" \t") == std::string::npos)
       report(std::nullopt, -1, "has an empty 'es': its meaning in Spanish is shown with its name");
     const auto& tenses = verbo_.tenses();
     if (tenses.empty()) {
@@ -94,29 +94,29 @@ class VerbChecker {
     }
     findRepeatedTenses();
     std::size_t longest = 0;
-    for (const std::size_t t : checked_) longest = std::max(longest, tenses[t].tiempos.size());
+    for (const std::size_t t : checked_) longest = std::max(longest, tenses[t].lines.size());
     // Each line is split once; every later rule reads the parts from here.
     parts_.resize(tenses.size());
     for (const std::size_t t : checked_) {
-      const auto& lines = tenses[t].tiempos;
+      const auto& lines = tenses[t].lines;
       parts_[t].resize(lines.size());
       for (std::size_t k = 0; k < lines.size(); ++k)
         if (!IsPlaceholderLine(lines[k]) && markupProblem(lines[k]).empty())
           parts_[t][k] = SplitConjugationLine(lines[k]);
     }
     for (const std::size_t t : checked_) {
-      const Conjugacion& c = tenses[t];
-      if (c.tiempos.size() < longest) {
+      const TenseTable& c = tenses[t];
+      if (c.lines.size() < longest) {
         report(t, -1,
-               "has " + std::to_string(c.tiempos.size()) + " lines where another tense has " +
+               "has " + std::to_string(c.lines.size()) + " lines where another tense has " +
                    std::to_string(longest));
       }
-      if (c.tiempos.size() > static_cast<std::size_t>(kViewerRowsPerCell)) {
+      if (c.lines.size() > static_cast<std::size_t>(kViewerRowsPerCell)) {
         report(t, -1,
-               "has " + std::to_string(c.tiempos.size()) + " lines; the viewer shows at most " +
+               "has " + std::to_string(c.lines.size()) + " lines; the viewer shows at most " +
                    std::to_string(kViewerRowsPerCell));
       }
-      for (std::size_t k = 0; k < c.tiempos.size(); ++k) checkLine(t, k);
+      for (std::size_t k = 0; k < c.lines.size(); ++k) checkLine(t, k);
     }
   }
 
@@ -130,15 +130,15 @@ class VerbChecker {
       std::size_t count = 0;
       std::size_t second = 0;
     };
-    std::map<FormaVerbal, Seen> seen;
+    std::map<Tense, Seen> seen;
     for (std::size_t t = 0; t < tenses.size(); ++t) {
-      Seen& s = seen[tenses[t].forma];
+      Seen& s = seen[tenses[t].tense];
       if (s.count == 0) checked_.push_back(t);
       if (s.count == 1) s.second = t;
       ++s.count;
     }
     std::vector<std::pair<std::size_t, std::size_t>> repeats;  // (second place, count)
-    for (const auto& [forma, s] : seen)
+    for (const auto& [tense, s] : seen)
       if (s.count > 1) repeats.emplace_back(s.second, s.count);
     std::sort(repeats.begin(), repeats.end());
     for (const auto& [second, count] : repeats)
@@ -155,8 +155,8 @@ class VerbChecker {
   }
 
   void checkLine(std::size_t t, std::size_t k) {
-    const Conjugacion& c = verbo_.tenses()[t];
-    const std::string& line = c.tiempos[k];
+    const TenseTable& c = verbo_.tenses()[t];
+    const std::string& line = c.lines[k];
     if (IsPlaceholderLine(line)) {
       if (line.find('\0') != std::string::npos)
         report(t, static_cast<int>(k), "holds a NUL byte (\\0), which ends the text on screen");
@@ -167,20 +167,20 @@ class VerbChecker {
       report(t, static_cast<int>(k), markupProblem(line));
       return;
     }
-    if (c.forma == FormaVerbal::IMPÉRATIF) checkImperative(t, k, *parts);
+    if (c.tense == Tense::IMPÉRATIF) checkImperative(t, k, *parts);
     checkSamePerson(t, k, *parts);
     checkWrongChoices(t, k, *parts);
   }
 
   void checkImperative(std::size_t t, std::size_t k, const LineParts& parts) {
-    if (parts.sujeto != "(tu)" && parts.sujeto != "(nous)" && parts.sujeto != "(vous)") {
+    if (parts.subject != "(tu)" && parts.subject != "(nous)" && parts.subject != "(vous)") {
       report(t, static_cast<int>(k), "an imperative subject must be (tu), (nous) or (vous)");
       return;
     }
     for (std::size_t j = 0; j < k; ++j) {
       const auto& earlier = marked(t, j);
-      if (earlier && earlier->sujeto == parts.sujeto) {
-        report(t, static_cast<int>(k), "the imperative gives " + parts.sujeto + " twice");
+      if (earlier && earlier->subject == parts.subject) {
+        report(t, static_cast<int>(k), "the imperative gives " + parts.subject + " twice");
         return;
       }
     }
@@ -192,10 +192,10 @@ class VerbChecker {
       if (u >= t) return;
       const auto& first = marked(u, k);
       if (!first) continue;
-      if (personOf(first->sujeto) != personOf(parts.sujeto)) {
+      if (personOf(first->subject) != personOf(parts.subject)) {
         report(t, static_cast<int>(k),
                "is not the person of the same line in " +
-                   std::string(formaVerbalName(verbo_.tenses()[u].forma)) + " (" + first->sujeto +
+                   std::string(tenseName(verbo_.tenses()[u].tense)) + " (" + first->subject +
                    "); every tense must list the persons in the same order");
       }
       return;
@@ -203,13 +203,13 @@ class VerbChecker {
   }
 
   void checkWrongChoices(std::size_t t, std::size_t k, const LineParts& parts) {
-    const std::string shown = DisplayForm(parts.verbo);
+    const std::string shown = DisplayForm(parts.verbPart);
     int found = 0;
     for (const std::size_t u : checked_) {
       if (u == t) continue;
       const auto& other = marked(u, k);
       // A form that reads like the right answer would show two right options.
-      if (other && other->verbo != parts.verbo && DisplayForm(other->verbo) != shown) ++found;
+      if (other && other->verbPart != parts.verbPart && DisplayForm(other->verbPart) != shown) ++found;
     }
     if (found < kWrongChoicesNeeded) {
       report(t, static_cast<int>(k),
@@ -221,10 +221,10 @@ class VerbChecker {
 
   void report(std::optional<std::size_t> t, int k, const std::string& problem) {
     BankBreach breach;
-    breach.verb = verbo_.verbo;
-    if (t) breach.tense = verbo_.tenses()[*t].forma;
+    breach.verb = verbo_.name;
+    if (t) breach.tense = verbo_.tenses()[*t].tense;
     breach.position = k;
-    if (t && k >= 0) breach.line = verbo_.tenses()[*t].tiempos[static_cast<std::size_t>(k)];
+    if (t && k >= 0) breach.line = verbo_.tenses()[*t].lines[static_cast<std::size_t>(k)];
     breach.fileLine = t ? fileLine(*t, k) : (where_ ? where_->line : 0);
     breach.problem = problem;
     out_.push_back(std::move(breach));
@@ -237,7 +237,7 @@ class VerbChecker {
     return tense.lines[static_cast<std::size_t>(k)];
   }
 
-  const Verbo& verbo_;
+  const Verb& verbo_;
   const VerbLocation* where_;
   std::vector<BankBreach>& out_;
   // The first place of each tense, in bank order.
@@ -247,10 +247,10 @@ class VerbChecker {
 
 }  // namespace
 
-std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const BankLocations& where,
+std::vector<BankBreach> checkBank(const VerbBank& bank, const BankLocations& where,
                                   const std::string& picturesDir) {
   std::vector<BankBreach> breaches;
-  if (bank.verbos.empty()) {
+  if (bank.verbs.empty()) {
     BankBreach none;
     none.wholeBank = true;
     none.fileLine = 1;
@@ -262,41 +262,41 @@ std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const B
   if (!picturesDir.empty()) stems = pictureStems(picturesDir);
   // Each lower-cased name with the verb that first had it: one look-up per verb.
   std::unordered_map<std::string, std::size_t> firstWithName;
-  firstWithName.reserve(bank.verbos.size());
-  for (std::size_t i = 0; i < bank.verbos.size(); ++i) {
-    const Verbo& verbo = bank.verbos[i];
+  firstWithName.reserve(bank.verbs.size());
+  for (std::size_t i = 0; i < bank.verbs.size(); ++i) {
+    const Verb& verb = bank.verbs[i];
     const VerbLocation* verbWhere = i < where.verbs.size() ? &where.verbs[i] : nullptr;
     auto verbBreach = [&](const std::string& problem) {
       breaches.push_back(
-          BankBreach{verbo.verbo, std::nullopt, -1, {}, verbWhere ? verbWhere->line : 0, problem});
+          BankBreach{verb.name, std::nullopt, -1, {}, verbWhere ? verbWhere->line : 0, problem});
     };
-    if (verbo.verbo.empty()) verbBreach("has no name");
-    if (verbo.verbo.find('\0') != std::string::npos)
+    if (verb.name.empty()) verbBreach("has no name");
+    if (verb.name.find('\0') != std::string::npos)
       verbBreach("its name holds a NUL byte (\\0), which ends the text on screen");
-    else if (!isValidUtf8(verbo.verbo))
+    else if (!isValidUtf8(verb.name))
       verbBreach("its name is not valid UTF-8");
-    if (!verbo.verbo.empty()) {
-      const auto [first, isNew] = firstWithName.emplace(toLowerCase(verbo.verbo), i);
+    if (!verb.name.empty()) {
+      const auto [first, isNew] = firstWithName.emplace(toLowerCase(verb.name), i);
       if (!isNew) {
-        verbBreach("has the same name as verb '" + bank.verbos[first->second].verbo +
+        verbBreach("has the same name as verb '" + bank.verbs[first->second].name +
                    "' once lower-cased; look-ups by name could not tell them apart");
       }
     }
     if (!picturesDir.empty()) {
-      if (verbo.mini.empty()) {
+      if (verb.picture.empty()) {
         verbBreach("has no picture");
-      } else if (!stems.count(verbo.mini.name)) {
-        verbBreach("its picture '" + verbo.mini.name + "' is not under " + picturesDir);
+      } else if (!stems.count(verb.picture.name)) {
+        verbBreach("its picture '" + verb.picture.name + "' is not under " + picturesDir);
       }
     }
-    VerbChecker(verbo, verbWhere, breaches).run();
+    VerbChecker(verb, verbWhere, breaches).run();
   }
   return breaches;
 }
 
 int runBankCheck(const std::string& bankPath, const std::string& assetsDir, std::ostream& out) {
   BankLocations where;
-  FichaFichaSciptableObject bank;
+  VerbBank bank;
   try {
     bank = loadBank(bankPath, &where);
   } catch (const BankLoadError& error) {
@@ -311,7 +311,7 @@ int runBankCheck(const std::string& bankPath, const std::string& assetsDir, std:
     out << bankPath << ":" << where.firstDecomposedLine << ": warning: " << where.decomposedTexts
         << " text(s) not in composed Unicode (NFC); they are read composed\n";
   if (breaches.empty()) {
-    out << bankPath << ": " << bank.verbos.size() << " verbs, no problems\n";
+    out << bankPath << ": " << bank.verbs.size() << " verbs, no problems\n";
     return 0;
   }
   out << bankPath << ": " << breaches.size() << " problem(s)\n";

@@ -19,11 +19,11 @@
 
 #include "model/BankBreach.h"
 #include "model/BankLocations.h"
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 
 // Every breach, in bank order. `where` may be empty (no file lines are then given);
 // `picturesDir` empty skips the picture check.
-std::vector<BankBreach> checkBank(const FichaFichaSciptableObject& bank, const BankLocations& where,
+std::vector<BankBreach> checkBank(const VerbBank& bank, const BankLocations& where,
                                   const std::string& picturesDir);
 
 // `tempora --check-bank [FILE]`: loads and checks the bank, prints every breach or the load

@@ -21,74 +21,74 @@ class BankReader {
     throw BankLoadError(fileName_ + ":" + std::to_string(line) + ": " + what);
   }
 
-  FichaFichaSciptableObject read(const YamlItem& root) const {
+  VerbBank read(const YamlItem& root) const {
     BankLocations& where = where_;
     if (!root.isMap()) fail(root.line, "expected a map with the field 'verbs'");
     refuseUnknownKeys(root, {"verbs"}, "the file");
     const YamlItem& verbs = required(root, "verbs", "the file");
     if (!verbs.isSequence()) fail(verbs.line, "'verbs' must be a list of verbs");
-    FichaFichaSciptableObject bank;
-    bank.verbos.reserve(verbs.children.size());
+    VerbBank bank;
+    bank.verbs.reserve(verbs.children.size());
     where.verbs.reserve(verbs.children.size());
-    for (const YamlItem& verb : verbs.children) bank.verbos.push_back(readVerb(verb, where));
+    for (const YamlItem& verb : verbs.children) bank.verbs.push_back(readVerb(verb, where));
     return bank;
   }
 
  private:
-  Verbo readVerb(const YamlItem& item, BankLocations& where) const {
+  Verb readVerb(const YamlItem& item, BankLocations& where) const {
     if (!item.isMap()) fail(item.line, "a verb must be a map with name, group, picture, tenses");
     refuseUnknownKeys(item, {"name", "group", "picture", "es", "nota", "tenses"}, "a verb");
-    Verbo verbo;
-    verbo.verbo = text(required(item, "name", "a verb"), "'name'");
-    const std::string owner = "verb '" + verbo.verbo + "'";
+    Verb verb;
+    verb.name = text(required(item, "name", "a verb"), "'name'");
+    const std::string owner = "verb '" + verb.name + "'";
 
-    const YamlItem& group = required(item, "group", owner);
-    auto tipo = tipoVerboFromName(text(group, "'group'"));
-    if (!tipo) {
-      fail(group.line,
-           "unknown group '" + group.text + "' (expected auxiliares, acabaEr or resto)");
+    const YamlItem& groupItem = required(item, "group", owner);
+    auto group = verbGroupFromName(text(groupItem, "'group'"));
+    if (!group) {
+      fail(groupItem.line,
+           "unknown group '" + groupItem.text + "' (expected auxiliares, acabaEr or resto)");
     }
-    verbo.tipo = *tipo;
-    verbo.mini.name = text(required(item, "picture", owner), "'picture'");
+    verb.group = *group;
+    verb.picture.name = text(required(item, "picture", owner), "'picture'");
 
     const YamlItem& tenses = required(item, "tenses", owner);
     if (!tenses.isMap())
       fail(tenses.line, "'tenses' of " + owner + " must map tense names to lines");
     VerbLocation verbWhere{item.line, {}};
-    auto list = std::make_shared<std::vector<Conjugacion>>();
+    auto list = std::make_shared<std::vector<TenseTable>>();
     list->reserve(tenses.children.size() / 2);
     verbWhere.tenses.reserve(tenses.children.size() / 2);
     for (std::size_t i = 0; i + 1 < tenses.children.size(); i += 2) {
       list->push_back(readTense(tenses.children[i], tenses.children[i + 1], verbWhere));
     }
-    verbo.tiempos = std::move(list);
+    verb.sharedTenses = std::move(list);
     // The meaning is asked for last, so a verb that lacks it and more is refused for the rest
     // first. Whether it is empty is the checker's business: a drafted verb may wait for it.
-    verbo.es = text(required(item, "es", owner), "'es'");
-    if (const YamlItem* nota = item.find("nota")) verbo.nota = text(*nota, "'nota'");
+    verb.meaning = text(required(item, "es", owner), "'es'");
+    if (const YamlItem* nota = item.find("nota")) verb.falseFriendNote = text(*nota, "'nota'");
     where.verbs.push_back(std::move(verbWhere));
-    return verbo;
+    return verb;
   }
 
-  Conjugacion readTense(const YamlItem& key, const YamlItem& lines, VerbLocation& verbWhere) const {
+  TenseTable readTense(const YamlItem& key, const YamlItem& lines, VerbLocation& verbWhere) const {
     const std::string name = text(key, "a tense name");
-    auto forma = formaVerbalFromName(name);
-    if (!forma) {
+    auto tense = tenseFromName(name);
+    if (!tense) {
       fail(key.line, "unknown tense '" + name +
                          "' (expected PRÉSENT, IMPÉRATIF, PASSÉ_COMPOSÉ, IMPARFAIT, "
                          "PLUS_QUE_PARFAIT, FUTUR_SIMPLE, CONDITIONNEL or SUBJONCTIF_PRÉSENT)");
     }
     if (!lines.isSequence()) fail(key.line, "tense " + name + " must be a list of lines");
-    Conjugacion conjugacion;
-    conjugacion.forma = *forma;
-    conjugacion.tiempos.reserve(lines.children.size());
+    TenseTable conjugacion;
+    conjugacion.tense = *tense;
+    conjugacion.lines.reserve(lines.children.size());
     TenseLocation tenseWhere{key.line, {}};
     tenseWhere.lines.reserve(lines.children.size());
     for (const YamlItem& line : lines.children) {
       if (!line.isScalar()) {
         fail(line.line, "a line of " + name + " must be a text (write \"\" for a missing person)");
       }
-      conjugacion.tiempos.push_back(composed(line));
+      conjugacion.lines.push_back(composed(line));
       tenseWhere.lines.push_back(line.line);
     }
     verbWhere.tenses.push_back(std::move(tenseWhere));
@@ -138,7 +138,7 @@ class BankReader {
 
 }  // namespace
 
-FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fileName,
+VerbBank parseBank(std::string_view text, const std::string& fileName,
                                     BankLocations* where) {
   BankLocations ignored;
   BankLocations& locations = where ? *where : ignored;
@@ -165,6 +165,6 @@ std::string readBankFile(const std::string& path) {
   return content.str();
 }
 
-FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where) {
+VerbBank loadBank(const std::string& path, BankLocations* where) {
   return parseBank(readBankFile(path), path, where);
 }

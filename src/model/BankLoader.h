@@ -19,14 +19,14 @@
 
 #include "model/BankLoadError.h"
 #include "model/BankLocations.h"
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 
 // Throws BankLoadError for a file that cannot be read or has the wrong shape.
-FichaFichaSciptableObject loadBank(const std::string& path, BankLocations* where = nullptr);
+VerbBank loadBank(const std::string& path, BankLocations* where = nullptr);
 
 // The file's text; throws BankLoadError ("PATH:1: cannot open the file") when it cannot be read.
 std::string readBankFile(const std::string& path);
 
 // The same from text already in memory; `fileName` only names it in error messages.
-FichaFichaSciptableObject parseBank(std::string_view text, const std::string& fileName,
+VerbBank parseBank(std::string_view text, const std::string& fileName,
                                     BankLocations* where = nullptr);

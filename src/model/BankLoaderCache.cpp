@@ -85,53 +85,53 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-void writeRecords(Writer& w, const FichaFichaSciptableObject& bank) {
-  w.number(static_cast<std::uint32_t>(bank.verbos.size()));
-  for (const Verbo& v : bank.verbos) {
-    w.number(static_cast<std::int32_t>(v.tipo));
-    w.text(v.verbo);
-    w.text(v.mini.name);
-    w.text(v.es);
-    w.text(v.nota);
-    const std::vector<Conjugacion>& tenses = v.tenses();
+void writeRecords(Writer& w, const VerbBank& bank) {
+  w.number(static_cast<std::uint32_t>(bank.verbs.size()));
+  for (const Verb& v : bank.verbs) {
+    w.number(static_cast<std::int32_t>(v.group));
+    w.text(v.name);
+    w.text(v.picture.name);
+    w.text(v.meaning);
+    w.text(v.falseFriendNote);
+    const std::vector<TenseTable>& tenses = v.tenses();
     w.number(static_cast<std::uint32_t>(tenses.size()));
-    for (const Conjugacion& c : tenses) {
-      w.number(static_cast<std::int32_t>(c.forma));
-      w.number(static_cast<std::uint32_t>(c.tiempos.size()));
-      for (const std::string& line : c.tiempos) w.text(line);
+    for (const TenseTable& c : tenses) {
+      w.number(static_cast<std::int32_t>(c.tense));
+      w.number(static_cast<std::uint32_t>(c.lines.size()));
+      for (const std::string& line : c.lines) w.text(line);
     }
   }
 }
 
-bool readRecords(Reader& r, FichaFichaSciptableObject& bank) {
+bool readRecords(Reader& r, VerbBank& bank) {
   std::uint32_t verbs = 0;
   if (!r.count(verbs)) return false;
-  bank.verbos.reserve(verbs);
+  bank.verbs.reserve(verbs);
   for (std::uint32_t i = 0; i < verbs; ++i) {
-    Verbo v;
-    std::int32_t tipo = 0;
-    if (!r.number(tipo) || tipoVerboName(static_cast<TipoVerbo>(tipo)).empty()) return false;
-    v.tipo = static_cast<TipoVerbo>(tipo);
-    if (!r.text(v.verbo) || !r.text(v.mini.name) || !r.text(v.es) || !r.text(v.nota)) return false;
+    Verb v;
+    std::int32_t group = 0;
+    if (!r.number(group) || verbGroupName(static_cast<VerbGroup>(group)).empty()) return false;
+    v.group = static_cast<VerbGroup>(group);
+    if (!r.text(v.name) || !r.text(v.picture.name) || !r.text(v.meaning) || !r.text(v.falseFriendNote)) return false;
     std::uint32_t tenses = 0;
     if (!r.count(tenses)) return false;
-    auto list = std::make_shared<std::vector<Conjugacion>>();
+    auto list = std::make_shared<std::vector<TenseTable>>();
     list->reserve(tenses);
     for (std::uint32_t t = 0; t < tenses; ++t) {
-      Conjugacion c;
-      std::int32_t forma = 0;
-      if (!r.number(forma) || forma < 0 || forma >= static_cast<std::int32_t>(kFormaVerbalCount))
+      TenseTable c;
+      std::int32_t tense = 0;
+      if (!r.number(tense) || tense < 0 || tense >= static_cast<std::int32_t>(kTenseCount))
         return false;
-      c.forma = static_cast<FormaVerbal>(forma);
+      c.tense = static_cast<Tense>(tense);
       std::uint32_t lines = 0;
       if (!r.count(lines)) return false;
-      c.tiempos.resize(lines);
-      for (std::string& line : c.tiempos)
+      c.lines.resize(lines);
+      for (std::string& line : c.lines)
         if (!r.text(line)) return false;
       list->push_back(std::move(c));
     }
-    v.tiempos = std::move(list);
-    bank.verbos.push_back(std::move(v));
+    v.sharedTenses = std::move(list);
+    bank.verbs.push_back(std::move(v));
   }
   return r.atEnd();
 }
@@ -165,7 +165,7 @@ void writeCache(const std::string& file, const std::string& bytes) {
 
 }  // namespace
 
-std::string encodeBankCache(const FichaFichaSciptableObject& bank, std::string_view source) {
+std::string encodeBankCache(const VerbBank& bank, std::string_view source) {
   Writer records;
   writeRecords(records, bank);
   Writer w;
@@ -179,7 +179,7 @@ std::string encodeBankCache(const FichaFichaSciptableObject& bank, std::string_v
   return w.bytes() + records.bytes();
 }
 
-std::optional<FichaFichaSciptableObject> decodeBankCache(std::string_view bytes,
+std::optional<VerbBank> decodeBankCache(std::string_view bytes,
                                                          std::string_view source) {
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<FichaFichaSciptableObject> decodeBankCache(std::string_view bytes,
   const std::size_t headerSize = sizeof kMagic + 2 * 4 + 4 * 8;
   const std::string_view records = bytes.substr(headerSize);
   if (records.size() != recordsSize || hashOf(records) != recordsHash) return std::nullopt;
-  FichaFichaSciptableObject bank;
+  VerbBank bank;
   Reader r(records);
   if (!readRecords(r, bank)) return std::nullopt;
   return bank;
@@ -210,13 +210,13 @@ std::string bankCachePath(const std::string& path, const std::string& cacheDir) 
   return (std::filesystem::path(cacheDir) / name).string();
 }
 
-FichaFichaSciptableObject loadBankCached(const std::string& path, const std::string& cacheDir) {
+VerbBank loadBankCached(const std::string& path, const std::string& cacheDir) {
   const std::string source = readBankFile(path);
   if (cacheDir.empty()) return parseBank(source, path);
   const std::string cache = bankCachePath(path, cacheDir);
-  if (std::optional<FichaFichaSciptableObject> kept = decodeBankCache(readFile(cache), source))
+  if (std::optional<VerbBank> kept = decodeBankCache(readFile(cache), source))
     return std::move(*kept);
-  FichaFichaSciptableObject bank = parseBank(source, path);
+  VerbBank bank = parseBank(source, path);
   writeCache(cache, encodeBankCache(bank, source));
   return bank;
 }

@@ -9,17 +9,17 @@
 #include <string>
 #include <string_view>
 
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 
 // Reads the bank at `path` as loadBank does, through the cache in `cacheDir` ("" for none).
 // Throws BankLoadError as loadBank does; a cache that cannot be read or written only costs
 // the YAML's reading.
-FichaFichaSciptableObject loadBankCached(const std::string& path, const std::string& cacheDir);
+VerbBank loadBankCached(const std::string& path, const std::string& cacheDir);
 
 // The cache's bytes for `bank`, read from `source`; and the bank back from them, nothing when
 // they are damaged or were made from another text.
-std::string encodeBankCache(const FichaFichaSciptableObject& bank, std::string_view source);
-std::optional<FichaFichaSciptableObject> decodeBankCache(std::string_view bytes,
+std::string encodeBankCache(const VerbBank& bank, std::string_view source);
+std::optional<VerbBank> decodeBankCache(std::string_view bytes,
                                                          std::string_view source);
 
 // Where the cache of the bank at `path` lives in `cacheDir`.

@@ -70,8 +70,8 @@ LineParts SplitConjugationLine(std::string_view line) {
   }
   std::vector<std::string_view> pieces = cutAt(joined, '*');
   LineParts parts;
-  parts.sujeto = WithoutBrackets(pieces[0]);
-  if (pieces.size() > 1) parts.verbo = WithoutBrackets(pieces[1]);
+  parts.subject = WithoutBrackets(pieces[0]);
+  if (pieces.size() > 1) parts.verbPart = WithoutBrackets(pieces[1]);
   return parts;
 }
 
@@ -85,8 +85,8 @@ std::string DisplayForm(std::string_view verbPart) {
   return std::string(verbPart.substr(0, verbPart.find('/')));
 }
 
-std::string TenseTitle(FormaVerbal forma) {
-  std::string title(formaVerbalName(forma));
+std::string TenseTitle(Tense tense) {
+  std::string title(tenseName(tense));
   for (char& c : title) {
     if (c == '_') c = ' ';
   }

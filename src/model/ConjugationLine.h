@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "model/FormaVerbal.h"
+#include "model/Tense.h"
 
 struct LineParts {
-  std::string sujeto;  // the subject part, brackets removed
-  std::string verbo;   // the whole verb part, brackets removed
+  std::string subject;  // the subject part, brackets removed
+  std::string verbPart;   // the whole verb part, brackets removed
 };
 
 // A placeholder line stands for a person the tense lacks: it is under 3 bytes long. Every
@@ -24,7 +24,7 @@ std::vector<std::string> VerbForms(std::string_view verbPart);
 std::string DisplayForm(std::string_view verbPart);  // the first form
 // The text with every "[" and "]" removed (how a line is shown or logged whole).
 std::string WithoutBrackets(std::string_view text);
-std::string TenseTitle(FormaVerbal forma);
+std::string TenseTitle(Tense tense);
 std::string CapitalizeSentences(std::string_view text);
 // A typed answer or a bank form as marking compares it: lower case, composed (NFC), "’" read as
 // "'", white space (tabs, no-break and thin spaces included) collapsed to one space and trimmed.

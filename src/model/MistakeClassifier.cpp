@@ -149,28 +149,28 @@ bool sameBesidesAgreement(const std::string& a, const std::string& b) {
   return false;
 }
 
-bool isCompound(FormaVerbal forma) {
-  return forma == FormaVerbal::PASSÉ_COMPOSÉ || forma == FormaVerbal::PLUS_QUE_PARFAIT;
+bool isCompound(Tense tense) {
+  return tense == Tense::PASSÉ_COMPOSÉ || tense == Tense::PLUS_QUE_PARFAIT;
 }
 
-std::string compoundTenseName(FormaVerbal forma) {
-  return forma == FormaVerbal::PLUS_QUE_PARFAIT ? "plus-que-parfait" : "passé composé";
+std::string compoundTenseName(Tense tense) {
+  return tense == Tense::PLUS_QUE_PARFAIT ? "plus-que-parfait" : "passé composé";
 }
 
 // --- the bank --------------------------------------------------------------------------------
 
 // Where the question's line sits: its tense and its position, or null and -1.
 struct Place {
-  const Conjugacion* tense = nullptr;
+  const TenseTable* tense = nullptr;
   int person = -1;
 };
 
-Place findPlace(const Verbo* verb, const PreguntaExamen& q) {
+Place findPlace(const Verb* verb, const Question& q) {
   if (!verb) return {};
-  for (const Conjugacion& tense : verb->tenses()) {
-    if (tense.forma != q.forma) continue;
-    for (std::size_t k = 0; k < tense.tiempos.size(); ++k)
-      if (tense.tiempos[k] == q.info) return {&tense, static_cast<int>(k)};
+  for (const TenseTable& tense : verb->tenses()) {
+    if (tense.tense != q.tense) continue;
+    for (std::size_t k = 0; k < tense.lines.size(); ++k)
+      if (tense.lines[k] == q.line) return {&tense, static_cast<int>(k)};
   }
   return {};
 }
@@ -181,14 +181,14 @@ bool endsElided(const std::string& subject) {
 
 // The typed answer without a subject typed before the form, if it begins with one of the
 // verb's subjects (the longest that fits); `subject` receives it.
-std::string withoutSubject(const std::string& typed, const Verbo* verb, const PreguntaExamen& q,
+std::string withoutSubject(const std::string& typed, const Verb* verb, const Question& q,
                            std::string& subject) {
-  std::vector<std::string> candidates = TypedSubjects(SplitConjugationLine(q.info).sujeto);
+  std::vector<std::string> candidates = TypedSubjects(SplitConjugationLine(q.line).subject);
   if (verb)
-    for (const Conjugacion& tense : verb->tenses())
-      for (const std::string& line : tense.tiempos)
+    for (const TenseTable& tense : verb->tenses())
+      for (const std::string& line : tense.lines)
         if (line.size() >= 3)
-          for (std::string& s : TypedSubjects(SplitConjugationLine(line).sujeto))
+          for (std::string& s : TypedSubjects(SplitConjugationLine(line).subject))
             candidates.push_back(std::move(s));
   // The elided subjects written out, as a learner may type them: "je ai".
   for (std::size_t i = 0, n = candidates.size(); i < n; ++i)
@@ -209,23 +209,23 @@ std::string withoutSubject(const std::string& typed, const Verbo* verb, const Pr
 
 std::vector<std::string> normalizedForms(std::string_view line) {
   std::vector<std::string> out;
-  for (const std::string& form : VerbForms(SplitConjugationLine(line).verbo))
+  for (const std::string& form : VerbForms(SplitConjugationLine(line).verbPart))
     out.push_back(NormalizeAnswer(form));
   return out;
 }
 
 // The subject as a sentence names it: "tu", "il/elle/on", "que nous".
 std::string subjectName(std::string_view line) {
-  return ShownText(SplitConjugationLine(line).sujeto);
+  return ShownText(SplitConjugationLine(line).subject);
 }
 
 bool isVous(std::string_view line) {
-  const std::string s = SplitConjugationLine(line).sujeto;
+  const std::string s = SplitConjugationLine(line).subject;
   return s == "vous" || s == "que vous" || s == "(vous)";
 }
 
 bool isIl(std::string_view line) {
-  const std::string s = SplitConjugationLine(line).sujeto;
+  const std::string s = SplitConjugationLine(line).subject;
   return s.starts_with("il") || s.starts_with("qu'il");
 }
 
@@ -272,9 +272,9 @@ Mistake accentMistake(const std::u32string& typed, const std::u32string& expecte
 }
 
 // Whether `stem` begins some form of the verb: a stem the verb has, though for another person.
-bool isStemOfVerb(const std::u32string& stem, const Verbo& verb) {
-  for (const Conjugacion& tense : verb.tenses())
-    for (const std::string& line : tense.tiempos) {
+bool isStemOfVerb(const std::u32string& stem, const Verb& verb) {
+  for (const TenseTable& tense : verb.tenses())
+    for (const std::string& line : tense.lines) {
       if (line.size() < 3) continue;
       for (const std::string& form : normalizedForms(line)) {
         const std::u32string last = decode(lastWordSplit(form).second);
@@ -311,8 +311,8 @@ std::size_t stemAlternation(const std::u32string& a, const std::u32string& b) {
   return doubled || softG ? at : kNone;
 }
 
-std::string stemSpanish(const Verbo& verb, const std::u32string& want, const std::u32string& got) {
-  const std::string name = toLowerCase(verb.verbo);
+std::string stemSpanish(const Verb& verb, const std::u32string& want, const std::u32string& got) {
+  const std::string name = toLowerCase(verb.name);
   const bool cerGer = name.ends_with("cer") || name.ends_with("ger");
   auto has = [](const std::u32string& s, char32_t c) { return s.find(c) != std::u32string::npos; };
   if (cerGer && (has(want, U'ç') != has(got, U'ç') || want.size() != got.size()))
@@ -324,37 +324,37 @@ std::string stemSpanish(const Verbo& verb, const std::u32string& want, const std
 
 }  // namespace
 
-std::string TenseWithArticle(FormaVerbal forma) {
-  switch (forma) {
-    case FormaVerbal::PRÉSENT:
+std::string TenseWithArticle(Tense tense) {
+  switch (tense) {
+    case Tense::PRÉSENT:
       return "le présent";
-    case FormaVerbal::IMPÉRATIF:
+    case Tense::IMPÉRATIF:
       return "l’impératif";
-    case FormaVerbal::PASSÉ_COMPOSÉ:
+    case Tense::PASSÉ_COMPOSÉ:
       return "le passé composé";
-    case FormaVerbal::IMPARFAIT:
+    case Tense::IMPARFAIT:
       return "l’imparfait";
-    case FormaVerbal::PLUS_QUE_PARFAIT:
+    case Tense::PLUS_QUE_PARFAIT:
       return "le plus-que-parfait";
-    case FormaVerbal::FUTUR_SIMPLE:
+    case Tense::FUTUR_SIMPLE:
       return "le futur simple";
-    case FormaVerbal::CONDITIONNEL:
+    case Tense::CONDITIONNEL:
       return "le conditionnel";
-    case FormaVerbal::SUBJONCTIF_PRÉSENT:
+    case Tense::SUBJONCTIF_PRÉSENT:
       return "le subjonctif présent";
   }
   return "un autre temps";
 }
 
-Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
-                        const FichaFichaSciptableObject& bank) {
+Mistake ClassifyMistake(std::string_view typedText, const Question& q,
+                        const VerbBank& bank) {
   const std::string typed = NormalizeAnswer(typedText);
   if (typed.empty()) return {MistakeKind::Empty, "Réponse vide", ""};
-  if (IsRightAnswer(typedText, q.info)) return {};
+  if (IsRightAnswer(typedText, q.line)) return {};
 
-  const Verbo* verb = FindVerb(bank, q.verbo);
+  const Verb* verb = FindVerb(bank, q.verb);
   const Place place = findPlace(verb, q);
-  const std::vector<std::string> expected = normalizedForms(q.info);
+  const std::vector<std::string> expected = normalizedForms(q.line);
   std::string subject;
   std::string form = withoutSubject(typed, verb, q, subject);
   // A pronominal form begins with what reads as a subject ("nous nous levons"): the answer is
@@ -368,32 +368,32 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
     form = typed;
     subject.clear();
   }
-  const std::string display = DisplayForm(SplitConjugationLine(q.info).verbo);
+  const std::string display = DisplayForm(SplitConjugationLine(q.line).verbPart);
 
   // The right form after a subject that is not the question's own, or written without its
   // elision ("je ai parlé").
-  if (!subject.empty() && IsRightAnswer(form, q.info))
+  if (!subject.empty() && IsRightAnswer(form, q.line))
     return {MistakeKind::Other,
             "Sujet" + kNb + ": on écrit " +
-                quoted(ShownText(ReviewLine(SplitConjugationLine(q.info).sujeto, display))),
+                quoted(ShownText(ReviewLine(SplitConjugationLine(q.line).subject, display))),
             ""};
 
   // Another person of the same tense.
   // Where the form is also il's, il is named for a question on vous: it is usted's person.
   if (place.tense) {
     const std::string* person = nullptr;
-    for (std::size_t k = 0; k < place.tense->tiempos.size(); ++k) {
-      const std::string& line = place.tense->tiempos[k];
+    for (std::size_t k = 0; k < place.tense->lines.size(); ++k) {
+      const std::string& line = place.tense->lines[k];
       if (static_cast<int>(k) == place.person || line.size() < 3) continue;
       if (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)) continue;
-      if (!person || (isVous(q.info) && isIl(line))) person = &line;
+      if (!person || (isVous(q.line) && isIl(line))) person = &line;
     }
     if (person) {
       Mistake m{
           MistakeKind::OtherPerson,
           quoted(ShownText(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
           ""};
-      if (isVous(q.info) && isIl(*person)) m.spanish = kUsted;
+      if (isVous(q.line) && isIl(*person)) m.spanish = kUsted;
       return m;
     }
   }
@@ -401,15 +401,15 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
   // Another tense: the same person first, then any person.
   if (verb && place.person >= 0)
     for (bool samePerson : {true, false})
-      for (const Conjugacion& tense : verb->tenses()) {
-        if (tense.forma == q.forma) continue;
-        for (std::size_t k = 0; k < tense.tiempos.size(); ++k) {
+      for (const TenseTable& tense : verb->tenses()) {
+        if (tense.tense == q.tense) continue;
+        for (std::size_t k = 0; k < tense.lines.size(); ++k) {
           if ((static_cast<int>(k) == place.person) != samePerson) continue;
-          const std::string& line = tense.tiempos[k];
+          const std::string& line = tense.lines[k];
           if (line.size() < 3 || (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)))
             continue;
           std::string french =
-              quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma);
+              quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.tense);
           if (!samePerson) french += ", pour " + quoted(subjectName(line));
           return {MistakeKind::OtherTense, french, ""};
         }
@@ -417,7 +417,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
 
   const std::vector<std::string> typedWords = words(form);
   // The compound tenses: the auxiliary, then the participle's agreement.
-  if (isCompound(q.forma))
+  if (isCompound(q.tense))
     for (const std::string& accepted : expected) {
       const std::vector<std::string> want = words(accepted);
       if (want.size() < 2 || want.size() != typedWords.size()) continue;
@@ -436,12 +436,12 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
           withEtre ? oneOf(typedWords[aux], kAvoirForms) : oneOf(typedWords[aux], kEtreForms);
       if (otherAux && (gotPart == wantPart || sameBesidesAgreement(gotPart, wantPart))) {
         Mistake m{MistakeKind::Auxiliary,
-                  "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verbo)) + " se conjugue avec " +
+                  "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verb)) + " se conjugue avec " +
                       quoted(withEtre ? "être" : "avoir"),
                   ""};
         if (withEtre)
-          m.spanish = "En francés, <i>" + ShownText(q.verbo) + "</i> usa <i>être</i> en el " +
-                      compoundTenseName(q.forma) + ", no <i>avoir</i>.";
+          m.spanish = "En francés, <i>" + ShownText(q.verb) + "</i> usa <i>être</i> en el " +
+                      compoundTenseName(q.tense) + ", no <i>avoir</i>.";
         return m;
       }
       if (typedWords[aux] == want[aux] && sameBesidesAgreement(gotPart, wantPart)) {
@@ -452,7 +452,7 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
         }
         if (withEtre)
           return {MistakeKind::Agreement,
-                  "Accord" + kNb + ": avec " + quoted(subjectName(q.info)) + ", " + participles,
+                  "Accord" + kNb + ": avec " + quoted(subjectName(q.line)) + ", " + participles,
                   "Con <i>être</i>, el participio concuerda con el sujeto, como un adjetivo "
                   "(elles sont allées)."};
         return {MistakeKind::Agreement,
@@ -487,14 +487,14 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
 
   // Another tense's form of the same person, its accent missed as well ("etes" for étiez).
   if (verb && place.person >= 0)
-    for (const Conjugacion& tense : verb->tenses()) {
+    for (const TenseTable& tense : verb->tenses()) {
       const auto k = static_cast<std::size_t>(place.person);
-      if (tense.forma == q.forma || k >= tense.tiempos.size() || tense.tiempos[k].size() < 3)
+      if (tense.tense == q.tense || k >= tense.lines.size() || tense.lines[k].size() < 3)
         continue;
-      for (const std::string& other : normalizedForms(tense.tiempos[k]))
+      for (const std::string& other : normalizedForms(tense.lines[k]))
         if (bare(decode(other)) == bare(whole))
           return {MistakeKind::OtherTense,
-                  quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.forma) +
+                  quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.tense) +
                       ", sans son accent (" + quoted(ShownText(other)) + ")",
                   ""};
     }
@@ -512,14 +512,14 @@ Mistake ClassifyMistake(std::string_view typedText, const PreguntaExamen& q,
   return {MistakeKind::Other, "Réponse attendue" + kNb + ": " + quoted(ShownText(display)), ""};
 }
 
-Mistake ClassifySubjectChoice(std::string_view tappedSubject, const PreguntaExamen& q) {
-  const LineParts asked = SplitConjugationLine(q.info);
+Mistake ClassifySubjectChoice(std::string_view tappedSubject, const Question& q) {
+  const LineParts asked = SplitConjugationLine(q.line);
   Mistake m{MistakeKind::OtherPerson,
-            quoted(ShownText(DisplayForm(asked.verbo))) + " va avec " +
-                quoted(ShownText(asked.sujeto)) + ", pas avec " + quoted(ShownText(tappedSubject)),
+            quoted(ShownText(DisplayForm(asked.verbPart))) + " va avec " +
+                quoted(ShownText(asked.subject)) + ", pas avec " + quoted(ShownText(tappedSubject)),
             ""};
   const std::string tapped(tappedSubject);
-  if (isVous(q.info) && (tapped.starts_with("il") || tapped.starts_with("qu'il")))
+  if (isVous(q.line) && (tapped.starts_with("il") || tapped.starts_with("qu'il")))
     m.spanish = kUsted;
   return m;
 }

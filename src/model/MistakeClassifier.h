@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/FichaFichaSciptableObject.h"
-#include "model/PreguntaExamen.h"
+#include "model/VerbBank.h"
+#include "model/Question.h"
 
 enum class MistakeKind {
   Right,        // no mistake
@@ -35,12 +35,12 @@ struct Mistake {
 // The mistake in `typed` as an answer to `question` (whose line is one of the bank's lines of
 // that verb and tense). A question whose verb is not in the bank still gets Empty, Right,
 // Accent, Ending or Other.
-Mistake ClassifyMistake(std::string_view typed, const PreguntaExamen& question,
-                        const FichaFichaSciptableObject& bank);
+Mistake ClassifyMistake(std::string_view typed, const Question& question,
+                        const VerbBank& bank);
 
 // The flat stage's mistake: `tappedSubject` (a subject part as stored, or "(tu)") chosen for
 // the question's form. Always OtherPerson, naming both subjects.
-Mistake ClassifySubjectChoice(std::string_view tappedSubject, const PreguntaExamen& question);
+Mistake ClassifySubjectChoice(std::string_view tappedSubject, const Question& question);
 
 // The tense's name in a French sentence, with its article: "l’imparfait", "le présent".
-std::string TenseWithArticle(FormaVerbal forma);
+std::string TenseWithArticle(Tense tense);

@@ -28,8 +28,8 @@ bool unsaid(const std::string& subject) {
 std::vector<std::string> SpokenSentences(std::string_view line) {
   if (IsPlaceholderLine(line)) return {};
   LineParts parts = SplitConjugationLine(line);
-  std::vector<std::string> forms = VerbForms(parts.verbo);
-  std::vector<std::string> who = subjects(parts.sujeto);
+  std::vector<std::string> forms = VerbForms(parts.verbPart);
+  std::vector<std::string> who = subjects(parts.subject);
   std::vector<std::string> sentences;
   for (std::size_t i = 0; i < forms.size(); ++i) {
     if (forms[i].empty()) continue;

@@ -15,12 +15,12 @@ namespace {
 
 }  // namespace
 
-bool NotaTiempo::concerns(std::string_view infinitive) const {
-  if (verbos.empty()) return true;
+bool TenseNote::concerns(std::string_view infinitive) const {
+  if (verbs.empty()) return true;
   // A pronominal verb is conjugated as its verb: "se lever" is a verb in -er.
   for (std::string_view pronoun : {"se ", "s'", "s\u2019"})
     if (infinitive.starts_with(pronoun)) infinitive.remove_prefix(pronoun.size());
-  for (const std::string& verb : verbos) {
+  for (const std::string& verb : verbs) {
     const bool ending = verb.size() > 1 && verb[0] == '-';
     if (ending ? infinitive.ends_with(std::string_view(verb).substr(1)) : infinitive == verb)
       return true;
@@ -28,17 +28,17 @@ bool NotaTiempo::concerns(std::string_view infinitive) const {
   return false;
 }
 
-std::string NotasTiempo::of(FormaVerbal forma, std::string_view infinitive) const {
+std::string TenseNotes::of(Tense tense, std::string_view infinitive) const {
   std::string out;
-  for (const NotaTiempo& nota : notas) {
-    if (nota.forma != forma || !nota.concerns(infinitive)) continue;
+  for (const TenseNote& note : notes) {
+    if (note.tense != tense || !note.concerns(infinitive)) continue;
     if (!out.empty()) out += "\n";
-    out += nota.es;
+    out += note.text;
   }
   return out;
 }
 
-NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
+TenseNotes parseTenseNotes(std::string_view text, const std::string& file) {
   YamlItem root;
   try {
     root = YamlItem::read(text);
@@ -49,7 +49,7 @@ NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
   const YamlItem* list = root.find("notes");
   if (!list) fail(file, root.line, "the file has no 'notes'");
   if (!list->isSequence()) fail(file, list->line, "'notes' must be a list of notes");
-  NotasTiempo notes;
+  TenseNotes notes;
   for (const YamlItem& item : list->children) {
     if (!item.isMap()) fail(file, item.line, "a note must be a map with tense and es");
     for (std::size_t i = 0; i < item.children.size(); i += 2) {
@@ -57,29 +57,29 @@ NotasTiempo parseTenseNotes(std::string_view text, const std::string& file) {
       if (key != "tense" && key != "es" && key != "verbs")
         fail(file, item.children[i].line, "unknown field '" + key + "' in a note");
     }
-    const YamlItem* tense = item.find("tense");
+    const YamlItem* tenseItem = item.find("tense");
     const YamlItem* es = item.find("es");
-    if (!tense || !es) fail(file, item.line, "a note needs both 'tense' and 'es'");
-    if (!tense->isScalar() || !es->isScalar())
+    if (!tenseItem || !es) fail(file, item.line, "a note needs both 'tense' and 'es'");
+    if (!tenseItem->isScalar() || !es->isScalar())
       fail(file, item.line, "'tense' and 'es' must be texts");
-    const auto forma = formaVerbalFromName(ToNfc(tense->text));
-    if (!forma) fail(file, tense->line, "unknown tense '" + tense->text + "'");
-    NotaTiempo nota{*forma, ToNfc(es->text), item.line, {}};
+    const auto tense = tenseFromName(ToNfc(tenseItem->text));
+    if (!tense) fail(file, tenseItem->line, "unknown tense '" + tenseItem->text + "'");
+    TenseNote note{*tense, ToNfc(es->text), item.line, {}};
     if (const YamlItem* verbs = item.find("verbs")) {
       if (!verbs->isSequence() || verbs->children.empty())
         fail(file, verbs->line, "'verbs' must be a list of verbs or endings such as \"-er\"");
       for (const YamlItem& verb : verbs->children) {
         if (!verb.isScalar() || verb.text.empty() || verb.text == "-")
           fail(file, verb.line, "'verbs' must be a list of verbs or endings such as \"-er\"");
-        nota.verbos.push_back(ToNfc(verb.text));
+        note.verbs.push_back(ToNfc(verb.text));
       }
     }
-    notes.notas.push_back(std::move(nota));
+    notes.notes.push_back(std::move(note));
   }
   return notes;
 }
 
-NotasTiempo loadTenseNotes(const std::string& path) {
+TenseNotes loadTenseNotes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw BankLoadError(path + ":1: cannot open the file");
   std::ostringstream content;
@@ -87,23 +87,23 @@ NotasTiempo loadTenseNotes(const std::string& path) {
   return parseTenseNotes(content.str(), path);
 }
 
-std::vector<std::string> checkTenseNotes(const NotasTiempo& notes, const std::string& file) {
+std::vector<std::string> checkTenseNotes(const TenseNotes& notes, const std::string& file) {
   std::vector<std::string> problems;
-  for (const NotaTiempo& nota : notes.notas) {
+  for (const TenseNote& nota : notes.notes) {
     const std::string at = file + ":" + std::to_string(nota.line) + ": ";
-    if (nota.es.find_first_not_of(" \t\n") == std::string::npos)
+    if (nota.text.find_first_not_of(" \t\n") == std::string::npos)
       problems.push_back(at + "the note is empty");
-    else if (nota.es.size() > kLongestTenseNote)
+    else if (nota.text.size() > kLongestTenseNote)
       problems.push_back(at + "the note is longer than " + std::to_string(kLongestTenseNote) +
                          " bytes: the viewer shows a line or two");
-    if (nota.es.find('<') != std::string::npos)
+    if (nota.text.find('<') != std::string::npos)
       problems.push_back(at + "the note holds '<', which the label reads as a tag");
   }
   return problems;
 }
 
 int runTenseNotesCheck(const std::string& path, std::ostream& out) {
-  NotasTiempo notes;
+  TenseNotes notes;
   try {
     notes = loadTenseNotes(path);
   } catch (const BankLoadError& error) {
@@ -112,7 +112,7 @@ int runTenseNotesCheck(const std::string& path, std::ostream& out) {
   }
   const std::vector<std::string> problems = checkTenseNotes(notes, path);
   for (const std::string& problem : problems) out << problem << '\n';
-  out << path << ": " << notes.notas.size() << " notes, "
+  out << path << ": " << notes.notes.size() << " notes, "
       << (problems.empty() ? std::string("no problems")
                            : std::to_string(problems.size()) + " problem(s)")
       << '\n';

@@ -17,32 +17,32 @@
 #include <string_view>
 #include <vector>
 
-#include "model/FormaVerbal.h"
+#include "model/Tense.h"
 
-struct NotaTiempo {
-  FormaVerbal forma = FormaVerbal::PRÉSENT;
-  std::string es;
+struct TenseNote {
+  Tense tense = Tense::PRÉSENT;
+  std::string text;
   int line = 0;                     // where it stands in its file
-  std::vector<std::string> verbos;  // the verbs it concerns ("-er", "aller"); empty: all
+  std::vector<std::string> verbs;  // the verbs it concerns ("-er", "aller"); empty: all
   // Whether the note concerns the verb of this infinitive ("parler", "se lever").
   bool concerns(std::string_view infinitive) const;
 };
 
-struct NotasTiempo {
-  std::vector<NotaTiempo> notas;
+struct TenseNotes {
+  std::vector<TenseNote> notes;
   // The notes of one tense that concern a verb, joined by a line break, in file order; "" for
   // none.
-  std::string of(FormaVerbal forma, std::string_view infinitive) const;
+  std::string of(Tense tense, std::string_view infinitive) const;
 };
 
-NotasTiempo parseTenseNotes(std::string_view text, const std::string& fileName);
-NotasTiempo loadTenseNotes(const std::string& path);
+TenseNotes parseTenseNotes(std::string_view text, const std::string& fileName);
+TenseNotes loadTenseNotes(const std::string& path);
 
 // The longest note the viewer's line shows without shrinking below its smallest size.
 inline constexpr std::size_t kLongestTenseNote = 260;
 
 // One line per problem, "file:line: ..."; empty when all is well.
-std::vector<std::string> checkTenseNotes(const NotasTiempo& notes, const std::string& fileName);
+std::vector<std::string> checkTenseNotes(const TenseNotes& notes, const std::string& fileName);
 
 // What `tempora --check-bank` adds for the notes file: prints its problems or its load error,
 // and returns 0 when clean, 1 with problems, 2 when it cannot be loaded.

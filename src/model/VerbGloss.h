@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 
 // The bank's first verb of that name, or null.
-const Verbo* FindVerb(const FichaFichaSciptableObject& bank, std::string_view name);
+const Verb* FindVerb(const VerbBank& bank, std::string_view name);
 
 // "parler — hablar"; the name alone for a verb without a meaning.
-std::string GlossLine(const Verbo& verb);
+std::string GlossLine(const Verb& verb);

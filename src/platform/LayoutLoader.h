@@ -18,7 +18,7 @@
 //         - type: Text
 //           text: "Bonjour"        # fields by name, as the type's binding table lists them
 //         - type: Button
-//           onTap: {handler: goToMode, arg: 1}   # or just `onTap: goBack`
+//           onTap: {handler: pickStyle, arg: 1}   # or just `onTap: goBack`
 //       children: [ ... ]
 // Anchor presets: stretch, center, top, bottom, left, right, top-left, top-right, bottom-left,
 // bottom-right, top-stretch, bottom-stretch, middle-stretch, left-stretch, right-stretch.

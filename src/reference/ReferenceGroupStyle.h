@@ -16,14 +16,14 @@ struct ReferenceGroupStyle {
   Color dark;
 };
 
-// The style of group `tipo` (a TipoVerbo number), or null for a number that names no group:
+// The style of group `group` (a VerbGroup number), or null for a number that names no group:
 // the screens then keep their authored look.
-inline const ReferenceGroupStyle* referenceGroupStyle(std::int32_t tipo) {
+inline const ReferenceGroupStyle* referenceGroupStyle(std::int32_t group) {
   static constexpr ReferenceGroupStyle kStyles[] = {
       {"Verbes auxiliaires", {0.75686276f, 0.8745098f, 0.8666667f, 1}, kBrandTealDark},
       {"Verbes en <i>-er</i>", {0.8862745f, 0.94509804f, 0.9647059f, 1}, kBrandBlueDark},
       {"Autres verbes", {0.96862745f, 0.8039216f, 0.7490196f, 1}, kBrandOrangeDark},
   };
-  if (tipo < 0 || tipo >= static_cast<std::int32_t>(std::size(kStyles))) return nullptr;
-  return &kStyles[tipo];
+  if (group < 0 || group >= static_cast<std::int32_t>(std::size(kStyles))) return nullptr;
+  return &kStyles[group];
 }

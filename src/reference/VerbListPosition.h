@@ -7,7 +7,7 @@
 #include <string>
 
 struct VerbListPosition {
-  std::int32_t group = -1;  // the list's group (a TipoVerbo number); -1: nothing kept
+  std::int32_t group = -1;  // the list's group (a VerbGroup number); -1: nothing kept
   float offset = 0;         // how far the list was scrolled, in layout units
   std::string search;       // what its search field held: the list comes back filtered so
 };

@@ -5,7 +5,7 @@
 #include "platform/Decimal.h"
 
 std::string ResultRecord::text() const {
-  return std::to_string(aciertos) + "," + std::to_string(duracion) + "," + fecha;
+  return std::to_string(score) + "," + std::to_string(seconds) + "," + date;
 }
 
 std::optional<ResultRecord> ResultRecord::parse(std::string_view text) {
@@ -18,10 +18,10 @@ std::optional<ResultRecord> ResultRecord::parse(std::string_view text) {
     start = comma + 1;
   }
   if (fields.size() < 3) return std::nullopt;
-  const std::optional<int> aciertos = parseDecimal(fields[0]);
-  const std::optional<int> duracion = parseDecimal(fields[1]);
+  const std::optional<int> score = parseDecimal(fields[0]);
+  const std::optional<int> seconds = parseDecimal(fields[1]);
   // A test has 20 items: any other score is not one the app wrote, and would show a bar and an
   // average beyond 0 to 20.
-  if (!aciertos || !duracion || *aciertos < 0 || *aciertos > 20) return std::nullopt;
-  return ResultRecord{*aciertos, *duracion, std::string(fields[2])};
+  if (!score || !seconds || *score < 0 || *score > 20) return std::nullopt;
+  return ResultRecord{*score, *seconds, std::string(fields[2])};
 }

@@ -7,9 +7,9 @@
 #include <string_view>
 
 struct ResultRecord {
-  int aciertos = 0;   // right items, 0 to 20
-  int duracion = 0;   // the test's time limit in seconds
-  std::string fecha;  // the local date and time of marking, shown as stored
+  int score = 0;   // right items, 0 to 20
+  int seconds = 0;   // the test's time limit in seconds
+  std::string date;  // the local date and time of marking, shown as stored
 
   std::string text() const;
   // The record held in a stored text, or nothing when the text is not one (a store damaged

@@ -12,19 +12,19 @@
 namespace {
 
 // The keys of the tense names, indexed by value: "présent" ... "subjonctif_présent".
-const std::array<std::string, kFormaVerbalCount>& tenseKeys() {
-  static const std::array<std::string, kFormaVerbalCount> keys = [] {
-    std::array<std::string, kFormaVerbalCount> k;
-    for (int i = 0; i < kFormaVerbalCount; ++i)
-      k[static_cast<std::size_t>(i)] = toLowerCase(formaVerbalName(static_cast<FormaVerbal>(i)));
+const std::array<std::string, kTenseCount>& tenseKeys() {
+  static const std::array<std::string, kTenseCount> keys = [] {
+    std::array<std::string, kTenseCount> k;
+    for (int i = 0; i < kTenseCount; ++i)
+      k[static_cast<std::size_t>(i)] = toLowerCase(tenseName(static_cast<Tense>(i)));
     return k;
   }();
   return keys;
 }
 
-const std::string* tenseKeyOf(FormaVerbal forma) {
-  auto value = static_cast<int>(forma);
-  if (value < 0 || value >= kFormaVerbalCount) return nullptr;
+const std::string* tenseKeyOf(Tense tense) {
+  auto value = static_cast<int>(tense);
+  if (value < 0 || value >= kTenseCount) return nullptr;
   return &tenseKeys()[static_cast<std::size_t>(value)];
 }
 
@@ -51,7 +51,7 @@ std::string tenseToggleKey(std::string_view label) {
 }
 
 void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggle*>& tenses,
-                       const FichaFichaSciptableObject& bank, std::vector<PreguntaExamen>& out) {
+                       const VerbBank& bank, std::vector<Question>& out) {
   // The ticks and keys cannot change while the list is built, so each is read once: the
   // tense toggles in their order (unticked or unlabelled ones take no part), the bank's keys.
   std::vector<std::string> ticked;
@@ -64,9 +64,9 @@ void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggl
   // The bank's verbs by key, each key's verbs in bank order: a row finds its verbs at once
   // instead of comparing its key with every verb's (a million comparisons at 1,000 verbs).
   std::unordered_map<std::string, std::vector<std::size_t>> verbsByKey;
-  verbsByKey.reserve(bank.verbos.size());
-  for (std::size_t v = 0; v < bank.verbos.size(); ++v)
-    verbsByKey[verbKey(bank.verbos[v].verbo)].push_back(v);
+  verbsByKey.reserve(bank.verbs.size());
+  for (std::size_t v = 0; v < bank.verbs.size(); ++v)
+    verbsByKey[verbKey(bank.verbs[v].name)].push_back(v);
 
   for (const Object* row : rows) {
     const Text* label = nullptr;
@@ -75,13 +75,13 @@ void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggl
     auto found = verbsByKey.find(verbKey(label->text()));
     if (found == verbsByKey.end()) continue;
     for (std::size_t v : found->second) {
-      const Verbo& verb = bank.verbos[v];
+      const Verb& verb = bank.verbs[v];
       for (const std::string& tenseKey : ticked) {
-        for (const Conjugacion& c : verb.tenses()) {
-          const std::string* key = tenseKeyOf(c.forma);
+        for (const TenseTable& c : verb.tenses()) {
+          const std::string* key = tenseKeyOf(c.tense);
           if (!key || *key != tenseKey) continue;
-          for (const std::string& line : c.tiempos)
-            if (!IsPlaceholderLine(line)) out.push_back({c.forma, verb.verbo, line});
+          for (const std::string& line : c.lines)
+            if (!IsPlaceholderLine(line)) out.push_back({c.tense, verb.name, line});
         }
       }
     }

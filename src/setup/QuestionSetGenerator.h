@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/FichaFichaSciptableObject.h"
-#include "model/PreguntaExamen.h"
+#include "model/VerbBank.h"
+#include "model/Question.h"
 
 class Object;
 class Toggle;
@@ -25,4 +25,4 @@ std::string tenseToggleKey(std::string_view label);
 
 // Appends to `out` every question that the ticked rows and tense toggles allow, in order.
 void appendQuestionSet(const std::vector<Object*>& rows, const std::vector<Toggle*>& tenses,
-                       const FichaFichaSciptableObject& bank, std::vector<PreguntaExamen>& out);
+                       const VerbBank& bank, std::vector<Question>& out);

@@ -4,18 +4,18 @@
 
 namespace screen {
 
-inline constexpr const char* kMainScene = "MainScene";
-inline constexpr const char* kSelectorVerbosCnsultaScene = "SelectorVerbosCnsultaScene";
-inline constexpr const char* kVerbSelectorConsultaScene = "VerbSelectorConsultaScene";
-inline constexpr const char* kVisorVerboConsultaScene = "VisorVerboConsultaScene";
-inline constexpr const char* kSelectorUnoEntretaimentScene = "SelectorUnoEntretaimentScene";
-inline constexpr const char* kSelectorNumVerbsEntretaimentScene =
-    "SelectorNumVerbsEntretaimentScene";
-inline constexpr const char* kSelectorVerbosScene = "SelectorVerbosScene";
-inline constexpr const char* kSelectorTiempoTestScene = "SelectorTiempoTestScene";
-inline constexpr const char* kEtapePlatScene = "EtapePlatScene";
-inline constexpr const char* kEtapeMontagneScene = "EtapeMontagneScene";
-inline constexpr const char* kTestScene = "TestScene";
-inline constexpr const char* kResultadosScene = "ResultadosScene";
+inline constexpr const char* kHome = "Home";
+inline constexpr const char* kReferenceGroups = "ReferenceGroups";
+inline constexpr const char* kReferenceVerbList = "ReferenceVerbList";
+inline constexpr const char* kVerbViewer = "VerbViewer";
+inline constexpr const char* kStageStyle = "StageStyle";
+inline constexpr const char* kQuestionCount =
+    "QuestionCount";
+inline constexpr const char* kVerbTensePicker = "VerbTensePicker";
+inline constexpr const char* kTestDuration = "TestDuration";
+inline constexpr const char* kFlatStage = "FlatStage";
+inline constexpr const char* kMountainStage = "MountainStage";
+inline constexpr const char* kTimedTest = "TimedTest";
+inline constexpr const char* kResults = "Results";
 
 }  // namespace screen

@@ -1,11 +1,11 @@
 #include "shell/TestFlowStart.h"
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Runtime.h"
 #include "shell/ScreenNames.h"
 
 void startTestFlow(Runtime& runtime) {
-  GameState::Instance().TypeExamen = true;
-  GameState::Instance().NumVerbos = 20;
-  runtime.openScreen(screen::kSelectorVerbosScene);
+  AppState::Instance().forTimedTest = true;
+  AppState::Instance().questionCount = 20;
+  runtime.openScreen(screen::kVerbTensePicker);
 }

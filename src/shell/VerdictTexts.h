@@ -5,6 +5,6 @@
 #include <string_view>
 
 namespace verdict {
-inline constexpr std::string_view kBravo = "Bravo\u00A0!";
-inline constexpr std::string_view kDommage = "Dommage\u00A0!";
+inline constexpr std::string_view kPass = "Bravo\u00A0!";
+inline constexpr std::string_view kFail = "Dommage\u00A0!";
 }  // namespace verdict

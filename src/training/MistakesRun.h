@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/PreguntaExamen.h"
+#include "model/Question.h"
 
 class Runtime;
 
 // Leaves `missed` as the run's pool in the game state and opens the flat stage (style 0) or
 // the mountain stage (any other style). Does nothing for an empty list.
-void startMistakesRun(Runtime& runtime, std::vector<PreguntaExamen> missed, std::int32_t style);
+void startMistakesRun(Runtime& runtime, std::vector<Question> missed, std::int32_t style);

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/MainSceneScript.h"
+#include "shell/HomeScreen.h"
 #include "support/TestApp.h"
 
 TEST(App, TwoAppsInOneProcessKeepTheirOwnScreenChangesLogAndStore) {
   TestApp first, second;
-  first.open("MainScene");
-  second.open("ResultadosScene");
-  ASSERT_EQ(first.runtime.screenName(), "MainScene");
-  ASSERT_EQ(second.runtime.screenName(), "ResultadosScene");
+  first.open("Home");
+  second.open("Results");
+  ASSERT_EQ(first.runtime.screenName(), "Home");
+  ASSERT_EQ(second.runtime.screenName(), "Results");
 
   // A control of the first app runs in the first app's runtime, whose counter alone moves.
   first.runtime.layout();
@@ -20,16 +20,16 @@ TEST(App, TwoAppsInOneProcessKeepTheirOwnScreenChangesLogAndStore) {
   const auto secondLines = second.log.lines.size();
   const auto firstRevision = first.runtime.uiRevision();
   ASSERT_TRUE(first.tap(first.find("Canvas/InfoButton")));
-  EXPECT_TRUE(first.controller<MainSceneScript>().creditos->activeSelf());
+  EXPECT_TRUE(first.controller<HomeScreen>().creditsPanel->activeSelf());
   EXPECT_GT(first.runtime.uiRevision(), firstRevision);
   EXPECT_EQ(second.runtime.uiRevision(), secondRevision);
   EXPECT_EQ(second.log.lines.size(), secondLines);
 
   // A route of the second app opens its screen, not the first's.
   ASSERT_TRUE(second.tap(second.find("Canvas/Scroll/Column/Header/HomeButton")));
-  EXPECT_EQ(second.runtime.screenName(), "MainScene");
-  EXPECT_TRUE(first.controller<MainSceneScript>().creditos->activeSelf());
-  EXPECT_FALSE(second.controller<MainSceneScript>().creditos->activeSelf());
+  EXPECT_EQ(second.runtime.screenName(), "Home");
+  EXPECT_TRUE(first.controller<HomeScreen>().creditsPanel->activeSelf());
+  EXPECT_FALSE(second.controller<HomeScreen>().creditsPanel->activeSelf());
 
   first.store.setInt("lastIndex", 3);
   EXPECT_EQ(second.store.getInt("lastIndex", 0), 0);
@@ -39,8 +39,8 @@ TEST(App, TwoAppsInOneProcessKeepTheirOwnScreenChangesLogAndStore) {
 // Each object reaches the runtime of the screen it belongs to, and nothing outside one.
 TEST(App, AnObjectReachesItsOwnRuntimeThroughItsTree) {
   TestApp first, second;
-  first.open("MainScene");
-  second.open("MainScene");
+  first.open("Home");
+  second.open("Home");
   Object* inFirst = first.find("Canvas/Scroll/Column/TileVerbs/Title");
   Object* inSecond = second.find("Canvas/Scroll/Column/TileVerbs/Title");
   ASSERT_NE(inFirst, nullptr);
@@ -56,7 +56,7 @@ TEST(App, AnObjectReachesItsOwnRuntimeThroughItsTree) {
 // out nor draws it again.
 TEST(App, AFrameInWhichNothingHappensLeavesTheRevisionAsItWas) {
   TestApp app;
-  for (const char* screen : {"MainScene", "SelectorVerbosScene", "ResultadosScene"}) {
+  for (const char* screen : {"Home", "VerbTensePicker", "Results"}) {
     SCOPED_TRACE(screen);
     app.open(screen);
     app.frame(0.5f);  // long enough for the screen's opening motion to end

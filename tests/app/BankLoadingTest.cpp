@@ -43,7 +43,7 @@ TEST(BankLoading, TheHomeScreenOpensWhileTheBankIsReadAndEveryScreenThenShowsThe
   TestApp started(std::move(held.loading));
   ASSERT_TRUE(started.app.start());
   const std::string homeWhileReading = driveview::tree(started.runtime);
-  EXPECT_TRUE(started.context.bank.verbos.empty());
+  EXPECT_TRUE(started.context.bank.verbs.empty());
   held.release.set_value();
   started.context.awaitBank();
   started.context.awaitBank();  // the second wait returns at once
@@ -51,10 +51,10 @@ TEST(BankLoading, TheHomeScreenOpensWhileTheBankIsReadAndEveryScreenThenShowsThe
   TestApp atOnce;
   ASSERT_TRUE(atOnce.app.start());
   EXPECT_EQ(homeWhileReading, driveview::tree(atOnce.runtime));
-  ASSERT_EQ(started.context.bank.verbos.size(), atOnce.context.bank.verbos.size());
-  EXPECT_EQ(started.context.notas.notas.size(), atOnce.context.notas.notas.size());
-  for (const char* screen : {"SelectorVerbosCnsultaScene", "SelectorVerbosScene",
-                             "SelectorTiempoTestScene", "ResultadosScene"}) {
+  ASSERT_EQ(started.context.bank.verbs.size(), atOnce.context.bank.verbs.size());
+  EXPECT_EQ(started.context.tenseNotes.notes.size(), atOnce.context.tenseNotes.notes.size());
+  for (const char* screen : {"ReferenceGroups", "VerbTensePicker",
+                             "TestDuration", "Results"}) {
     SCOPED_TRACE(screen);
     started.open(screen);
     atOnce.open(screen);
@@ -120,8 +120,8 @@ TEST(BankLoading, WhatStopsTheReadingReachesTheMainThread) {
     EXPECT_EQ(said, c.said);
     EXPECT_TRUE(later.lines.empty());
     if (c.bankError.empty()) {
-      EXPECT_GT(context.bank.verbos.size(), 100u);
-      EXPECT_EQ(!context.notas.notas.empty(), c.notesRead);
+      EXPECT_GT(context.bank.verbs.size(), 100u);
+      EXPECT_EQ(!context.tenseNotes.notes.empty(), c.notesRead);
       continue;
     }
     // A refusal stays: asking again never hands over an empty bank.

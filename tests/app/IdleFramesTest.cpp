@@ -12,7 +12,7 @@
 #include "platform/Runtime.h"
 #include "platform/ScrollView.h"
 #include "support/TestApp.h"
-#include "test/TestFixture.h"
+#include "timedtest/TestFixture.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(IdleFrames, EveryScreenSettlesWithinAFewFramesOfOpening) {
     ASSERT_GE(frames, 1);
     // The fade lasts a quarter second at most; a few frames more settle what it changed.
     EXPECT_LE(frames, static_cast<int>(Motion::kLongest / kFrame) + 4);
-    if (name == screen::kTestScene) continue;  // its countdown runs: see below
+    if (name == screen::kTimedTest) continue;  // its countdown runs: see below
     EXPECT_EQ(app.runtime.nextFrameIn(), std::nullopt);
     // Frames that change nothing keep it settled.
     app.frame(kFrame);
@@ -53,7 +53,7 @@ TEST(IdleFrames, EveryScreenSettlesWithinAFewFramesOfOpening) {
 
 TEST(IdleFrames, AnyChangeOrTapAsksForAFrameAtOnce) {
   TestApp app;
-  app.open(screen::kMainScene);
+  app.open(screen::kHome);
   ASSERT_GE(settle(app), 1);
   ASSERT_EQ(app.runtime.nextFrameIn(), std::nullopt);
 
@@ -69,8 +69,8 @@ TEST(IdleFrames, AnyChangeOrTapAsksForAFrameAtOnce) {
 
 TEST(IdleFrames, AFlickAsksForFramesUntilItStops) {
   TestApp app;
-  GameState::Instance().ActiveUserVerb = 1;  // the -er verbs: a long list
-  app.open(screen::kVerbSelectorConsultaScene);
+  AppState::Instance().referenceGroup = 1;  // the -er verbs: a long list
+  app.open(screen::kReferenceVerbList);
   ASSERT_GE(settle(app), 1);
   auto& scroll = *app.find("Canvas/Scroll")->get<ScrollView>();
   ASSERT_GT(scroll.range(), 0.f);
@@ -99,7 +99,7 @@ TEST_F(CountdownFrames, TheNextFrameIsDueWhenTheShownSecondChanges) {
 
   // Whatever is due first, then a second at a time, then long sleeps as a window's would be.
   for (int i = 0; i < 8; ++i) {
-    const std::string before = test().tiempoTxt->text();
+    const std::string before = test().timeLabel->text();
     auto due = app.runtime.nextFrameIn();
     ASSERT_TRUE(due);
     EXPECT_GT(*due, 0.f);
@@ -109,16 +109,16 @@ TEST_F(CountdownFrames, TheNextFrameIsDueWhenTheShownSecondChanges) {
     app.frame(sleep);
     given += sleep;
     // The frame right after the due moment shows the next second.
-    if (i < 6) EXPECT_NE(test().tiempoTxt->text(), before);
+    if (i < 6) EXPECT_NE(test().timeLabel->text(), before);
     ASSERT_LE(settled(), 2);
   }
-  EXPECT_EQ(test().tiempoTxt->text(), formatMinutesSeconds(600 - given));
+  EXPECT_EQ(test().timeLabel->text(), formatMinutesSeconds(600 - given));
 }
 
 TEST_F(CountdownFrames, APausedCountdownLetsTheScreenSleep) {
   open(20, 600);
   ASSERT_GE(settle(app), 1);
-  app.runtime.dispatch([&] { test().BtnHomePulsado(); });  // the leave panel pauses it
+  app.runtime.dispatch([&] { test().askLeave(); });  // the leave panel pauses it
   ASSERT_TRUE(test().pause);
   ASSERT_GE(settle(app), 1);
   EXPECT_EQ(app.runtime.nextFrameIn(), std::nullopt);

@@ -11,9 +11,9 @@
 
 namespace {
 
-const std::vector<std::string> kTrainingFlat = {"tap @goToEntrenamiento", "tap @goToMode(0)",
-                                                "tap @goToNum(5)", "tap @createExamen", "frame"};
-const std::vector<std::string> kTest = {"tap @goToTest", "tap @createExamen", "tap @goToTest(10)",
+const std::vector<std::string> kTrainingFlat = {"tap @openTraining", "tap @pickStyle(0)",
+                                                "tap @pickCount(5)", "tap @confirmChoice", "frame"};
+const std::vector<std::string> kTest = {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)",
                                         "tap @startTest", "frame"};
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -24,7 +24,7 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 // A flat run of five questions played to its end panel.
 std::vector<std::string> finishedFlatRun() {
   std::vector<std::string> steps = kTrainingFlat;
-  for (int i = 0; i < 5; ++i) steps = plus(steps, {"tap botones[0]", "tap @continuar", "frames 3"});
+  for (int i = 0; i < 5; ++i) steps = plus(steps, {"tap optionButtons[0]", "tap @goOn", "frames 3"});
   return steps;
 }
 
@@ -40,68 +40,68 @@ struct Case {
 
 TEST(BackKey, ClosesTheTopmostPanelElseGoesBackThroughTheScreensOwnButton) {
   const Case cases[] = {
-      {"home, nothing to go back to", {}, "MainScene", "get creditos shown", "false"},
-      {"home, credits open", {"tap @toggleInfo"}, "MainScene", "get creditos shown", "false"},
-      {"verb groups", {"tap @goToVerbos"}, "MainScene", "", ""},
-      {"verb list", {"tap @goToVerbos", "tap @goToVerbs(1)"}, "SelectorVerbosCnsultaScene", "", ""},
+      {"home, nothing to go back to", {}, "Home", "get creditsPanel shown", "false"},
+      {"home, credits open", {"tap @toggleInfo"}, "Home", "get creditsPanel shown", "false"},
+      {"verb groups", {"tap @openReference"}, "Home", "", ""},
+      {"verb list", {"tap @openReference", "tap @goToVerbs(1)"}, "ReferenceGroups", "", ""},
       {"conjugation viewer",
-       {"tap @goToVerbos", "tap @goToVerbs(1)", "tap @goToVerb"},
-       "VerbSelectorConsultaScene",
+       {"tap @openReference", "tap @goToVerbs(1)", "tap @goToVerb"},
+       "ReferenceVerbList",
        "",
        ""},
-      {"mode picker", {"tap @goToEntrenamiento"}, "MainScene", "", ""},
+      {"mode picker", {"tap @openTraining"}, "Home", "", ""},
       {"count picker",
-       {"tap @goToEntrenamiento", "tap @goToMode(0)"},
-       "SelectorUnoEntretaimentScene",
+       {"tap @openTraining", "tap @pickStyle(0)"},
+       "StageStyle",
        "",
        ""},
       {"verb and tense picker, training",
-       {"tap @goToEntrenamiento", "tap @goToMode(0)", "tap @goToNum(5)"},
-       "SelectorNumVerbsEntretaimentScene",
+       {"tap @openTraining", "tap @pickStyle(0)", "tap @pickCount(5)"},
+       "QuestionCount",
        "",
        ""},
-      {"verb and tense picker, test", {"tap @goToTest"}, "MainScene", "", ""},
-      {"duration picker", {"tap @goToTest", "tap @createExamen"}, "SelectorVerbosScene", "", ""},
+      {"verb and tense picker, test", {"tap @goToTest"}, "Home", "", ""},
+      {"duration picker", {"tap @goToTest", "tap @confirmChoice"}, "VerbTensePicker", "", ""},
       {"duration picker, start panel",
-       {"tap @goToTest", "tap @createExamen", "tap @goToTest(10)"},
-       "SelectorTiempoTestScene",
-       "get aviso shown",
+       {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)"},
+       "TestDuration",
+       "get confirmPanel shown",
        "false"},
-      {"flat stage: the leave panel opens", kTrainingFlat, "EtapePlatScene", "get avisoSalir shown",
+      {"flat stage: the leave panel opens", kTrainingFlat, "FlatStage", "get leavePanel shown",
        "true"},
-      {"flat stage, leave panel: it closes", plus(kTrainingFlat, {"tap @showAvisoSalir"}),
-       "EtapePlatScene", "get avisoSalir shown", "false"},
-      {"flat stage, end panel: home at once", finishedFlatRun(), "MainScene", "", ""},
-      {"flat stage, question panel", plus(finishedFlatRun(), {"tap parentPrefabExito/0"}),
-       "EtapePlatScene", "get aviso shown", "false"},
+      {"flat stage, leave panel: it closes", plus(kTrainingFlat, {"tap @askLeave"}),
+       "FlatStage", "get leavePanel shown", "false"},
+      {"flat stage, end panel: home at once", finishedFlatRun(), "Home", "", ""},
+      {"flat stage, question panel", plus(finishedFlatRun(), {"tap endMarkerParent/0"}),
+       "FlatStage", "get questionPanel shown", "false"},
       {"mountain stage: the leave panel opens",
-       {"tap @goToEntrenamiento", "tap @goToMode(1)", "tap @goToNum(5)", "tap @createExamen",
+       {"tap @openTraining", "tap @pickStyle(1)", "tap @pickCount(5)", "tap @confirmChoice",
         "frame"},
-       "EtapeMontagneScene",
-       "get avisoSalir shown",
+       "MountainStage",
+       "get leavePanel shown",
        "true"},
-      {"test: the leave panel opens", kTest, "TestScene", "get avisoSalir shown", "true"},
-      {"test, leave panel: it closes", plus(kTest, {"tap @BtnHomePulsado"}), "TestScene",
-       "get avisoSalir shown", "false"},
-      {"test, hand-in panel: it closes", plus(kTest, {"tap @CorregirPulsado"}), "TestScene",
-       "get avisoCorregir shown", "false"},
-      {"test, time-out panel keeps the key", plus(kTest, {"frames 2 400"}), "TestScene",
-       "get avisoTimeOut shown", "true"},
+      {"test: the leave panel opens", kTest, "TimedTest", "get leavePanel shown", "true"},
+      {"test, leave panel: it closes", plus(kTest, {"tap @askLeave"}), "TimedTest",
+       "get leavePanel shown", "false"},
+      {"test, hand-in panel: it closes", plus(kTest, {"tap @askHandIn"}), "TimedTest",
+       "get handInPanel shown", "false"},
+      {"test, time-out panel keeps the key", plus(kTest, {"frames 2 400"}), "TimedTest",
+       "get timeOutPanel shown", "true"},
       {"test, grade panel: home at once",
-       plus(kTest, {"tap @CorregirPulsado", "tap @corregirConfirmado"}), "MainScene", "", ""},
+       plus(kTest, {"tap @askHandIn", "tap @handIn"}), "Home", "", ""},
       {"test, review: home at once",
-       plus(kTest, {"tap @CorregirPulsado", "tap @corregirConfirmado", "tap @verRespuestas"}),
-       "MainScene", "", ""},
+       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @showReview"}),
+       "Home", "", ""},
       {"test, an answer's detail: it closes",
-       plus(kTest, {"tap @CorregirPulsado", "tap @corregirConfirmado", "tap @verRespuestas",
-                    "tap parentConsulta/0"}),
-       "TestScene", "get avisoMostrarRespuesta shown", "false"},
-      {"results", {"tap @goTOResultados"}, "MainScene", "", ""},
+       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @showReview",
+                    "tap reviewSquareParent/0"}),
+       "TimedTest", "get detailPanel shown", "false"},
+      {"results", {"tap @openResults"}, "Home", "", ""},
       // A marked test keeps a result: an empty history has nothing to delete.
       {"results, delete panel",
-       plus(kTest, {"tap @CorregirPulsado", "tap @corregirConfirmado", "tap @goResultados",
-                    "tap @toogleBorrarAviso"}),
-       "ResultadosScene", "get avisoBorrar shown", "false"},
+       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @openResults",
+                    "tap @toggleDeletePanel"}),
+       "Results", "get deletePanel shown", "false"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);

@@ -10,12 +10,12 @@
 
 TEST(DriveProtocol, AnswersEveryCommand) {
   DriveClient app({"--seed", "3", "--now", "2021-03-05 18:42"});
-  EXPECT_EQ(app.send("scene"), "ok \"MainScene\"");
+  EXPECT_EQ(app.send("scene"), "ok \"Home\"");
   EXPECT_EQ(app.send("state"),
             "ok "
-            "{\"ActiveUserVerb\":0,\"VerbSelected\":\"\",\"TypeEntrenamiento\":0,"
-            "\"TiempoSeleccionado\":0,"
-            "\"NumVerbos\":0,\"TypeExamen\":false,\"PreguntasExamen\":null}");
+            "{\"referenceGroup\":0,\"viewedVerb\":\"\",\"stageStyle\":0,"
+            "\"testSeconds\":0,"
+            "\"questionCount\":0,\"forTimedTest\":false,\"questionPool\":null}");
   EXPECT_EQ(app.send("prefs"), "ok {}");
   // The game state is made once, before the home screen logs its sizes.
   EXPECT_EQ(app.send("log").rfind("ok [[\"info\",\"Init GAMESTATE*********\"],", 0), 0u);
@@ -31,7 +31,7 @@ TEST(DriveProtocol, AnswersEveryCommand) {
   // Sizes as laid out, in layout units, stretched anchors included.
   EXPECT_EQ(app.send("get #Canvas size"), "ok [1080,1920]");
   EXPECT_EQ(app.send("get #Canvas/Scroll/Column/TileVerbs size"), "ok [960,270]");
-  EXPECT_EQ(app.send("get creditos active"), "ok false");
+  EXPECT_EQ(app.send("get creditsPanel active"), "ok false");
   EXPECT_EQ(app.send("type hola").rfind("error", 0), 0u);
   EXPECT_EQ(app.send("key backspace"), "ok");
   EXPECT_EQ(app.send("resize 1536 2048"), "ok");
@@ -49,12 +49,12 @@ TEST(DriveProtocol, AnswersEveryCommand) {
       0u)
       << tree.substr(0, 300);
   EXPECT_EQ(tree.find("Canvas/Credits"), std::string::npos);
-  EXPECT_EQ(app.send("get creditos visible"), "ok false");
+  EXPECT_EQ(app.send("get creditsPanel visible"), "ok false");
   EXPECT_EQ(app.send("get #Canvas offset"), "ok 0");  // the home screen's own scrolling column
-  EXPECT_EQ(app.send("get num1 offset"), "ok null");
+  EXPECT_EQ(app.send("get firstAddendLabel offset"), "ok null");
   EXPECT_EQ(app.send("wheel 100 100 1"), "ok");
   EXPECT_EQ(app.send("drag 100 100 0 50"), "ok");
-  EXPECT_EQ(app.send("scene"), "ok \"MainScene\"");
+  EXPECT_EQ(app.send("scene"), "ok \"Home\"");
   EXPECT_EQ(app.quit(), 0);
 }
 
@@ -72,7 +72,7 @@ TEST(DriveProtocol, AMisusedCommandAnswersWithItsUsageAndAnUnknownOneListsThemAl
       {"wheel 10 20", "error usage: wheel X Y N"},
       {"wheel 10 20 3 4", "error usage: wheel X Y N"},
       {"frames", "error usage: frames N [S]"},
-      {"get creditos", "error usage: get TARGET PROP"},
+      {"get creditsPanel", "error usage: get TARGET PROP"},
       {"resize 0 10", "error usage: resize W H [MODEL]"},
       {"screenshot", "error usage: screenshot FILE"},
   };
@@ -83,7 +83,7 @@ TEST(DriveProtocol, AMisusedCommandAnswersWithItsUsageAndAnUnknownOneListsThemAl
     for (const char* usage : {"scene", "tap TARGET", "frames N [S]", "screenshot FILE", "quit"})
       EXPECT_NE(answer.find(usage), std::string::npos) << usage << " in " << answer;
   }
-  EXPECT_EQ(app.send("scene"), "ok \"MainScene\"");  // the session goes on
+  EXPECT_EQ(app.send("scene"), "ok \"Home\"");  // the session goes on
   EXPECT_EQ(app.quit(), 0);
 }
 
@@ -93,40 +93,40 @@ TEST(DriveProtocol, ATapIsOkWhenWhatTakesItIsTheTargetOrOneOfItsOwn) {
     const char* target;
     const char* answer;
   } cases[] = {
-      {"creditos", "error not shown"},
+      {"creditsPanel", "error not shown"},
       {"@toggleInfo", "ok"},
       {"#Canvas/Credits/Card", "ok"},  // the card itself swallows the tap
-      {"num1", "ok"},                  // a label's tap goes to its card
-      {"creditos", "ok"},              // the panel: its card takes the tap
+      {"firstAddendLabel", "ok"},                  // a label's tap goes to its card
+      {"creditsPanel", "ok"},              // the panel: its card takes the tap
       {"\"Consulter les verbes\"", "error covered by Canvas/Credits/Card"},
       {"#Canvas/InfoButton", "error covered by Canvas/Credits/Dim"},  // under the dim
       // The close button and the info button under the dim share their handler: the handler
       // target is the one a tap can reach.
       {"@toggleInfo", "ok"},
-      {"creditos", "error not shown"},
+      {"creditsPanel", "error not shown"},
       {"@toggleInfo", "ok"},
       {"#Canvas/Credits/Card/CloseButton/Icon", "ok"},  // its button takes it
-      {"creditos", "error not shown"},
+      {"creditsPanel", "error not shown"},
       {"\"Consulter les verbes\"", "ok"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(app.send(std::string("tap ") + c.target), c.answer) << c.target;
-  EXPECT_EQ(app.value("scene"), "\"SelectorVerbosCnsultaScene\"");
+  EXPECT_EQ(app.value("scene"), "\"ReferenceGroups\"");
   EXPECT_EQ(app.quit(), 0);
 }
 
 TEST(DriveProtocol, TheFoldingVerbListReportsTheHeightItIsGiven) {
   DriveClient app;
-  for (const char* step : {"tap @goToEntrenamiento", "tap @goToMode(0)", "tap @goToNum(10)"})
+  for (const char* step : {"tap @openTraining", "tap @pickStyle(0)", "tap @pickCount(10)"})
     ASSERT_EQ(app.send(step), "ok") << step;
-  ASSERT_EQ(app.send("scene"), "ok \"SelectorVerbosScene\"");
+  ASSERT_EQ(app.send("scene"), "ok \"VerbTensePicker\"");
   EXPECT_EQ(app.value("get content size"), "[880,0]");
-  ASSERT_EQ(app.send("tap @toogleVerbos"), "ok");
+  ASSERT_EQ(app.send("tap @toggleVerbList"), "ok");
   // At least the 7000 units it is given on unfolding, grown to hold every row of the bank.
   std::string unfolded = app.value("get content size");
   ASSERT_EQ(unfolded.rfind("[880,", 0), 0u) << unfolded;
   EXPECT_GE(std::stof(unfolded.substr(5)), 7000.f) << unfolded;
-  ASSERT_EQ(app.send("tap @toogleVerbos"), "ok");
+  ASSERT_EQ(app.send("tap @toggleVerbList"), "ok");
   EXPECT_EQ(app.value("get content size"), "[880,0]");
 }
 
@@ -155,8 +155,8 @@ TEST(DriveProtocol, ABrokenHomeLayoutStopsWithAClearMessage) {
   // A copy of the assets whose home screen names a component that does not exist.
   std::string dir = "/tmp/tempora-broken-assets-" + std::to_string(::getpid());
   std::string cmd = "rm -rf " + dir + " && cp -r " + TEMPORA_SOURCE_ASSETS + " " + dir +
-                    " && sed -i 's/type: MainSceneScript/type: NoSuchScript/' " + dir +
-                    "/screens/MainScene.yaml";
+                    " && sed -i 's/type: HomeScreen/type: NoSuchScript/' " + dir +
+                    "/screens/Home.yaml";
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::string out;
   FILE* p = popen(
@@ -165,18 +165,18 @@ TEST(DriveProtocol, ABrokenHomeLayoutStopsWithAClearMessage) {
   char buf[512];
   while (fgets(buf, sizeof buf, p)) out += buf;
   EXPECT_NE(pclose(p), 0);
-  EXPECT_NE(out.find("MainScene.yaml"), std::string::npos) << out;
+  EXPECT_NE(out.find("Home.yaml"), std::string::npos) << out;
   EXPECT_NE(out.find("NoSuchScript"), std::string::npos) << out;
   std::system(("rm -rf " + dir).c_str());
 }
 
 TEST(DriveProtocol, AnswersStayValidJsonWhateverBytesATextHolds) {
   DriveClient app;
-  for (const char* step : {"tap @goToTest", "tap @createExamen", "tap @goToTest(10)",
-                           "tap @startTest", "frame", "tap campoInput"})
+  for (const char* step : {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)",
+                           "tap @startTest", "frame", "tap answerField"})
     ASSERT_EQ(app.send(step), "ok") << step;
   ASSERT_EQ(app.send("type \xFFj\xC3\xA9"), "ok");
-  EXPECT_EQ(app.value("get campoInput text"), "\"\\ufffdj\xC3\xA9\"");
+  EXPECT_EQ(app.value("get answerField text"), "\"\\ufffdj\xC3\xA9\"");
 }
 
 TEST(DriveProtocol, AFrameThatTakesTimeAwayIsRefusedAndTheStageStillGoesOn) {
@@ -184,9 +184,9 @@ TEST(DriveProtocol, AFrameThatTakesTimeAwayIsRefusedAndTheStageStillGoesOn) {
   // waiting for ever, its first question never painted.
   DriveClient app({"--seed", "3"});
   for (const char* step :
-       {"tap @goToEntrenamiento", "tap @goToMode(0)", "tap @goToNum(5)", "tap @createExamen"})
+       {"tap @openTraining", "tap @pickStyle(0)", "tap @pickCount(5)", "tap @confirmChoice"})
     ASSERT_EQ(app.send(step), "ok") << step;
-  ASSERT_EQ(app.value("scene"), "\"EtapePlatScene\"");
+  ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
   for (const char* bad : {"frame nan", "frame -1", "frame inf", "frames 2 -0.5", "frame 1x"})
     EXPECT_EQ(app.send(bad).rfind("error", 0), 0u) << bad;
   ASSERT_EQ(app.send("frame"), "ok");

@@ -15,10 +15,10 @@ TEST(FairOptionsFlow, EveryOptionOfARunReadsDifferentlyAndTheRightOneIsAlwaysThe
     for (const char* seed : {"3", "13", "24"}) {
       SCOPED_TRACE(std::string(mode == 0 ? "flat" : "mountain") + " seed " + seed);
       DriveClient app({"--seed", seed});
-      ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
-      ASSERT_EQ(app.send("tap @goToMode(" + std::to_string(mode) + ")"), "ok");
-      ASSERT_EQ(app.send("tap @goToNum(20)"), "ok");
-      ASSERT_EQ(app.send("tap @createExamen"), "ok");
+      ASSERT_EQ(app.send("tap @openTraining"), "ok");
+      ASSERT_EQ(app.send("tap @pickStyle(" + std::to_string(mode) + ")"), "ok");
+      ASSERT_EQ(app.send("tap @pickCount(20)"), "ok");
+      ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
       ASSERT_EQ(app.send("frame"), "ok");
       for (int question = 0; question < 20; ++question) {
         SCOPED_TRACE(question);
@@ -32,13 +32,13 @@ TEST(FairOptionsFlow, EveryOptionOfARunReadsDifferentlyAndTheRightOneIsAlwaysThe
         }
         ASSERT_NE(right, 0) << "the right answer " << correct << " is not offered";
         ASSERT_EQ(app.send("tap suj" + std::to_string(right)), "ok");
-        EXPECT_EQ(app.value("get textRespuesta text"), "\"Bravo\u00A0!\"");
-        ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+        EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
+        ASSERT_EQ(app.send("tap continueButton"), "ok");
         ASSERT_EQ(app.send("frame"), "ok");
       }
-      EXPECT_EQ(app.value("get exitoScreen shown"), "true");
-      EXPECT_EQ(app.value("get tituloAcierto text"), "\"Bravo\u00A0!\"");
-      EXPECT_EQ(app.value("get vidas[3] picture"), "\"heart-full\"");
+      EXPECT_EQ(app.value("get endPanel shown"), "true");
+      EXPECT_EQ(app.value("get endTitleLabel text"), "\"Bravo\u00A0!\"");
+      EXPECT_EQ(app.value("get hearts[3] picture"), "\"heart-full\"");
       EXPECT_EQ(app.quit(), 0);
     }
 }

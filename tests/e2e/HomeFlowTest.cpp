@@ -19,25 +19,25 @@ int textNumber(DriveClient& app, const std::string& target) {
 TEST(HomeFlow, ARightSumOpensTheAddressAndAWrongOnePlaysFallo) {
   DriveClient app({"--seed", "11", "--url", "https://editeur.example/tempora"});
   ASSERT_EQ(app.send("tap @toggleInfo"), "ok");
-  EXPECT_EQ(app.value("get creditos shown"), "true");
-  int sum = textNumber(app, "num1") + textNumber(app, "num2");
+  EXPECT_EQ(app.value("get creditsPanel shown"), "true");
+  int sum = textNumber(app, "firstAddendLabel") + textNumber(app, "secondAddendLabel");
   int wrong = -1;
   for (int i = 1; i <= 3 && wrong == -1; ++i)
     if (textNumber(app, "sol" + std::to_string(i)) != sum) wrong = i;
   ASSERT_EQ(app.send("tap sol" + std::to_string(wrong)), "ok");
   EXPECT_EQ(app.value("sounds"), "[\"fallo\"]");
   EXPECT_EQ(app.value("urls"), "[]");
-  EXPECT_EQ(app.value("get creditos shown"), "false");
+  EXPECT_EQ(app.value("get creditsPanel shown"), "false");
 
   app.send("tap @toggleInfo");
-  sum = textNumber(app, "num1") + textNumber(app, "num2");
+  sum = textNumber(app, "firstAddendLabel") + textNumber(app, "secondAddendLabel");
   int right = -1;
   for (int i = 1; i <= 3; ++i)
     if (textNumber(app, "sol" + std::to_string(i)) == sum) right = i;
   ASSERT_EQ(app.send("tap sol" + std::to_string(right)), "ok");
   EXPECT_EQ(app.value("urls"), "[\"https://editeur.example/tempora\"]");
   EXPECT_EQ(app.value("sounds"), "[]");
-  EXPECT_EQ(app.value("get creditos shown"), "false");
+  EXPECT_EQ(app.value("get creditsPanel shown"), "false");
   EXPECT_EQ(app.quit(), 0);
 }
 
@@ -60,7 +60,7 @@ TEST(HomeFlow, TheScreenFitFollowsTheWindow) {
 TEST(HomeFlow, ANonHttpsAddressIsNeverOpened) {
   DriveClient app({"--seed", "2", "--url", "javascript:alert(1)"});
   app.send("tap @toggleInfo");
-  int sum = textNumber(app, "num1") + textNumber(app, "num2");
+  int sum = textNumber(app, "firstAddendLabel") + textNumber(app, "secondAddendLabel");
   for (int i = 1; i <= 3; ++i)
     if (textNumber(app, "sol" + std::to_string(i)) == sum) {
       app.send("tap sol" + std::to_string(i));

@@ -14,7 +14,7 @@ namespace {
 // The first form of each "info" line of a `state` answer: "[j'] [ai été]" gives "ai été".
 std::vector<std::string> firstForms(const std::string& state) {
   std::vector<std::string> out;
-  const std::string key = "\"info\":\"";
+  const std::string key = "\"line\":\"";
   for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
     at += key.size();
     const std::string line = state.substr(at, state.find('"', at) - at);
@@ -30,32 +30,32 @@ std::vector<std::string> firstForms(const std::string& state) {
 TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
   DriveClient app({"--seed", "5", "--screen", "720x1600"});
   for (const char* step :
-       {"tap @goToTest", "tap @createExamen", "tap @goToTest(10)", "tap @startTest", "frame"})
+       {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)", "tap @startTest", "frame"})
     ASSERT_EQ(app.send(step), "ok") << step;
   const std::vector<std::string> forms = firstForms(app.value("state"));
   ASSERT_GE(forms.size(), 20u);
-  EXPECT_EQ(app.value("get corregirBtn visible"), "true");
+  EXPECT_EQ(app.value("get handInButton visible"), "true");
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(app.value("get campoInput visible"), "true");
-    EXPECT_EQ(app.value("get " + std::string(i < 19 ? "nextBtn" : "prevBtn") + " visible"), "true");
+    EXPECT_EQ(app.value("get answerField visible"), "true");
+    EXPECT_EQ(app.value("get " + std::string(i < 19 ? "nextButton" : "previousButton") + " visible"), "true");
     // Item 7 is left empty; no tap on the field is ever needed.
     if (i != 7) {
       ASSERT_EQ(app.send("type " + forms[static_cast<std::size_t>(i)]), "ok");
     }
     ASSERT_EQ(app.send("key enter"), "ok");
   }
-  EXPECT_EQ(app.value("get avisoCorregir shown"), "true");
-  EXPECT_EQ(app.value("get avisoVacias text"), "\"Attention\u00A0: il te reste 1 réponse vide.\"");
-  EXPECT_EQ(app.value("get avisoVacias visible"), "true");
+  EXPECT_EQ(app.value("get handInPanel shown"), "true");
+  EXPECT_EQ(app.value("get emptyWarningLabel text"), "\"Attention\u00A0: il te reste 1 réponse vide.\"");
+  EXPECT_EQ(app.value("get emptyWarningLabel visible"), "true");
   // The back key cancels the panel and gives the field back; Shift+Tab steps back to item 7.
   ASSERT_EQ(app.send("key escape"), "ok");
-  EXPECT_EQ(app.value("get avisoCorregir shown"), "false");
+  EXPECT_EQ(app.value("get handInPanel shown"), "false");
   for (int i = 0; i < 12; ++i) ASSERT_EQ(app.send("key shift+tab"), "ok");
   ASSERT_EQ(app.send("type " + forms[7]), "ok");
-  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
-  EXPECT_EQ(app.value("get avisoVacias text"), "\"Toutes tes réponses sont remplies.\"");
-  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  ASSERT_EQ(app.send("tap @askHandIn"), "ok");
+  EXPECT_EQ(app.value("get emptyWarningLabel text"), "\"Toutes tes réponses sont remplies.\"");
+  ASSERT_EQ(app.send("tap @handIn"), "ok");
   EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
   EXPECT_EQ(app.quit(), 0);
 }

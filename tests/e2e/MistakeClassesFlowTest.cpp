@@ -43,18 +43,18 @@ const std::map<std::string, std::string> kOtherAux = {
     {"avions", "étions"}, {"aviez", "étiez"}, {"avaient", "étaient"}};
 
 // An answer to `q` that makes the mistake `kind`, if the item allows one.
-std::optional<std::string> answerOfKind(MistakeKind kind, const PreguntaExamen& q, const Verbo& v) {
-  const std::string form = DisplayForm(SplitConjugationLine(q.info).verbo);
+std::optional<std::string> answerOfKind(MistakeKind kind, const Question& q, const Verb& v) {
+  const std::string form = DisplayForm(SplitConjugationLine(q.line).verbPart);
   std::size_t person = 0;
-  const Conjugacion* own = nullptr;
-  for (const Conjugacion& c : v.tenses())
-    for (std::size_t k = 0; k < c.tiempos.size(); ++k)
-      if (c.forma == q.forma && c.tiempos[k] == q.info) own = &c, person = k;
+  const TenseTable* own = nullptr;
+  for (const TenseTable& c : v.tenses())
+    for (std::size_t k = 0; k < c.lines.size(); ++k)
+      if (c.tense == q.tense && c.lines[k] == q.line) own = &c, person = k;
   auto formOf = [](const std::string& line) {
-    return DisplayForm(SplitConjugationLine(line).verbo);
+    return DisplayForm(SplitConjugationLine(line).verbPart);
   };
   const bool compound =
-      q.forma == FormaVerbal::PASSÉ_COMPOSÉ || q.forma == FormaVerbal::PLUS_QUE_PARFAIT;
+      q.tense == Tense::PASSÉ_COMPOSÉ || q.tense == Tense::PLUS_QUE_PARFAIT;
   switch (kind) {
     case MistakeKind::Empty:
       return "";
@@ -78,14 +78,14 @@ std::optional<std::string> answerOfKind(MistakeKind kind, const PreguntaExamen& 
       return std::nullopt;
     case MistakeKind::OtherPerson:
       if (own)
-        for (const std::string& line : own->tiempos)
-          if (line.size() >= 3 && !IsRightAnswer(formOf(line), q.info)) return formOf(line);
+        for (const std::string& line : own->lines)
+          if (line.size() >= 3 && !IsRightAnswer(formOf(line), q.line)) return formOf(line);
       return std::nullopt;
     case MistakeKind::OtherTense:
-      for (const Conjugacion& c : v.tenses())
-        if (c.forma != q.forma && person < c.tiempos.size() && c.tiempos[person].size() >= 3 &&
-            !IsRightAnswer(formOf(c.tiempos[person]), q.info))
-          return formOf(c.tiempos[person]);
+      for (const TenseTable& c : v.tenses())
+        if (c.tense != q.tense && person < c.lines.size() && c.lines[person].size() >= 3 &&
+            !IsRightAnswer(formOf(c.lines[person]), q.line))
+          return formOf(c.lines[person]);
       return std::nullopt;
     default:
       return std::nullopt;
@@ -95,16 +95,16 @@ std::optional<std::string> answerOfKind(MistakeKind kind, const PreguntaExamen& 
 }  // namespace
 
 TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
-  const FichaFichaSciptableObject bank =
+  const VerbBank bank =
       loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
   DriveClient app({"--seed", "5"});
   for (const char* step :
-       {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
+       {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(15)", "tap @startTest"})
     ASSERT_EQ(app.send(step), "ok") << step;
   ASSERT_EQ(app.send("frame"), "ok");
   const std::string state = app.value("state");
-  const auto infos = field(state, "info", true), verbs = field(state, "verbo", true),
-             formas = field(state, "forma", false);
+  const auto infos = field(state, "line", true), verbs = field(state, "verb", true),
+             formas = field(state, "tense", false);
   ASSERT_GE(infos.size(), 20u);
 
   // One item per kind the drawn items allow, in this order; the rest typed right.
@@ -116,10 +116,10 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   std::set<MistakeKind> covered;
   std::vector<int> missed;
   for (int i = 0; i < 20; ++i) {
-    const PreguntaExamen q{static_cast<FormaVerbal>(std::stoi(formas[i])), verbs[i], infos[i]};
-    const Verbo* v = FindVerb(bank, q.verbo);
+    const Question q{static_cast<Tense>(std::stoi(formas[i])), verbs[i], infos[i]};
+    const Verb* v = FindVerb(bank, q.verb);
     ASSERT_NE(v, nullptr);
-    std::string answer = DisplayForm(SplitConjugationLine(q.info).verbo);
+    std::string answer = DisplayForm(SplitConjugationLine(q.line).verbPart);
     for (MistakeKind kind : wanted) {
       if (covered.count(kind)) continue;
       const auto made = answerOfKind(kind, q, *v);
@@ -133,47 +133,47 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
       break;
     }
     typed[static_cast<std::size_t>(i)] = answer;
-    ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
-    ASSERT_EQ(app.send("tap campoInput"), "ok");
+    ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(app.send("tap answerField"), "ok");
     if (!answer.empty()) ASSERT_EQ(app.send("type " + answer), "ok");
   }
   EXPECT_GE(covered.size(), 7u) << "the drawn items allow too few kinds";
 
-  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
-  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
-  ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
+  ASSERT_EQ(app.send("tap @askHandIn"), "ok");
+  ASSERT_EQ(app.send("tap @handIn"), "ok");
+  ASSERT_EQ(app.send("tap @showReview"), "ok");
   for (int i : missed) {
-    ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(i)), "ok");
-    EXPECT_EQ(unquote(app.value("get errorRespuesta text")), lines[static_cast<std::size_t>(i)])
+    ASSERT_EQ(app.send("tap reviewSquareParent/" + std::to_string(i)), "ok");
+    EXPECT_EQ(unquote(app.value("get mistakeLabel text")), lines[static_cast<std::size_t>(i)])
         << i;
-    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+    ASSERT_EQ(app.send("tap @hideDetail"), "ok");
   }
   ASSERT_EQ(app.send("tap \"Voir la liste\""), "ok");
   for (int i : missed)
-    EXPECT_EQ(unquote(app.value("get parentLista/" + std::to_string(i) + "/3 text")),
+    EXPECT_EQ(unquote(app.value("get listRowParent/" + std::to_string(i) + "/3 text")),
               lines[static_cast<std::size_t>(i)])
         << i;
-  ASSERT_EQ(app.send("tap @verLista"), "ok");
+  ASSERT_EQ(app.send("tap @toggleList"), "ok");
 
   // The same test played again: from its grade panel the redo runs exactly the missed items,
   // as a mountain run, and adds no result to the one record of the test.
   DriveClient again({"--seed", "5"});
   for (const char* step :
-       {"tap @goToTest", "tap @createExamen", "tap @goToTest(15)", "tap @startTest"})
+       {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(15)", "tap @startTest"})
     ASSERT_EQ(again.send(step), "ok") << step;
   ASSERT_EQ(again.send("frame"), "ok");
   ASSERT_EQ(infoLines(again.value("state")), infos);
   for (int i = 0; i < 20; ++i) {
-    ASSERT_EQ(again.send("tap topos[" + std::to_string(i) + "]"), "ok");
-    ASSERT_EQ(again.send("tap campoInput"), "ok");
+    ASSERT_EQ(again.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(again.send("tap answerField"), "ok");
     if (!typed[static_cast<std::size_t>(i)].empty())
       ASSERT_EQ(again.send("type " + typed[static_cast<std::size_t>(i)]), "ok");
   }
-  ASSERT_EQ(again.send("tap @CorregirPulsado"), "ok");
-  ASSERT_EQ(again.send("tap @corregirConfirmado"), "ok");
+  ASSERT_EQ(again.send("tap @askHandIn"), "ok");
+  ASSERT_EQ(again.send("tap @handIn"), "ok");
   const std::string prefs = again.value("prefs");
   ASSERT_EQ(again.send("tap \"Refaire mes erreurs\""), "ok");
-  EXPECT_EQ(again.value("scene"), "\"EtapeMontagneScene\"");
+  EXPECT_EQ(again.value("scene"), "\"MountainStage\"");
   std::vector<std::string> pool = infoLines(again.value("state"));
   std::vector<std::string> expected;
   for (int i : missed) expected.push_back(infos[static_cast<std::size_t>(i)]);

@@ -14,11 +14,11 @@
 
 TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
   DriveClient app({"--seed", "11"});
-  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
-  ASSERT_EQ(app.send("tap @goToMode(0)"), "ok");
-  ASSERT_EQ(app.send("tap @goToNum(5)"), "ok");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"EtapePlatScene\"");
+  ASSERT_EQ(app.send("tap @openTraining"), "ok");
+  ASSERT_EQ(app.send("tap @pickStyle(0)"), "ok");
+  ASSERT_EQ(app.send("tap @pickCount(5)"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
   ASSERT_EQ(app.send("frame"), "ok");
   const std::vector<std::string> pool = infoLines(app.value("state"));
   ASSERT_GE(pool.size(), 5u);
@@ -33,31 +33,31 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
     ASSERT_NE(chosen, 0);
     ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
     // The whole line of the question, under the verdict.
-    EXPECT_EQ(app.value("get respuestaCompleta shown"), "true");
-    EXPECT_NE(app.value("get respuestaCompleta text"), "\"\"");
+    EXPECT_EQ(app.value("get wholeAnswerLabel shown"), "true");
+    EXPECT_NE(app.value("get wholeAnswerLabel text"), "\"\"");
     if (!rights[q]) missed.push_back(pool[static_cast<std::size_t>(q)]);
-    ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+    ASSERT_EQ(app.send("tap continueButton"), "ok");
     ASSERT_EQ(app.send("frame"), "ok");
   }
-  EXPECT_EQ(app.value("get puntaje text"), "\"3 / 5\"");
+  EXPECT_EQ(app.value("get endScoreLabel text"), "\"3 / 5\"");
 
   // The question panel of a wrong question names the subject the form goes with.
-  ASSERT_EQ(app.send("tap parentPrefabExito/0"), "ok");
-  EXPECT_EQ(app.value("get errorAviso shown"), "true");
-  EXPECT_NE(app.value("get errorAviso text").find(" va avec "), std::string::npos);
-  ASSERT_EQ(app.send("tap @closeAviso"), "ok");
-  ASSERT_EQ(app.send("tap parentPrefabExito/1"), "ok");
-  EXPECT_EQ(app.value("get errorAviso shown"), "false");
-  ASSERT_EQ(app.send("tap @closeAviso"), "ok");
+  ASSERT_EQ(app.send("tap endMarkerParent/0"), "ok");
+  EXPECT_EQ(app.value("get panelMistakeLabel shown"), "true");
+  EXPECT_NE(app.value("get panelMistakeLabel text").find(" va avec "), std::string::npos);
+  ASSERT_EQ(app.send("tap @closeQuestionPanel"), "ok");
+  ASSERT_EQ(app.send("tap endMarkerParent/1"), "ok");
+  EXPECT_EQ(app.value("get panelMistakeLabel shown"), "false");
+  ASSERT_EQ(app.send("tap @closeQuestionPanel"), "ok");
 
   ASSERT_EQ(app.send("tap \"Refaire mes erreurs\""), "ok");
   ASSERT_EQ(app.send("tap \"Étape plate\""), "ok");
-  ASSERT_EQ(app.value("scene"), "\"EtapePlatScene\"");
+  ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
   std::vector<std::string> redo = infoLines(app.value("state"));
   std::sort(redo.begin(), redo.end());
   std::sort(missed.begin(), missed.end());
   EXPECT_EQ(redo, missed);
   ASSERT_EQ(app.send("frame"), "ok");
-  EXPECT_EQ(app.value("get parentPrefab children"), "2");
+  EXPECT_EQ(app.value("get markerParent children"), "2");
   EXPECT_EQ(app.value("prefs"), "{}");
 }

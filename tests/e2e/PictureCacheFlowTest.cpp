@@ -51,8 +51,8 @@ AppRun playOnce(const fs::path& cacheHome, const fs::path& shots) {
   const fs::path home1 = shots / "home.bmp", picker = shots / "picker.bmp";
   EXPECT_EQ(app.send("frame"), "ok");
   EXPECT_EQ(app.send("screenshot " + home1.string()), "ok");
-  for (const char* step : {"tap @goToEntrenamiento", "tap @goToMode(0)", "tap @goToNum(5)",
-                           "tap @toogleVerbos", "frames 15"})
+  for (const char* step : {"tap @openTraining", "tap @pickStyle(0)", "tap @pickCount(5)",
+                           "tap @toggleVerbList", "frames 15"})
     EXPECT_EQ(app.send(step), "ok") << step;
   EXPECT_EQ(app.send("screenshot " + picker.string()), "ok");
   run.screenshot = bytesOf(home1) + bytesOf(picker);

@@ -13,16 +13,16 @@
 
 namespace {
 
-const FichaFichaSciptableObject& bundledBank() {
-  static const FichaFichaSciptableObject bank =
+const VerbBank& bundledBank() {
+  static const VerbBank bank =
       loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
   return bank;
 }
 
-std::vector<const Verbo*> verbsOf(int group) {
-  std::vector<const Verbo*> out;
-  for (const Verbo& v : bundledBank().verbos)
-    if (static_cast<int>(v.tipo) == group) out.push_back(&v);
+std::vector<const Verb*> verbsOf(int group) {
+  std::vector<const Verb*> out;
+  for (const Verb& v : bundledBank().verbs)
+    if (static_cast<int>(v.group) == group) out.push_back(&v);
   return out;
 }
 
@@ -34,7 +34,7 @@ std::size_t count(const std::string& text, const std::string& piece) {
 }
 
 struct Group {
-  int tipo;
+  int group;
   const char* title;
   const char* light;
   const char* dark;
@@ -56,55 +56,55 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
   DriveClient app({"--seed", "4"});
   for (const Group& g : kGroups) {
     SCOPED_TRACE(g.title);
-    ASSERT_EQ(app.value("scene"), "\"MainScene\"");
-    ASSERT_EQ(app.send("tap @goToVerbos"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"SelectorVerbosCnsultaScene\"");
-    ASSERT_EQ(app.send("tap @goToVerbs(" + std::to_string(g.tipo) + ")"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"VerbSelectorConsultaScene\"");
-    EXPECT_EQ(app.value("state").find("\"ActiveUserVerb\":" + std::to_string(g.tipo)), 1u);
-    EXPECT_EQ(app.value("get bannerTxt text"), json::quote(g.title));
+    ASSERT_EQ(app.value("scene"), "\"Home\"");
+    ASSERT_EQ(app.send("tap @openReference"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"ReferenceGroups\"");
+    ASSERT_EQ(app.send("tap @goToVerbs(" + std::to_string(g.group) + ")"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"ReferenceVerbList\"");
+    EXPECT_EQ(app.value("state").find("\"referenceGroup\":" + std::to_string(g.group)), 1u);
+    EXPECT_EQ(app.value("get bannerLabel text"), json::quote(g.title));
     EXPECT_EQ(app.value("get banner color"), g.light);
 
     // Every verb of the group, in bank order.
-    std::vector<const Verbo*> verbs = verbsOf(g.tipo);
-    ASSERT_EQ(app.value("get parentPrefab children"), std::to_string(verbs.size()));
+    std::vector<const Verb*> verbs = verbsOf(g.group);
+    ASSERT_EQ(app.value("get verbButtonParent children"), std::to_string(verbs.size()));
     for (std::size_t i = 0; i < verbs.size(); ++i) {
-      std::string button = "parentPrefab/" + std::to_string(i);
-      EXPECT_EQ(app.value("get " + button + " text"), json::quote(verbs[i]->verbo));
-      EXPECT_EQ(app.value("get " + button + ".imgVerb picture"), json::quote(verbs[i]->mini.name));
+      std::string button = "verbButtonParent/" + std::to_string(i);
+      EXPECT_EQ(app.value("get " + button + " text"), json::quote(verbs[i]->name));
+      EXPECT_EQ(app.value("get " + button + ".verbPicture picture"), json::quote(verbs[i]->picture.name));
     }
     std::string log = app.value("log");
     const std::string countLine =
-        "verbos.verbos.Count: " + std::to_string(bundledBank().verbos.size()) + "\"";
+        "verbos.verbos.Count: " + std::to_string(bundledBank().verbs.size()) + "\"";
     EXPECT_EQ(count(log, countLine), 1u);
 
     // The verb's viewer, cell by cell; the strips take their colour on the first frame.
-    const Verbo& verb = *verbs[g.verb];
-    ASSERT_EQ(app.send("tap parentPrefab/" + std::to_string(g.verb)), "ok");
-    ASSERT_EQ(app.value("scene"), "\"VisorVerboConsultaScene\"");
+    const Verb& verb = *verbs[g.verb];
+    ASSERT_EQ(app.send("tap verbButtonParent/" + std::to_string(g.verb)), "ok");
+    ASSERT_EQ(app.value("scene"), "\"VerbViewer\"");
     ASSERT_EQ(app.send("frame"), "ok");
-    EXPECT_NE(app.value("state").find("\"VerbSelected\":" + json::quote(verb.verbo)),
+    EXPECT_NE(app.value("state").find("\"viewedVerb\":" + json::quote(verb.name)),
               std::string::npos);
-    EXPECT_EQ(app.value("get bannerTxt text"), json::quote(g.title));
+    EXPECT_EQ(app.value("get bannerLabel text"), json::quote(g.title));
     EXPECT_EQ(app.value("get banner color"), g.light);
-    EXPECT_EQ(app.value("get banner2 color"), g.dark);
-    EXPECT_EQ(app.value("get verbTxt text"), json::quote(verb.verbo));
-    EXPECT_EQ(app.value("get imgVerb picture"), json::quote(verb.mini.name));
-    ASSERT_EQ(app.value("get parentPrefab children"), std::to_string(verb.tenses().size()));
+    EXPECT_EQ(app.value("get verbStrip color"), g.dark);
+    EXPECT_EQ(app.value("get verbLabel text"), json::quote(verb.name));
+    EXPECT_EQ(app.value("get verbPicture picture"), json::quote(verb.picture.name));
+    ASSERT_EQ(app.value("get cellParent children"), std::to_string(verb.tenses().size()));
     std::size_t lines = 0;
     for (std::size_t t = 0; t < verb.tenses().size(); ++t) {
-      const Conjugacion& c = verb.tenses()[t];
-      std::string cell = "parentPrefab/" + std::to_string(t);
-      EXPECT_EQ(app.value("get " + cell + ".tiempo text"), json::quote(TenseTitle(c.forma)));
+      const TenseTable& c = verb.tenses()[t];
+      std::string cell = "cellParent/" + std::to_string(t);
+      EXPECT_EQ(app.value("get " + cell + ".titleLabel text"), json::quote(TenseTitle(c.tense)));
       EXPECT_EQ(app.value("get " + cell + "/0 color"), g.dark);
-      for (std::size_t h = 0; h < c.tiempos.size(); ++h) {
-        bool marked = c.tiempos[h].size() >= 4;
-        LineParts parts = SplitConjugationLine(c.tiempos[h]);
+      for (std::size_t h = 0; h < c.lines.size(); ++h) {
+        bool marked = c.lines[h].size() >= 4;
+        LineParts parts = SplitConjugationLine(c.lines[h]);
         std::string row = std::to_string(h) + "]";
-        EXPECT_EQ(app.value("get " + cell + ".sujetos[" + row + " text"),
-                  json::quote(marked ? CapitalizeSentences(parts.sujeto) : ""));
-        EXPECT_EQ(app.value("get " + cell + ".verbos[" + row + " text"),
-                  json::quote(marked ? parts.verbo : ""));
+        EXPECT_EQ(app.value("get " + cell + ".subjectLabels[" + row + " text"),
+                  json::quote(marked ? CapitalizeSentences(parts.subject) : ""));
+        EXPECT_EQ(app.value("get " + cell + ".formLabels[" + row + " text"),
+                  json::quote(marked ? parts.verbPart : ""));
         ++lines;
       }
     }
@@ -113,10 +113,10 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
 
     // Back to the same list, then home.
     ASSERT_EQ(app.send("tap @goBack"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"VerbSelectorConsultaScene\"");
-    EXPECT_EQ(app.value("get parentPrefab children"), std::to_string(verbs.size()));
-    EXPECT_EQ(app.value("get parentPrefab/" + std::to_string(g.verb) + " text"),
-              json::quote(verb.verbo));
+    ASSERT_EQ(app.value("scene"), "\"ReferenceVerbList\"");
+    EXPECT_EQ(app.value("get verbButtonParent children"), std::to_string(verbs.size()));
+    EXPECT_EQ(app.value("get verbButtonParent/" + std::to_string(g.verb) + " text"),
+              json::quote(verb.name));
     EXPECT_EQ(count(app.value("log"), countLine), 1u);
     ASSERT_EQ(app.send("tap @goHome"), "ok");
   }
@@ -125,25 +125,25 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
 
 TEST(ReferenceFlow, TheViewerShowsAlternativeFormsAndPlaceholderRows) {
   DriveClient app;
-  app.send("tap @goToVerbos");
+  app.send("tap @openReference");
   app.send("tap @goToVerbs(2)");
   ASSERT_EQ(app.send("tap \"aller\""), "ok");
   app.send("frame");
-  EXPECT_EQ(app.value("get parentPrefab/2.tiempo text"), "\"PASSÉ COMPOSÉ\"");
-  EXPECT_EQ(app.value("get parentPrefab/2.sujetos[0] text"), "\"Je\"");
-  EXPECT_EQ(app.value("get parentPrefab/2.verbos[0] text"), "\"suis allé/suis allée\"");
-  EXPECT_EQ(app.value("get parentPrefab/1.tiempo text"), "\"IMPÉRATIF\"");
-  EXPECT_EQ(app.value("get parentPrefab/1.sujetos[0] text"), "\"\"");
-  EXPECT_EQ(app.value("get parentPrefab/1.verbos[0] text"), "\"\"");
-  EXPECT_EQ(app.value("get parentPrefab/1.sujetos[1] text"), "\"(tu)\"");
-  EXPECT_EQ(app.value("get parentPrefab/1.verbos[1] text"), "\"va\"");
+  EXPECT_EQ(app.value("get cellParent/2.titleLabel text"), "\"PASSÉ COMPOSÉ\"");
+  EXPECT_EQ(app.value("get cellParent/2.subjectLabels[0] text"), "\"Je\"");
+  EXPECT_EQ(app.value("get cellParent/2.formLabels[0] text"), "\"suis allé/suis allée\"");
+  EXPECT_EQ(app.value("get cellParent/1.titleLabel text"), "\"IMPÉRATIF\"");
+  EXPECT_EQ(app.value("get cellParent/1.subjectLabels[0] text"), "\"\"");
+  EXPECT_EQ(app.value("get cellParent/1.formLabels[0] text"), "\"\"");
+  EXPECT_EQ(app.value("get cellParent/1.subjectLabels[1] text"), "\"(tu)\"");
+  EXPECT_EQ(app.value("get cellParent/1.formLabels[1] text"), "\"va\"");
   EXPECT_NE(app.value("log").find("[\"info\",\"Numero de conjugaciones: 6, indice: 0, conjug: \"]"),
             std::string::npos);
   // Back twice reaches the group picker, and its back button the home screen.
   ASSERT_EQ(app.send("tap @goBack"), "ok");
   ASSERT_EQ(app.send("tap @goBack"), "ok");
-  EXPECT_EQ(app.value("scene"), "\"SelectorVerbosCnsultaScene\"");
+  EXPECT_EQ(app.value("scene"), "\"ReferenceGroups\"");
   ASSERT_EQ(app.send("tap @goBack"), "ok");
-  EXPECT_EQ(app.value("scene"), "\"MainScene\"");
+  EXPECT_EQ(app.value("scene"), "\"Home\"");
   EXPECT_EQ(app.quit(), 0);
 }

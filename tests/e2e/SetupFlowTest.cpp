@@ -13,8 +13,8 @@ namespace {
 // The bundled bank's verbs in -er.
 std::size_t erVerbs() {
   std::size_t n = 0;
-  for (const Verbo& v : loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml").verbos)
-    n += v.tipo == TipoVerbo::acabaEr ? 1 : 0;
+  for (const Verb& v : loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml").verbs)
+    n += v.group == VerbGroup::Er ? 1 : 0;
   return n;
 }
 
@@ -35,85 +35,85 @@ bool wentTo(DriveClient& app, const std::string& screen) {
 
 TEST(SetupFlow, TrainingRunOnTheMountainStageWithTenQuestions) {
   DriveClient app({"--seed", "4"});
-  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
-  EXPECT_EQ(app.value("scene"), "\"SelectorUnoEntretaimentScene\"");
+  ASSERT_EQ(app.send("tap @openTraining"), "ok");
+  EXPECT_EQ(app.value("scene"), "\"StageStyle\"");
   ASSERT_EQ(app.send("tap \"Étape montagne\""), "ok");
-  EXPECT_EQ(app.value("scene"), "\"SelectorNumVerbsEntretaimentScene\"");
-  EXPECT_EQ(app.value("get botones[0] color"), "[1,0.2509804,0.36078432,1]");
-  ASSERT_EQ(app.send("tap @goToNum(10)"), "ok");
+  EXPECT_EQ(app.value("scene"), "\"QuestionCount\"");
+  EXPECT_EQ(app.value("get countRings[0] color"), "[1,0.2509804,0.36078432,1]");
+  ASSERT_EQ(app.send("tap @pickCount(10)"), "ok");
 
-  EXPECT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
-  EXPECT_EQ(app.value("get titleTxt text"), "\"Entraînement\"");
-  EXPECT_EQ(app.value("get num text"), "\"3\"");
+  EXPECT_EQ(app.value("scene"), "\"VerbTensePicker\"");
+  EXPECT_EQ(app.value("get titleLabel text"), "\"Entraînement\"");
+  EXPECT_EQ(app.value("get stepLabel text"), "\"3\"");
   EXPECT_EQ(app.value("get bar1Sup color"), "[0.16862746,0.58431375,0.53333336,1]");
   // The whole group of -er verbs from the folded list's bar; the tenses and auxiliaries are
   // ticked by the layout.
-  ASSERT_EQ(app.send("tap @selectAllVerbsNoButton(1)"), "ok");
+  ASSERT_EQ(app.send("tap @selectAllVerbsFromFoldBar(1)"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
-  EXPECT_EQ(app.value("get verbosEr[0] on"), "true");
-  EXPECT_EQ(app.value("get toutVerbs on"), "false");
+  EXPECT_EQ(app.value("get erVerbToggles[0] on"), "true");
+  EXPECT_EQ(app.value("get allVerbsToggle on"), "false");
   app.send("log");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
 
   std::string state = app.value("state");
-  EXPECT_NE(state.find("\"TypeEntrenamiento\":1"), std::string::npos) << state.substr(0, 200);
-  EXPECT_NE(state.find("\"NumVerbos\":10"), std::string::npos);
-  EXPECT_NE(state.find("\"TypeExamen\":false"), std::string::npos);
+  EXPECT_NE(state.find("\"stageStyle\":1"), std::string::npos) << state.substr(0, 200);
+  EXPECT_NE(state.find("\"questionCount\":10"), std::string::npos);
+  EXPECT_NE(state.find("\"forTimedTest\":false"), std::string::npos);
   // Two auxiliaries and the verbs in -er, each with 42 lines in seven tenses and three in the
   // imperative.
-  EXPECT_EQ(count(state, "\"forma\":"), (2 + erVerbs()) * 45u);
-  EXPECT_EQ(count(state, "\"verbo\":\"être\""), 45u);
-  EXPECT_EQ(count(state, "\"verbo\":\"aller\""), 0u);
-  EXPECT_TRUE(wentTo(app, "EtapeMontagneScene"));
+  EXPECT_EQ(count(state, "\"tense\":"), (2 + erVerbs()) * 45u);
+  EXPECT_EQ(count(state, "\"verb\":\"être\""), 45u);
+  EXPECT_EQ(count(state, "\"verb\":\"aller\""), 0u);
+  EXPECT_TRUE(wentTo(app, "MountainStage"));
   EXPECT_EQ(app.quit(), 0);
 }
 
 TEST(SetupFlow, TestWithTooFewQuestionsThenEnoughAndFifteenMinutes) {
   DriveClient app({"--seed", "9"});
   ASSERT_EQ(app.send("tap @goToTest"), "ok");
-  EXPECT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
-  EXPECT_EQ(app.value("get titleTxt text"), "\"Test 20/20\"");
-  EXPECT_EQ(app.value("get num text"), "\"1\"");
+  EXPECT_EQ(app.value("scene"), "\"VerbTensePicker\"");
+  EXPECT_EQ(app.value("get titleLabel text"), "\"Test 20/20\"");
+  EXPECT_EQ(app.value("get stepLabel text"), "\"1\"");
 
   // No tense at all: the warning panel, with the figures.
-  ASSERT_EQ(app.send("tap @selectedTiempoVerbal(99)"), "ok");
-  EXPECT_EQ(app.value("get tiemposVerbales[3] on"), "false");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  EXPECT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
-  EXPECT_EQ(app.value("get aviso shown"), "true");
-  EXPECT_NE(app.value("get avisoCuenta text").find("ton choix n’en donne aucune."),
+  ASSERT_EQ(app.send("tap @toggleAllTenses(99)"), "ok");
+  EXPECT_EQ(app.value("get tenseToggles[3] on"), "false");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  EXPECT_EQ(app.value("scene"), "\"VerbTensePicker\"");
+  EXPECT_EQ(app.value("get shortfallPanel shown"), "true");
+  EXPECT_NE(app.value("get shortfallLabel text").find("ton choix n’en donne aucune."),
             std::string::npos);
-  EXPECT_NE(app.value("state").find("\"PreguntasExamen\":[]"), std::string::npos);
-  ASSERT_EQ(app.send("tap @toogleAviso"), "ok");
-  EXPECT_EQ(app.value("get aviso shown"), "false");
+  EXPECT_NE(app.value("state").find("\"questionPool\":[]"), std::string::npos);
+  ASSERT_EQ(app.send("tap @toggleShortfallPanel"), "ok");
+  EXPECT_EQ(app.value("get shortfallPanel shown"), "false");
 
   // The present of the two auxiliaries: 12 questions, still too few for 20.
   ASSERT_EQ(app.send("tap \"Présent\""), "ok");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  EXPECT_EQ(app.value("get aviso shown"), "true");
-  EXPECT_NE(app.value("get avisoCuenta text").find("au moins 20"), std::string::npos);
-  EXPECT_NE(app.value("get avisoCuenta text").find("que 12."), std::string::npos);
-  ASSERT_EQ(app.send("tap @toogleAviso"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  EXPECT_EQ(app.value("get shortfallPanel shown"), "true");
+  EXPECT_NE(app.value("get shortfallLabel text").find("au moins 20"), std::string::npos);
+  EXPECT_NE(app.value("get shortfallLabel text").find("que 12."), std::string::npos);
+  ASSERT_EQ(app.send("tap @toggleShortfallPanel"), "ok");
 
   // With the verbs in -er too: six questions each, and on to the duration picker.
-  ASSERT_EQ(app.send("tap @selectAllVerbsNoButton(1)"), "ok");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  EXPECT_EQ(app.value("scene"), "\"SelectorTiempoTestScene\"");
+  ASSERT_EQ(app.send("tap @selectAllVerbsFromFoldBar(1)"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  EXPECT_EQ(app.value("scene"), "\"TestDuration\"");
   std::string state = app.value("state");
-  EXPECT_NE(state.find("\"TypeExamen\":true"), std::string::npos);
-  EXPECT_NE(state.find("\"NumVerbos\":20"), std::string::npos);
-  EXPECT_EQ(count(state, "\"forma\":"), (2 + erVerbs()) * 6u);
-  EXPECT_EQ(count(state, "\"forma\":0"), (2 + erVerbs()) * 6u);
+  EXPECT_NE(state.find("\"forTimedTest\":true"), std::string::npos);
+  EXPECT_NE(state.find("\"questionCount\":20"), std::string::npos);
+  EXPECT_EQ(count(state, "\"tense\":"), (2 + erVerbs()) * 6u);
+  EXPECT_EQ(count(state, "\"tense\":0"), (2 + erVerbs()) * 6u);
   // Unshuffled: the first auxiliary's first person comes first.
   EXPECT_NE(
-      state.find("\"PreguntasExamen\":[{\"forma\":0,\"verbo\":\"être\",\"info\":\"[je] [suis]\"}"),
+      state.find("\"questionPool\":[{\"tense\":0,\"verb\":\"être\",\"line\":\"[je] [suis]\"}"),
       std::string::npos);
 
-  ASSERT_EQ(app.send("tap @goToTest(15)"), "ok");
-  EXPECT_EQ(app.value("get aviso shown"), "true");
-  EXPECT_NE(app.value("state").find("\"TiempoSeleccionado\":900"), std::string::npos);
+  ASSERT_EQ(app.send("tap @pickDuration(15)"), "ok");
+  EXPECT_EQ(app.value("get confirmPanel shown"), "true");
+  EXPECT_NE(app.value("state").find("\"testSeconds\":900"), std::string::npos);
   app.send("log");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
-  EXPECT_TRUE(wentTo(app, "TestScene"));
+  EXPECT_TRUE(wentTo(app, "TimedTest"));
   EXPECT_EQ(app.quit(), 0);
 }

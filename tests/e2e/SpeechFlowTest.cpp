@@ -25,7 +25,7 @@ std::string questionLine(DriveClient& app, std::size_t i) {
 }
 
 void openViewer(DriveClient& app, int group, const std::string& verb) {
-  ASSERT_EQ(app.send("tap @goToVerbos"), "ok");
+  ASSERT_EQ(app.send("tap @openReference"), "ok");
   ASSERT_EQ(app.send("tap @goToVerbs(" + std::to_string(group) + ")"), "ok");
   ASSERT_EQ(app.send("tap \"" + verb + "\""), "ok");
   ASSERT_EQ(app.send("frames 30"), "ok");
@@ -34,9 +34,9 @@ void openViewer(DriveClient& app, int group, const std::string& verb) {
 void playSpeechScenario(DriveClient& app) {
   openViewer(app, 0, "avoir");
   // The first cell is PRÉSENT: its row for ils/elles, then its speaker.
-  ASSERT_EQ(app.send("tap @hablarFila(5)"), "ok");
+  ASSERT_EQ(app.send("tap @sayRow(5)"), "ok");
   EXPECT_EQ(app.value("sounds"), "[" + speak("ils ont") + "]");
-  ASSERT_EQ(app.send("tap @hablarTiempo"), "ok");
+  ASSERT_EQ(app.send("tap @sayTense"), "ok");
   EXPECT_EQ(app.value("sounds"), "[" + speak("j'ai") + "," + speak("tu as") + "," + speak("il a") +
                                      "," + speak("nous avons") + "," + speak("vous avez") + "," +
                                      speak("ils ont") + "]");
@@ -44,40 +44,40 @@ void playSpeechScenario(DriveClient& app) {
 
   // A flat run of five: the first verdict is followed by its line; with the top bar's speaker
   // off, the second verdict is only its clip.
-  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
-  ASSERT_EQ(app.send("tap @goToMode(0)"), "ok");
-  ASSERT_EQ(app.send("tap @goToNum(5)"), "ok");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
+  ASSERT_EQ(app.send("tap @openTraining"), "ok");
+  ASSERT_EQ(app.send("tap @pickStyle(0)"), "ok");
+  ASSERT_EQ(app.send("tap @pickCount(5)"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
-  EXPECT_EQ(app.value("get vozRespuestas on"), "true");
+  EXPECT_EQ(app.value("get speakerToggle on"), "true");
   std::string first = questionLine(app, 0);
   ASSERT_EQ(app.send("tap suj1"), "ok");
   std::string sounds = app.value("sounds");
   EXPECT_TRUE(sounds == "[\"acierto\"," + speak(SpokenLine(first)) + "]" ||
               sounds == "[\"fallo\"," + speak(SpokenLine(first)) + "]")
       << sounds << " for " << first;
-  ASSERT_EQ(app.send("tap vozRespuestas"), "ok");
+  ASSERT_EQ(app.send("tap speakerToggle"), "ok");
   EXPECT_EQ(app.value("prefs"), "{\"speech.answers\":0}");
-  ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+  ASSERT_EQ(app.send("tap continueButton"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
   ASSERT_EQ(app.send("tap suj1"), "ok");
   sounds = app.value("sounds");
   EXPECT_TRUE(sounds == "[\"acierto\"]" || sounds == "[\"fallo\"]") << sounds;
-  ASSERT_EQ(app.send("tap @showAvisoSalir"), "ok");
+  ASSERT_EQ(app.send("tap @askLeave"), "ok");
   ASSERT_EQ(app.send("tap @goHome"), "ok");
 
   // A test handed in at once: every item is wrong; the detail panel of item 3 says its line.
   ASSERT_EQ(app.send("tap @goToTest"), "ok");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  ASSERT_EQ(app.send("tap @goToTest(10)"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  ASSERT_EQ(app.send("tap @pickDuration(10)"), "ok");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
-  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
-  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
-  ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
+  ASSERT_EQ(app.send("tap @askHandIn"), "ok");
+  ASSERT_EQ(app.send("tap @handIn"), "ok");
+  ASSERT_EQ(app.send("tap @showReview"), "ok");
   EXPECT_EQ(app.value("sounds"), "[\"suspendido\"]");
-  ASSERT_EQ(app.send("tap parentConsulta/3"), "ok");
-  ASSERT_EQ(app.send("tap @hablarRespuesta"), "ok");
+  ASSERT_EQ(app.send("tap reviewSquareParent/3"), "ok");
+  ASSERT_EQ(app.send("tap @speakAnswer"), "ok");
   EXPECT_EQ(app.value("sounds"), "[" + speak(SpokenLine(questionLine(app, 3))) + "]");
 }
 
@@ -91,14 +91,14 @@ TEST(SpeechFlow, TheSameRunThroughTheRealEngineAndThePronunciationItShows) {
   playSpeechScenario(app);
   std::string log = app.value("log");
   EXPECT_EQ(log.find("speech is off"), std::string::npos) << log;
-  ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+  ASSERT_EQ(app.send("tap @hideDetail"), "ok");
   ASSERT_EQ(app.send("tap #Canvas/ReviewPanel/Scroll/Column/Header/HomeButton"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"MainScene\"");
+  ASSERT_EQ(app.value("scene"), "\"Home\"");
   openViewer(app, 0, "avoir");
-  ASSERT_EQ(app.value("get pronunciacion shown"), "true");
-  ASSERT_EQ(app.send("tap pronunciacion"), "ok");
-  EXPECT_EQ(app.value("get parentPrefab/0.pronunciaciones[5] text"), "\"il z‿ɔ̃\"");
-  EXPECT_EQ(app.value("get parentPrefab/0.pronunciaciones[3] shown"), "true");
+  ASSERT_EQ(app.value("get pronunciationToggle shown"), "true");
+  ASSERT_EQ(app.send("tap pronunciationToggle"), "ok");
+  EXPECT_EQ(app.value("get cellParent/0.pronunciationLabels[5] text"), "\"il z‿ɔ̃\"");
+  EXPECT_EQ(app.value("get cellParent/0.pronunciationLabels[3] shown"), "true");
   EXPECT_EQ(app.value("prefs"),
             "{\"0\":\"0,600,05/03/2021 18:42\",\"lastIndex\":1,\"speech.answers\":0,"
             "\"viewer.pronunciation\":1}");

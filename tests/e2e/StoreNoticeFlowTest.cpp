@@ -42,9 +42,9 @@ struct ResultsView {
 };
 
 ResultsView openResults(DriveClient& app) {
-  app.send("tap @goTOResultados");
-  return {app.value("get parentCelda children"), app.value("get avisoTiendaTxt text"),
-          app.value("get avisoTienda shown")};
+  app.send("tap @openResults");
+  return {app.value("get rowParent children"), app.value("get storeNoticeLabel text"),
+          app.value("get storeNoticePanel shown")};
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ TEST(StoreNoticeFlow, AStoreFromANewerVersionShowsItsHistoryAndWhyNothingIsKept)
   runSql(store.path / "prefs.db", "PRAGMA user_version = 2");
   {
     DriveClient app({"--store", store.path.string()});
-    ASSERT_EQ(app.value("scene"), "\"MainScene\"");
+    ASSERT_EQ(app.value("scene"), "\"Home\"");
     const ResultsView view = openResults(app);
     EXPECT_EQ(view.rows, "2");
     EXPECT_EQ(view.noticeShown, "true");

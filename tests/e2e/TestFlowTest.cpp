@@ -46,15 +46,15 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
   {
     DriveClient app({"--seed", "21", "--store", store.path.string(), "--now", "2021-03-05 18:42"});
     ASSERT_EQ(app.send("tap @goToTest"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
+    ASSERT_EQ(app.value("scene"), "\"VerbTensePicker\"");
     // The auxiliaries are ticked from the start; with every tense they give enough questions.
-    ASSERT_EQ(app.send("tap @createExamen"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"SelectorTiempoTestScene\"");
-    ASSERT_EQ(app.send("tap @goToTest(15)"), "ok");
+    ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"TestDuration\"");
+    ASSERT_EQ(app.send("tap @pickDuration(15)"), "ok");
     ASSERT_EQ(app.send("tap @startTest"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"TestScene\"");
+    ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
     ASSERT_EQ(app.send("frame"), "ok");
-    EXPECT_EQ(app.value("get tiempoTxt text"), "\"14:59\"");
+    EXPECT_EQ(app.value("get timeLabel text"), "\"14:59\"");
 
     const std::vector<std::string> items = infoLines(app.value("state"));
     ASSERT_GE(items.size(), 20u);
@@ -69,17 +69,17 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
 
     int right = 0;
     for (int i = 0; i < 20; ++i) {
-      ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+      ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
       const std::string form = displayForm(items[i]);
       if (i == 2) continue;  // left empty
-      ASSERT_EQ(app.send("tap campoInput"), "ok");
+      ASSERT_EQ(app.send("tap answerField"), "ok");
       if (i == accented) {
         if (at > 0) {
           ASSERT_EQ(app.send("type " + form.substr(0, at)), "ok");
         }
         ASSERT_EQ(app.send("tap \"" + kAccents[key] + "\""), "ok");
         ASSERT_EQ(app.send("type " + form.substr(at + kAccents[key].size())), "ok");
-        EXPECT_EQ(app.value("get campoInput text"), "\"" + form + "\"");
+        EXPECT_EQ(app.value("get answerField text"), "\"" + form + "\"");
         ++right;
       } else if (i % 3 == 1) {
         ASSERT_EQ(app.send("type faux"), "ok");
@@ -89,51 +89,51 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
       }
     }
     // Back to an answered item: its answer is shown again; the empty one stays grey.
-    ASSERT_EQ(app.send("tap topos[0]"), "ok");
-    EXPECT_EQ(app.value("get campoInput text"), "\"" + displayForm(items[0]) + "\"");
-    EXPECT_EQ(app.value("get topos[2] color"), "[0.9019608,0.9098039,0.9254902,1]");
-    EXPECT_EQ(app.value("get topos[3] color"), "[0.95686275,0.64705884,0.5098039,1]");
+    ASSERT_EQ(app.send("tap itemSquares[0]"), "ok");
+    EXPECT_EQ(app.value("get answerField text"), "\"" + displayForm(items[0]) + "\"");
+    EXPECT_EQ(app.value("get itemSquares[2] color"), "[0.9019608,0.9098039,0.9254902,1]");
+    EXPECT_EQ(app.value("get itemSquares[3] color"), "[0.95686275,0.64705884,0.5098039,1]");
     // Item 19's answer was typed last and never moved away from; hand-in counts it.
-    ASSERT_EQ(app.send("tap topos[19]"), "ok");
+    ASSERT_EQ(app.send("tap itemSquares[19]"), "ok");
 
-    ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
-    ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+    ASSERT_EQ(app.send("tap @askHandIn"), "ok");
+    ASSERT_EQ(app.send("tap @handIn"), "ok");
     score = std::to_string(right);
-    EXPECT_EQ(app.value("get pantallaCalificacion shown"), "true");
+    EXPECT_EQ(app.value("get gradePanel shown"), "true");
     EXPECT_EQ(app.value("get calificacion1 text"), "\"" + score + "/20\"");
     EXPECT_EQ(app.value("sounds"), right >= 10 ? "[\"aprobado\"]" : "[\"suspendido\"]");
     EXPECT_EQ(app.value("prefs"), "{\"0\":\"" + score + ",900,05/03/2021 18:42\",\"lastIndex\":1}");
     // The hand-in button is out of reach now.
-    EXPECT_EQ(app.value("get corregirBtn shown"), "false");
+    EXPECT_EQ(app.value("get handInButton shown"), "false");
 
-    ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
-    EXPECT_EQ(app.value("get parentConsulta children"), "20");
-    ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(accented)), "ok");
-    EXPECT_EQ(app.value("get aciertErrorTxt text"), "\"Bravo\u00A0!\"");
-    EXPECT_EQ(app.value("get btnImageRespuesta text"), "\"" + displayForm(items[accented]) + "\"");
-    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
-    ASSERT_EQ(app.send("tap parentConsulta/2"), "ok");
-    EXPECT_EQ(app.value("get aciertErrorTxt text"), "\"Dommage\u00A0!\"");
-    EXPECT_EQ(app.value("get tituloRespuestasCorrectas shown"), "true");
-    EXPECT_NE(app.value("get respuestasCorrectas text").find(displayForm(items[2])),
+    ASSERT_EQ(app.send("tap @showReview"), "ok");
+    EXPECT_EQ(app.value("get reviewSquareParent children"), "20");
+    ASSERT_EQ(app.send("tap reviewSquareParent/" + std::to_string(accented)), "ok");
+    EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
+    EXPECT_EQ(app.value("get detailAnswerBox text"), "\"" + displayForm(items[accented]) + "\"");
+    ASSERT_EQ(app.send("tap @hideDetail"), "ok");
+    ASSERT_EQ(app.send("tap reviewSquareParent/2"), "ok");
+    EXPECT_EQ(app.value("get verdictLabel text"), "\"Dommage\u00A0!\"");
+    EXPECT_EQ(app.value("get acceptedTitle shown"), "true");
+    EXPECT_NE(app.value("get acceptedFormsLabel text").find(displayForm(items[2])),
               std::string::npos);
-    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+    ASSERT_EQ(app.send("tap @hideDetail"), "ok");
 
-    ASSERT_EQ(app.send("tap @goResultados"), "ok");
-    ASSERT_EQ(app.value("scene"), "\"ResultadosScene\"");
-    EXPECT_EQ(app.value("get parentCelda children"), "1");
-    EXPECT_EQ(app.value("get parentCelda/0.aciertos text"), "\"" + score + "/20\"");
+    ASSERT_EQ(app.send("tap @openResults"), "ok");
+    ASSERT_EQ(app.value("scene"), "\"Results\"");
+    EXPECT_EQ(app.value("get rowParent children"), "1");
+    EXPECT_EQ(app.value("get rowParent/0.scoreLabel text"), "\"" + score + "/20\"");
     EXPECT_EQ(app.value("get text2 text"), "\"" + score + ",0/20\"");
     EXPECT_EQ(app.quit(), 0);
   }
   {
     DriveClient again({"--store", store.path.string()});
-    ASSERT_EQ(again.send("tap @goTOResultados"), "ok");
-    ASSERT_EQ(again.value("scene"), "\"ResultadosScene\"");
-    EXPECT_EQ(again.value("get parentCelda children"), "1");
-    EXPECT_EQ(again.value("get parentCelda/0.tiempo text"), "\"15 MINUTES\"");
-    EXPECT_EQ(again.value("get parentCelda/0.fecha text"), "\"05/03/2021 18:42\"");
-    EXPECT_EQ(again.value("get parentCelda/0.aciertos text"), "\"" + score + "/20\"");
+    ASSERT_EQ(again.send("tap @openResults"), "ok");
+    ASSERT_EQ(again.value("scene"), "\"Results\"");
+    EXPECT_EQ(again.value("get rowParent children"), "1");
+    EXPECT_EQ(again.value("get rowParent/0.durationLabel text"), "\"15 MINUTES\"");
+    EXPECT_EQ(again.value("get rowParent/0.dateLabel text"), "\"05/03/2021 18:42\"");
+    EXPECT_EQ(again.value("get rowParent/0.scoreLabel text"), "\"" + score + "/20\"");
     EXPECT_EQ(again.value("get text2 text"), "\"" + score + ",0/20\"");
     EXPECT_EQ(again.quit(), 0);
   }

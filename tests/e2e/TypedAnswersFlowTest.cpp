@@ -64,10 +64,10 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
   const ScratchFolder store("typed-answers");
   DriveClient app({"--seed", "3", "--store", store.path.string(), "--now", "2021-03-05 18:42"});
   ASSERT_EQ(app.send("tap @goToTest"), "ok");
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  ASSERT_EQ(app.send("tap @goToTest(10)"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  ASSERT_EQ(app.send("tap @pickDuration(10)"), "ok");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"TestScene\"");
+  ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
   const std::vector<std::string> items = infoLines(app.value("state"));
   ASSERT_GE(items.size(), 20u);
 
@@ -95,34 +95,34 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
         typed = "  " + withSubject(subject, doubledSpaces(line.form));
         break;
     }
-    ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
     // The passé composé's first person never tells the auxiliary: "Je", even for "j'ai eu".
-    if (app.value("get tiempoVerval text") == "\"PASSÉ COMPOSÉ\"" &&
+    if (app.value("get tenseLabel text") == "\"PASSÉ COMPOSÉ\"" &&
         (line.subject == "j'" || line.subject == "je")) {
-      EXPECT_EQ(app.value("get pronombreTxt text"), "\"Je\"");
+      EXPECT_EQ(app.value("get subjectLabel text"), "\"Je\"");
       ++firstPersonPasseCompose;
     }
-    ASSERT_EQ(app.send("tap campoInput"), "ok");
+    ASSERT_EQ(app.send("tap answerField"), "ok");
     ASSERT_EQ(app.send("type " + typed), "ok");
-    shownInField[i] = app.value("get campoInput text");
+    shownInField[i] = app.value("get answerField text");
     if (i % 5 == 0) {
       EXPECT_EQ(shownInField[i], "\"" + typed + "\"");
     }
   }
   EXPECT_GE(firstPersonPasseCompose, 1);
-  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
-  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  ASSERT_EQ(app.send("tap @askHandIn"), "ok");
+  ASSERT_EQ(app.send("tap @handIn"), "ok");
   EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
   EXPECT_EQ(app.value("get calificacionTxt1 text"), "\"Parfait !\"");
 
-  ASSERT_EQ(app.send("tap @verRespuestas"), "ok");
+  ASSERT_EQ(app.send("tap @showReview"), "ok");
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(items[i]);
-    ASSERT_EQ(app.send("tap parentConsulta/" + std::to_string(i)), "ok");
-    EXPECT_EQ(app.value("get aciertErrorTxt text"), "\"Bravo\u00A0!\"");
+    ASSERT_EQ(app.send("tap reviewSquareParent/" + std::to_string(i)), "ok");
+    EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
     // The learner's text, spaces and all, as it stood in the field.
-    EXPECT_EQ(app.value("get btnImageRespuesta text"), shownInField[i]);
-    ASSERT_EQ(app.send("tap @hidePregunta"), "ok");
+    EXPECT_EQ(app.value("get detailAnswerBox text"), shownInField[i]);
+    ASSERT_EQ(app.send("tap @hideDetail"), "ok");
   }
   EXPECT_EQ(app.quit(), 0);
 }

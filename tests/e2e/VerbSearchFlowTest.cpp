@@ -19,7 +19,7 @@ int number(const std::string& answer) {
   return std::stoi(answer);
 }
 
-// The texts of the shown children of a list: "parentPrefab/i" or "verbos[i]".
+// The texts of the shown children of a list: "verbButtonParent/i" or "verbRows[i]".
 std::vector<std::string> shownRows(DriveClient& app, const std::string& list, bool field) {
   const int count = field ? 0 : number(app.value("get " + list + " children"));
   std::vector<std::string> out;
@@ -52,14 +52,14 @@ std::vector<std::string> quoted(const std::vector<std::string>& names) {
 // From the picker of either flow: unticks the auxiliaries, then ticks each verb found by
 // typing its name in the search field.
 void tickOnly(DriveClient& app, const std::vector<std::string>& verbs) {
-  ASSERT_EQ(app.send("tap @selectAllVerbsNoButton(0)"), "ok");
+  ASSERT_EQ(app.send("tap @selectAllVerbsFromFoldBar(0)"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
-  ASSERT_EQ(app.value("get verbosAuxiliares[2] on"), "false");
+  ASSERT_EQ(app.value("get auxiliaryVerbToggles[2] on"), "false");
   for (const std::string& verb : verbs) {
-    if (app.value("get borrarBusquedaBtn shown") == "true") {
-      ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
+    if (app.value("get clearSearchButton shown") == "true") {
+      ASSERT_EQ(app.send("tap @clearSearch"), "ok");
     }
-    ASSERT_EQ(app.send("tap buscador"), "ok");
+    ASSERT_EQ(app.send("tap searchField"), "ok");
     ASSERT_EQ(app.send("type " + verb), "ok");
     ASSERT_EQ(app.send("tap \"" + verb + "\""), "ok") << verb;
   }
@@ -81,15 +81,15 @@ TEST(VerbSearchFlow, TheVerbListShowsOnlyTheVerbsThatMatchAndEveryVerbOnceCleare
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    ASSERT_EQ(app.send("tap @goToVerbos"), "ok");
+    ASSERT_EQ(app.send("tap @openReference"), "ok");
     ASSERT_EQ(app.send("tap @goToVerbs(" + std::to_string(c.group) + ")"), "ok");
-    const std::vector<std::string> all = shownRows(app, "parentPrefab", false);
-    ASSERT_EQ(app.send("tap buscador"), "ok");
+    const std::vector<std::string> all = shownRows(app, "verbButtonParent", false);
+    ASSERT_EQ(app.send("tap searchField"), "ok");
     ASSERT_EQ(app.send("type " + c.typed), "ok");
-    EXPECT_EQ(shownRows(app, "parentPrefab", false), quoted(c.rows));
-    EXPECT_EQ(app.value("get sinCoincidencias shown"), "false");
-    ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
-    EXPECT_EQ(shownRows(app, "parentPrefab", false), all);
+    EXPECT_EQ(shownRows(app, "verbButtonParent", false), quoted(c.rows));
+    EXPECT_EQ(app.value("get noMatchNotice shown"), "false");
+    ASSERT_EQ(app.send("tap @clearSearch"), "ok");
+    EXPECT_EQ(shownRows(app, "verbButtonParent", false), all);
     ASSERT_EQ(app.send("tap @goHome"), "ok");
   }
   EXPECT_EQ(app.quit(), 0);
@@ -98,18 +98,18 @@ TEST(VerbSearchFlow, TheVerbListShowsOnlyTheVerbsThatMatchAndEveryVerbOnceCleare
 TEST(VerbSearchFlow, ThePickerShowsOnlyTheRowsThatMatchAndEveryRowOnceCleared) {
   DriveClient app;
   ASSERT_EQ(app.send("tap @goToTest"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"SelectorVerbosScene\"");
-  ASSERT_EQ(app.send("tap buscador"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"VerbTensePicker\"");
+  ASSERT_EQ(app.send("tap searchField"), "ok");
   ASSERT_EQ(app.send("type etre"), "ok");
-  EXPECT_EQ(shownRows(app, "verbos", true), quoted({"être"}));
-  ASSERT_EQ(app.send("tap @borrarBusqueda"), "ok");
-  const std::vector<std::string> all = shownRows(app, "verbos", true);
+  EXPECT_EQ(shownRows(app, "verbRows", true), quoted({"être"}));
+  ASSERT_EQ(app.send("tap @clearSearch"), "ok");
+  const std::vector<std::string> all = shownRows(app, "verbRows", true);
   EXPECT_GE(all.size(), 160u);
-  ASSERT_EQ(app.send("tap buscador"), "ok");
+  ASSERT_EQ(app.send("tap searchField"), "ok");
   ASSERT_EQ(app.send("type lev"), "ok");
-  EXPECT_EQ(shownRows(app, "verbos", true), quoted({"lever", "se lever"}));
-  EXPECT_EQ(app.value("get verbosAuxiliares[0] shown"), "false");
-  EXPECT_EQ(app.value("get verbosEr[0] shown"), "true");
+  EXPECT_EQ(shownRows(app, "verbRows", true), quoted({"lever", "se lever"}));
+  EXPECT_EQ(app.value("get auxiliaryVerbToggles[0] shown"), "false");
+  EXPECT_EQ(app.value("get erVerbToggles[0] shown"), "true");
   EXPECT_EQ(app.quit(), 0);
 }
 
@@ -118,45 +118,45 @@ TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty
   DriveClient app({"--seed", "3", "--store", store.path.string()});
   ASSERT_EQ(app.send("tap @goToTest"), "ok");
   tickOnly(app, {"se lever", "s'asseoir", "s'en aller"});
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"SelectorTiempoTestScene\"");
-  ASSERT_EQ(app.send("tap @goToTest(10)"), "ok");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"TestDuration\"");
+  ASSERT_EQ(app.send("tap @pickDuration(10)"), "ok");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"TestScene\"");
+  ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
 
   const std::string state = app.value("state");
   const std::vector<std::string> items = infoLines(state);
   ASSERT_EQ(items.size(), 3u * 45u);
   for (const char* verb : {"se lever", "s'asseoir", "s'en aller"})
-    EXPECT_NE(state.find("\"verbo\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
+    EXPECT_NE(state.find("\"verb\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(items[i]);
     const std::size_t sep = items[i].find("] [");
     std::string forms = items[i].substr(sep + 3, items[i].size() - sep - 4);
-    ASSERT_EQ(app.send("tap topos[" + std::to_string(i) + "]"), "ok");
-    ASSERT_EQ(app.send("tap campoInput"), "ok");
+    ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
+    ASSERT_EQ(app.send("tap answerField"), "ok");
     // The last accepted form, not the one the exercises show ("m'assois", "t'es levée").
     ASSERT_EQ(app.send("type " + forms.substr(forms.rfind('/') + 1)), "ok");
   }
-  ASSERT_EQ(app.send("tap @CorregirPulsado"), "ok");
-  ASSERT_EQ(app.send("tap @corregirConfirmado"), "ok");
+  ASSERT_EQ(app.send("tap @askHandIn"), "ok");
+  ASSERT_EQ(app.send("tap @handIn"), "ok");
   EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
   EXPECT_EQ(app.quit(), 0);
 }
 
 TEST(VerbSearchFlow, AMountainRunOnPronominalVerbsOnlyTappedRightIsWon) {
   DriveClient app({"--seed", "11"});
-  ASSERT_EQ(app.send("tap @goToEntrenamiento"), "ok");
-  ASSERT_EQ(app.send("tap @goToMode(1)"), "ok");
-  ASSERT_EQ(app.send("tap @goToNum(5)"), "ok");
+  ASSERT_EQ(app.send("tap @openTraining"), "ok");
+  ASSERT_EQ(app.send("tap @pickStyle(1)"), "ok");
+  ASSERT_EQ(app.send("tap @pickCount(5)"), "ok");
   tickOnly(app, {"se taire", "s'habiller"});
-  ASSERT_EQ(app.send("tap @createExamen"), "ok");
-  ASSERT_EQ(app.value("scene"), "\"EtapeMontagneScene\"");
+  ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
+  ASSERT_EQ(app.value("scene"), "\"MountainStage\"");
   ASSERT_EQ(app.send("frame"), "ok");
   const std::set<std::string> verbs = {"\"SE TAIRE\"", "\"S'HABILLER\""};
   for (int q = 0; q < 5; ++q) {
     SCOPED_TRACE(q);
-    EXPECT_TRUE(verbs.count(app.value("get verbo text"))) << app.value("get verbo text");
+    EXPECT_TRUE(verbs.count(app.value("get verbLabel text"))) << app.value("get verbLabel text");
     const std::string right = lastInfoLine(app);
     int chosen = 0;
     for (int i = 1; i <= 3; ++i) {
@@ -166,10 +166,10 @@ TEST(VerbSearchFlow, AMountainRunOnPronominalVerbsOnlyTappedRightIsWon) {
     }
     ASSERT_NE(chosen, 0) << right;
     ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
-    EXPECT_EQ(app.value("get textRespuesta text"), "\"Bravo\u00A0!\"");
-    ASSERT_EQ(app.send("tap btnCOntinuar"), "ok");
+    EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
+    ASSERT_EQ(app.send("tap continueButton"), "ok");
     ASSERT_EQ(app.send("frame"), "ok");
   }
-  EXPECT_EQ(app.value("get exitoScreen shown"), "true");
+  EXPECT_EQ(app.value("get endPanel shown"), "true");
   EXPECT_EQ(app.quit(), 0);
 }

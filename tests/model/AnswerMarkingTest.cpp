@@ -26,12 +26,12 @@ struct BankLine {
   const std::vector<std::string>* tense;
 };
 
-std::vector<BankLine> bankLines(const FichaFichaSciptableObject& bank) {
+std::vector<BankLine> bankLines(const VerbBank& bank) {
   std::vector<BankLine> out;
-  for (const Verbo& v : bank.verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (const std::string& line : c.tiempos)
-        if (!IsPlaceholderLine(line)) out.push_back({line, &c.tiempos});
+  for (const Verb& v : bank.verbs)
+    for (const TenseTable& c : v.tenses())
+      for (const std::string& line : c.lines)
+        if (!IsPlaceholderLine(line)) out.push_back({line, &c.lines});
   return out;
 }
 
@@ -171,18 +171,18 @@ TEST(AnswerMarking, TwoVerbPartsAreTheSameAnswerWhenTheyShareAForm) {
 // after another person's subject of the tense, or after the subject written out without its
 // elision, is wrong.
 TEST(AnswerMarking, EveryLineOfTheBankIsRightTypedEveryWayAndWrongWithAnotherSubject) {
-  const FichaFichaSciptableObject bank = loadBank(kBankPath);
+  const VerbBank bank = loadBank(kBankPath);
   int checked = 0;
   for (const BankLine& entry : bankLines(bank)) {
     SCOPED_TRACE(entry.line);
     const LineParts parts = SplitConjugationLine(entry.line);
-    const std::vector<std::string> subjects = TypedSubjects(parts.sujeto);
-    for (const std::string& form : VerbForms(parts.verbo)) {
+    const std::vector<std::string> subjects = TypedSubjects(parts.subject);
+    for (const std::string& form : VerbForms(parts.verbPart)) {
       EXPECT_TRUE(IsRightAnswer(form, entry.line));
       EXPECT_TRUE(IsRightAnswer(" " + form + kNbsp, entry.line));
       // The review's own line reads right, except the imperative's, whose "(tu)" is not typed.
       if (!subjects.empty()) {
-        EXPECT_TRUE(IsRightAnswer(ReviewLine(parts.sujeto, form), entry.line));
+        EXPECT_TRUE(IsRightAnswer(ReviewLine(parts.subject, form), entry.line));
       }
       for (const std::string& subject : subjects) {
         const std::string joined = subject.back() == '\'' ? subject + form : subject + " " + form;
@@ -192,13 +192,13 @@ TEST(AnswerMarking, EveryLineOfTheBankIsRightTypedEveryWayAndWrongWithAnotherSub
         EXPECT_TRUE(IsRightAnswer(curly + " ", entry.line)) << curly;
         ++checked;
       }
-      const std::string full = writtenOut(parts.sujeto);
-      if (full != parts.sujeto) {
+      const std::string full = writtenOut(parts.subject);
+      if (full != parts.subject) {
         EXPECT_FALSE(IsRightAnswer(full + " " + form, entry.line)) << full;
       }
       for (const std::string& other : *entry.tense) {
         if (IsPlaceholderLine(other) || other == entry.line) continue;
-        for (const std::string& subject : TypedSubjects(SplitConjugationLine(other).sujeto)) {
+        for (const std::string& subject : TypedSubjects(SplitConjugationLine(other).subject)) {
           const std::string joined = subject.back() == '\'' ? subject + form : subject + " " + form;
           EXPECT_FALSE(IsRightAnswer(joined, entry.line)) << joined;
         }
@@ -211,23 +211,23 @@ TEST(AnswerMarking, EveryLineOfTheBankIsRightTypedEveryWayAndWrongWithAnotherSub
 // Every pair of persons of one tense that share a form ("je peux/puis", "tu peux"): the shared
 // form is right for both, and they are the same answer; persons that share none are not.
 TEST(AnswerMarking, EveryPersonSharingFormOfTheBankIsRightForBothPersons) {
-  const FichaFichaSciptableObject bank = loadBank(kBankPath);
+  const VerbBank bank = loadBank(kBankPath);
   int sharing = 0;
   bool peux = false;
-  for (const Verbo& v : bank.verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (std::size_t a = 0; a < c.tiempos.size(); ++a)
-        for (std::size_t b = a + 1; b < c.tiempos.size(); ++b) {
-          const std::string &lineA = c.tiempos[a], &lineB = c.tiempos[b];
+  for (const Verb& v : bank.verbs)
+    for (const TenseTable& c : v.tenses())
+      for (std::size_t a = 0; a < c.lines.size(); ++a)
+        for (std::size_t b = a + 1; b < c.lines.size(); ++b) {
+          const std::string &lineA = c.lines[a], &lineB = c.lines[b];
           if (IsPlaceholderLine(lineA) || IsPlaceholderLine(lineB)) continue;
-          const std::string partA = SplitConjugationLine(lineA).verbo;
-          const std::string partB = SplitConjugationLine(lineB).verbo;
+          const std::string partA = SplitConjugationLine(lineA).verbPart;
+          const std::string partB = SplitConjugationLine(lineB).verbPart;
           bool shared = false;
           for (const std::string& form : VerbForms(partA)) {
             if (!IsRightAnswer(form, lineB)) continue;
             shared = true;
             EXPECT_TRUE(IsRightAnswer(form, lineA)) << lineA;
-            peux = peux || (form == "peux" && v.verbo == "pouvoir");
+            peux = peux || (form == "peux" && v.name == "pouvoir");
           }
           EXPECT_EQ(SameAnswer(partA, partB), shared) << lineA << " / " << lineB;
           sharing += shared;

@@ -25,7 +25,7 @@ const std::string kGood = kPresent + kImparfait + kFutur + kConditionnel;
 
 std::vector<BankBreach> check(const std::string& verbs) {
   BankLocations where;
-  FichaFichaSciptableObject bank = parseBank("verbs:\n" + verbs, "small.yaml", &where);
+  VerbBank bank = parseBank("verbs:\n" + verbs, "small.yaml", &where);
   return checkBank(bank, where, "");
 }
 
@@ -118,7 +118,7 @@ TEST(BankChecker, ReportsEachBrokenRuleWithVerbTenseAndLine) {
       if (!found && b.problem.find(c.problem) != std::string::npos) found = &b;
     }
     ASSERT_NE(found, nullptr) << c.what << " not reported; got:\n" << all;
-    EXPECT_EQ(found->tense ? std::string(formaVerbalName(*found->tense)) : "", c.tense) << c.what;
+    EXPECT_EQ(found->tense ? std::string(tenseName(*found->tense)) : "", c.tense) << c.what;
     EXPECT_EQ(found->position + 1, c.position) << c.what;
     EXPECT_EQ(found->fileLine, c.fileLine) << c.what;
   }
@@ -252,7 +252,7 @@ TEST(BankChecker, ReportsWhatNoScreenCouldShowOnceEach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     BankLocations where;
-    const FichaFichaSciptableObject bank = parseBank(c.bank, "small.yaml", &where);
+    const VerbBank bank = parseBank(c.bank, "small.yaml", &where);
     std::string all;
     int matching = 0;
     for (const BankBreach& b : checkBank(bank, where, "")) {

@@ -25,14 +25,14 @@ class BankContentTest : public ::testing::Test {
  protected:
   void SetUp() override { bank_ = loadBank(kBankPath); }
 
-  const Verbo* find(const std::string& name) const {
-    for (const Verbo& v : bank_.verbos) {
-      if (v.verbo == name) return &v;
+  const Verb* find(const std::string& name) const {
+    for (const Verb& v : bank_.verbs) {
+      if (v.name == name) return &v;
     }
     return nullptr;
   }
 
-  FichaFichaSciptableObject bank_;
+  VerbBank bank_;
 };
 
 TEST_F(BankContentTest, PassesTheContentChecker) {
@@ -42,32 +42,32 @@ TEST_F(BankContentTest, PassesTheContentChecker) {
 }
 
 TEST_F(BankContentTest, HoldsTheVerbsALearnerMeetsFirstInTheirGroups) {
-  std::map<TipoVerbo, int> perGroup;
-  for (const Verbo& v : bank_.verbos) ++perGroup[v.tipo];
-  EXPECT_GE(bank_.verbos.size(), 46u);
-  EXPECT_EQ(perGroup[TipoVerbo::auxiliares], 2);
-  EXPECT_GE(perGroup[TipoVerbo::acabaEr], 22);
-  EXPECT_GE(perGroup[TipoVerbo::resto], 22);
-  const std::map<TipoVerbo, std::vector<std::string>> required = {
-      {TipoVerbo::auxiliares, {"être", "avoir"}},
-      {TipoVerbo::acabaEr,
+  std::map<VerbGroup, int> perGroup;
+  for (const Verb& v : bank_.verbs) ++perGroup[v.group];
+  EXPECT_GE(bank_.verbs.size(), 46u);
+  EXPECT_EQ(perGroup[VerbGroup::Auxiliary], 2);
+  EXPECT_GE(perGroup[VerbGroup::Er], 22);
+  EXPECT_GE(perGroup[VerbGroup::Other], 22);
+  const std::map<VerbGroup, std::vector<std::string>> required = {
+      {VerbGroup::Auxiliary, {"être", "avoir"}},
+      {VerbGroup::Er,
        {"parler", "aimer", "manger", "commencer", "acheter", "appeler", "préférer", "payer",
         "essayer", "envoyer"}},
-      {TipoVerbo::resto,
+      {VerbGroup::Other,
        {"aller", "venir",  "faire",  "prendre",   "pouvoir", "vouloir",  "devoir", "savoir",
         "voir",  "dire",   "mettre", "partir",    "sortir",  "dormir",   "finir",  "choisir",
         "lire",  "écrire", "boire",  "connaître", "croire",  "recevoir", "vivre",  "ouvrir"}},
   };
-  for (const auto& [tipo, names] : required) {
+  for (const auto& [group, names] : required) {
     for (const std::string& name : names) {
-      const Verbo* v = find(name);
+      const Verb* v = find(name);
       ASSERT_NE(v, nullptr) << name;
-      EXPECT_EQ(v->tipo, tipo) << name;
+      EXPECT_EQ(v->group, group) << name;
     }
   }
-  for (const Verbo& v : bank_.verbos) {
-    if (v.tipo == TipoVerbo::acabaEr) {
-      EXPECT_TRUE(v.verbo.ends_with("er")) << v.verbo;
+  for (const Verb& v : bank_.verbs) {
+    if (v.group == VerbGroup::Er) {
+      EXPECT_TRUE(v.name.ends_with("er")) << v.name;
     }
   }
 }
@@ -75,7 +75,7 @@ TEST_F(BankContentTest, HoldsTheVerbsALearnerMeetsFirstInTheirGroups) {
 // The most frequent verbs, the everyday verbs built with être and the false friends of a
 // Spanish speaker (entendre is not entender, quitter is not quitar, ...).
 TEST_F(BankContentTest, HoldsTheFrequentVerbsTheEtreVerbsAndTheFalseFriends) {
-  EXPECT_GE(bank_.verbos.size(), 160u);
+  EXPECT_GE(bank_.verbs.size(), 160u);
   const std::vector<std::string> frequent = {
       "trouver",   "passer",     "demander",  "tenir",     "sembler",  "laisser",    "entendre",
       "répondre",  "rendre",     "paraître",  "sentir",    "chercher", "comprendre", "porter",
@@ -99,9 +99,9 @@ TEST_F(BankContentTest, HoldsTheFrequentVerbsTheEtreVerbsAndTheFalseFriends) {
       {"monter", "monté"},       {"rentrer", "rentré"},    {"naître", "né"},
       {"descendre", "descendu"}, {"retourner", "retourné"}};
   for (const auto& [name, participle] : withEtre) {
-    const Verbo* v = find(name);
+    const Verb* v = find(name);
     ASSERT_NE(v, nullptr) << name;
-    EXPECT_EQ(v->tenses()[2].tiempos[0], "[je] [suis " + participle + "/suis " + participle + "e]")
+    EXPECT_EQ(v->tenses()[2].lines[0], "[je] [suis " + participle + "/suis " + participle + "e]")
         << name;
   }
 }
@@ -135,19 +135,19 @@ TEST_F(BankContentTest, WritesPronominalVerbsWithThePronounInTheVerbPart) {
       {"s'en aller", 2, 0, "[je] [m'en suis allé/m'en suis allée]"},
   };
   for (const Case& c : cases) {
-    const Verbo* v = find(c.verb);
+    const Verb* v = find(c.verb);
     ASSERT_NE(v, nullptr) << c.verb;
-    EXPECT_EQ(v->tenses()[c.tense].tiempos[c.person], c.line) << c.verb;
+    EXPECT_EQ(v->tenses()[c.tense].lines[c.person], c.line) << c.verb;
   }
 }
 
 TEST_F(BankContentTest, GivesEveryVerbTheEightTensesInOneOrderWithSixPersons) {
-  for (const Verbo& v : bank_.verbos) {
-    ASSERT_EQ(v.tenses().size(), static_cast<std::size_t>(kFormaVerbalCount)) << v.verbo;
-    for (int t = 0; t < kFormaVerbalCount; ++t) {
-      const Conjugacion& c = v.tenses()[static_cast<std::size_t>(t)];
-      EXPECT_EQ(c.forma, static_cast<FormaVerbal>(t)) << v.verbo;
-      EXPECT_EQ(c.tiempos.size(), 6u) << v.verbo << " " << formaVerbalName(c.forma);
+  for (const Verb& v : bank_.verbs) {
+    ASSERT_EQ(v.tenses().size(), static_cast<std::size_t>(kTenseCount)) << v.name;
+    for (int t = 0; t < kTenseCount; ++t) {
+      const TenseTable& c = v.tenses()[static_cast<std::size_t>(t)];
+      EXPECT_EQ(c.tense, static_cast<Tense>(t)) << v.name;
+      EXPECT_EQ(c.lines.size(), 6u) << v.name << " " << tenseName(c.tense);
     }
   }
 }
@@ -155,50 +155,50 @@ TEST_F(BankContentTest, GivesEveryVerbTheEightTensesInOneOrderWithSixPersons) {
 // "je" elides before a vowel or a mute h: j'ai, j'habite, que j'aille; never before a consonant.
 TEST_F(BankContentTest, WritesEachPersonsSubjectWithElision) {
   const std::string vowels = "aeiouyhâàéèêîïôû";
-  for (const Verbo& v : bank_.verbos) {
-    for (const Conjugacion& c : v.tenses()) {
-      for (std::size_t p = 0; p < c.tiempos.size(); ++p) {
-        const std::string& line = c.tiempos[p];
-        if (c.forma == FormaVerbal::IMPÉRATIF) {
+  for (const Verb& v : bank_.verbs) {
+    for (const TenseTable& c : v.tenses()) {
+      for (std::size_t p = 0; p < c.lines.size(); ++p) {
+        const std::string& line = c.lines[p];
+        if (c.tense == Tense::IMPÉRATIF) {
           const std::map<std::size_t, std::string> persons = {
               {1, "(tu)"}, {3, "(nous)"}, {4, "(vous)"}};
           if (!persons.count(p) || IsPlaceholderLine(line)) {
-            EXPECT_EQ(line, "") << v.verbo << " imperative person " << p + 1;
+            EXPECT_EQ(line, "") << v.name << " imperative person " << p + 1;
           } else {
-            EXPECT_EQ(SplitConjugationLine(line).sujeto, persons.at(p)) << v.verbo;
+            EXPECT_EQ(SplitConjugationLine(line).subject, persons.at(p)) << v.name;
           }
           continue;
         }
         LineParts parts = SplitConjugationLine(line);
-        std::string first = parts.verbo.substr(0, utf8SequenceLength(parts.verbo, 0));
+        std::string first = parts.verbPart.substr(0, utf8SequenceLength(parts.verbPart, 0));
         bool elides = p == 0 && vowels.find(toLowerCase(first)) != std::string::npos;
         std::string expected =
-            c.forma == FormaVerbal::SUBJONCTIF_PRÉSENT ? kSubjunctiveSubjects[p] : kSubjects[p];
+            c.tense == Tense::SUBJONCTIF_PRÉSENT ? kSubjunctiveSubjects[p] : kSubjects[p];
         if (elides) expected.back() = '\'';
-        EXPECT_EQ(parts.sujeto, expected) << v.verbo << ": " << line;
+        EXPECT_EQ(parts.subject, expected) << v.name << ": " << line;
       }
     }
   }
 }
 
 TEST_F(BankContentTest, ListsAcceptedSpellingsAndFeminineForms) {
-  const Verbo* payer = find("payer");
+  const Verb* payer = find("payer");
   ASSERT_NE(payer, nullptr);
-  EXPECT_EQ(payer->tenses()[0].tiempos[0], "[je] [paie/paye]");
-  EXPECT_EQ(payer->tenses()[1].tiempos[1], "[(tu)] [paie/paye]");
-  EXPECT_EQ(payer->tenses()[5].tiempos[0], "[je] [paierai/payerai]");
-  const Verbo* essayer = find("essayer");
+  EXPECT_EQ(payer->tenses()[0].lines[0], "[je] [paie/paye]");
+  EXPECT_EQ(payer->tenses()[1].lines[1], "[(tu)] [paie/paye]");
+  EXPECT_EQ(payer->tenses()[5].lines[0], "[je] [paierai/payerai]");
+  const Verb* essayer = find("essayer");
   ASSERT_NE(essayer, nullptr);
-  EXPECT_EQ(essayer->tenses()[7].tiempos[0], "[que j'] [essaie/essaye]");
-  const Verbo* aller = find("aller");
+  EXPECT_EQ(essayer->tenses()[7].lines[0], "[que j'] [essaie/essaye]");
+  const Verb* aller = find("aller");
   ASSERT_NE(aller, nullptr);
-  EXPECT_EQ(aller->tenses()[2].tiempos[0], "[je] [suis allé/suis allée]");
-  EXPECT_EQ(aller->tenses()[4].tiempos[3], "[nous] [étions allés/étions allées]");
-  EXPECT_EQ(aller->tenses()[1].tiempos[1], "[(tu)] [va]");
-  const Verbo* manger = find("manger");
+  EXPECT_EQ(aller->tenses()[2].lines[0], "[je] [suis allé/suis allée]");
+  EXPECT_EQ(aller->tenses()[4].lines[3], "[nous] [étions allés/étions allées]");
+  EXPECT_EQ(aller->tenses()[1].lines[1], "[(tu)] [va]");
+  const Verb* manger = find("manger");
   ASSERT_NE(manger, nullptr);
-  EXPECT_EQ(manger->tenses()[2].tiempos[0], "[j'] [ai mangé]");  // avoir: no agreement form
-  EXPECT_EQ(manger->tenses()[1].tiempos[1], "[(tu)] [mange]");
+  EXPECT_EQ(manger->tenses()[2].lines[0], "[j'] [ai mangé]");  // avoir: no agreement form
+  EXPECT_EQ(manger->tenses()[1].lines[1], "[(tu)] [mange]");
 }
 
 TEST_F(BankContentTest, NamesEachPictureUniquelyAfterItsVerb) {
@@ -208,11 +208,11 @@ TEST_F(BankContentTest, NamesEachPictureUniquelyAfterItsVerb) {
   }
   for (const auto& [stem, count] : stems) EXPECT_EQ(count, 1) << stem << " is not unique";
   std::set<std::string> used;
-  for (const Verbo& v : bank_.verbos) {
-    EXPECT_TRUE(v.mini.name.starts_with("verb-")) << v.verbo;
-    EXPECT_TRUE(used.insert(v.mini.name).second) << v.mini.name << " is used twice";
-    EXPECT_TRUE(std::filesystem::exists(kAssets + "/pictures/verbs/" + v.mini.name + ".png"))
-        << v.mini.name;
+  for (const Verb& v : bank_.verbs) {
+    EXPECT_TRUE(v.picture.name.starts_with("verb-")) << v.name;
+    EXPECT_TRUE(used.insert(v.picture.name).second) << v.picture.name << " is used twice";
+    EXPECT_TRUE(std::filesystem::exists(kAssets + "/pictures/verbs/" + v.picture.name + ".png"))
+        << v.picture.name;
   }
 }
 

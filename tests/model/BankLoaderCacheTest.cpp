@@ -30,14 +30,14 @@ void put(const std::string& path, const std::string& bytes) {
 }
 
 // Every field of every record, so that two banks compare whole.
-std::string dump(const FichaFichaSciptableObject& bank) {
+std::string dump(const VerbBank& bank) {
   std::string out;
-  for (const Verbo& v : bank.verbos) {
-    out += std::to_string(static_cast<int>(v.tipo)) + "|" + v.verbo + "|" + v.mini.name + "|" +
-           v.es + "|" + v.nota + "|" + (v.tiempos ? "" : "no tenses") + "\n";
-    for (const Conjugacion& c : v.tenses()) {
-      out += " " + std::to_string(static_cast<int>(c.forma)) + ":";
-      for (const std::string& line : c.tiempos) out += "[" + line + "]";
+  for (const Verb& v : bank.verbs) {
+    out += std::to_string(static_cast<int>(v.group)) + "|" + v.name + "|" + v.picture.name + "|" +
+           v.meaning + "|" + v.falseFriendNote + "|" + (v.sharedTenses ? "" : "no tenses") + "\n";
+    for (const TenseTable& c : v.tenses()) {
+      out += " " + std::to_string(static_cast<int>(c.tense)) + ":";
+      for (const std::string& line : c.lines) out += "[" + line + "]";
       out += "\n";
     }
   }
@@ -60,12 +60,12 @@ const std::string kOneVerb = R"(verbs:
 TEST(BankLoaderCache, ReadBackItIsTheBankTheYamlGives) {
   const std::string source = slurp(kBankPath);
   for (const std::string& text : {source, kOneVerb, std::string("verbs: []\n")}) {
-    const FichaFichaSciptableObject bank = parseBank(text, "bank.yaml");
+    const VerbBank bank = parseBank(text, "bank.yaml");
     const auto back = decodeBankCache(encodeBankCache(bank, text), text);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(dump(*back), dump(bank));
   }
-  EXPECT_GT(parseBank(source, "bank.yaml").verbos.size(), 100u);
+  EXPECT_GT(parseBank(source, "bank.yaml").verbs.size(), 100u);
 }
 
 TEST(BankLoaderCache, ADamagedCutOrForeignCacheIsNeverReadAsABank) {
@@ -101,25 +101,25 @@ TEST(BankLoaderCache, AStartUsesTheCacheOfTheSameTextAndMakesItAgainForAnother) 
   EXPECT_EQ(slurp(cache), encodeBankCache(parseBank(kOneVerb, bank), kOneVerb));
 
   // A start with the same text reads the cache: one made to hold other records shows it.
-  FichaFichaSciptableObject marked = parseBank(kOneVerb, bank);
-  marked.verbos[0].es = "hablar (kept)";
+  VerbBank marked = parseBank(kOneVerb, bank);
+  marked.verbs[0].meaning = "hablar (kept)";
   put(cache, encodeBankCache(marked, kOneVerb));
-  EXPECT_EQ(loadBankCached(bank, cacheDir).verbos[0].es, "hablar (kept)");
+  EXPECT_EQ(loadBankCached(bank, cacheDir).verbs[0].meaning, "hablar (kept)");
 
   // An edited bank is read again and kept anew; so is a bank whose cache was damaged.
   std::string edited = kOneVerb;
   edited.replace(edited.find("es: hablar"), 10, "es: charlar");
   put(bank, edited);
-  EXPECT_EQ(loadBankCached(bank, cacheDir).verbos[0].es, "charlar");
-  EXPECT_EQ(decodeBankCache(slurp(cache), edited)->verbos[0].es, "charlar");
+  EXPECT_EQ(loadBankCached(bank, cacheDir).verbs[0].meaning, "charlar");
+  EXPECT_EQ(decodeBankCache(slurp(cache), edited)->verbs[0].meaning, "charlar");
   put(cache, slurp(cache).substr(0, 40));
-  EXPECT_EQ(loadBankCached(bank, cacheDir).verbos[0].es, "charlar");
+  EXPECT_EQ(loadBankCached(bank, cacheDir).verbs[0].meaning, "charlar");
   EXPECT_TRUE(decodeBankCache(slurp(cache), edited).has_value());
 
   // A cache folder that cannot be made costs only the reading.
   const std::string blocked = (work.path / "file").string();
   put(blocked, "");
-  EXPECT_EQ(loadBankCached(bank, blocked + "/cache").verbos[0].es, "charlar");
+  EXPECT_EQ(loadBankCached(bank, blocked + "/cache").verbs[0].meaning, "charlar");
 }
 
 TEST(BankLoaderCache, ARefusedBankGivesTheYamlReadersMessageAndIsNeverKept) {

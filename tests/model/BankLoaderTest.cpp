@@ -25,17 +25,17 @@ const std::string kGoodVerb = R"(verbs:
 
 TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
   BankLocations where;
-  FichaFichaSciptableObject bank = parseBank(kGoodVerb, "good.yaml", &where);
-  ASSERT_EQ(bank.verbos.size(), 1u);
-  const Verbo& v = bank.verbos[0];
-  EXPECT_EQ(v.verbo, "parler");
-  EXPECT_EQ(v.tipo, TipoVerbo::acabaEr);
-  EXPECT_EQ(v.mini.name, "verb-parler");
+  VerbBank bank = parseBank(kGoodVerb, "good.yaml", &where);
+  ASSERT_EQ(bank.verbs.size(), 1u);
+  const Verb& v = bank.verbs[0];
+  EXPECT_EQ(v.name, "parler");
+  EXPECT_EQ(v.group, VerbGroup::Er);
+  EXPECT_EQ(v.picture.name, "verb-parler");
   ASSERT_EQ(v.tenses().size(), 2u);
-  EXPECT_EQ(v.tenses()[0].forma, FormaVerbal::PRÉSENT);
-  EXPECT_EQ(v.tenses()[0].tiempos, (std::vector<std::string>{"[je] [parle]", "[tu] [parles]"}));
-  EXPECT_EQ(v.tenses()[1].forma, FormaVerbal::IMPÉRATIF);
-  EXPECT_EQ(v.tenses()[1].tiempos, (std::vector<std::string>{"", "[(tu)] [parle]"}));
+  EXPECT_EQ(v.tenses()[0].tense, Tense::PRÉSENT);
+  EXPECT_EQ(v.tenses()[0].lines, (std::vector<std::string>{"[je] [parle]", "[tu] [parles]"}));
+  EXPECT_EQ(v.tenses()[1].tense, Tense::IMPÉRATIF);
+  EXPECT_EQ(v.tenses()[1].lines, (std::vector<std::string>{"", "[(tu)] [parle]"}));
   ASSERT_EQ(where.verbs.size(), 1u);
   EXPECT_EQ(where.file, "good.yaml");
   EXPECT_EQ(where.verbs[0].line, 2);
@@ -44,29 +44,29 @@ TEST(BankLoader, ReadsRecordsInAuthoredOrderWithTheirLines) {
 }
 
 TEST(BankLoader, KeepsTensesInStoredOrderAndSharesThemBetweenCopies) {
-  FichaFichaSciptableObject bank = parseBank(R"(verbs:
+  VerbBank bank = parseBank(R"(verbs:
   - {name: a, group: resto, picture: p, es: x, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
   - {name: b, group: auxiliares, picture: q, es: y, tenses: {}}
 )",
                                              "order.yaml");
-  ASSERT_EQ(bank.verbos.size(), 2u);
-  const auto& tenses = bank.verbos[0].tenses();
+  ASSERT_EQ(bank.verbs.size(), 2u);
+  const auto& tenses = bank.verbs[0].tenses();
   ASSERT_EQ(tenses.size(), 3u);
-  EXPECT_EQ(tenses[0].forma, FormaVerbal::FUTUR_SIMPLE);
-  EXPECT_EQ(tenses[1].forma, FormaVerbal::PRÉSENT);
-  EXPECT_EQ(tenses[2].forma, FormaVerbal::IMPARFAIT);
-  EXPECT_TRUE(bank.verbos[1].tenses().empty());
-  Verbo copy = bank.verbos[0];
-  EXPECT_EQ(&copy.tenses(), &bank.verbos[0].tenses());
+  EXPECT_EQ(tenses[0].tense, Tense::FUTUR_SIMPLE);
+  EXPECT_EQ(tenses[1].tense, Tense::PRÉSENT);
+  EXPECT_EQ(tenses[2].tense, Tense::IMPARFAIT);
+  EXPECT_TRUE(bank.verbs[1].tenses().empty());
+  Verb copy = bank.verbs[0];
+  EXPECT_EQ(&copy.tenses(), &bank.verbs[0].tenses());
 }
 
 TEST(BankLoader, LoadsTheBundledBankStartingWithTheAuxiliaries) {
   BankLocations where;
-  FichaFichaSciptableObject bank = loadBank(kBankPath, &where);
-  ASSERT_GE(bank.verbos.size(), 2u);
-  EXPECT_EQ(bank.verbos[0].verbo, "être");
-  EXPECT_EQ(bank.verbos[1].verbo, "avoir");
-  EXPECT_EQ(where.verbs.size(), bank.verbos.size());
+  VerbBank bank = loadBank(kBankPath, &where);
+  ASSERT_GE(bank.verbs.size(), 2u);
+  EXPECT_EQ(bank.verbs[0].name, "être");
+  EXPECT_EQ(bank.verbs[1].name, "avoir");
+  EXPECT_EQ(where.verbs.size(), bank.verbs.size());
   EXPECT_EQ(where.file, kBankPath);
 }
 
@@ -169,9 +169,9 @@ TEST(BankLoader, RefusesOrLoadsArbitraryBytesNeverAnythingElse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
     try {
-      FichaFichaSciptableObject bank = parseBank(c.input, "odd.yaml");
+      VerbBank bank = parseBank(c.input, "odd.yaml");
       EXPECT_FALSE(c.refused) << "loaded";
-      EXPECT_EQ(bank.verbos.size(), 1u);
+      EXPECT_EQ(bank.verbs.size(), 1u);
     } catch (const BankLoadError& error) {
       EXPECT_TRUE(c.refused) << error.what();
       EXPECT_EQ(std::string(error.what()).rfind("odd.yaml:", 0), 0u) << error.what();
@@ -190,12 +190,12 @@ TEST(BankLoader, ReadsEveryTextComposedAndCountsTheDecomposedOnes) {
                            acute + "SENT: [\"[je] [pre" + acute + "fe" + grave +
                            "re]\", \"[tu] [préfères]\"]\n" + "    es: preferir\n";
   BankLocations where;
-  const FichaFichaSciptableObject bank = parseBank(text, "nfd.yaml", &where);
-  ASSERT_EQ(bank.verbos.size(), 1u);
-  EXPECT_EQ(bank.verbos[0].verbo, "préférer");
-  ASSERT_EQ(bank.verbos[0].tenses().size(), 1u);
-  EXPECT_EQ(bank.verbos[0].tenses()[0].forma, FormaVerbal::PRÉSENT);
-  EXPECT_EQ(bank.verbos[0].tenses()[0].tiempos,
+  const VerbBank bank = parseBank(text, "nfd.yaml", &where);
+  ASSERT_EQ(bank.verbs.size(), 1u);
+  EXPECT_EQ(bank.verbs[0].name, "préférer");
+  ASSERT_EQ(bank.verbs[0].tenses().size(), 1u);
+  EXPECT_EQ(bank.verbs[0].tenses()[0].tense, Tense::PRÉSENT);
+  EXPECT_EQ(bank.verbs[0].tenses()[0].lines,
             (std::vector<std::string>{"[je] [préfère]", "[tu] [préfères]"}));
   EXPECT_EQ(where.decomposedTexts, 3);
   EXPECT_EQ(where.firstDecomposedLine, 2);

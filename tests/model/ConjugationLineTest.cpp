@@ -11,8 +11,8 @@ namespace {
 
 struct SplitCase {
   std::string line;
-  std::string sujeto;
-  std::string verbo;
+  std::string subject;
+  std::string verb;
 };
 
 TEST(ConjugationLine, SplitsMarkedAndBrokenLines) {
@@ -33,8 +33,8 @@ TEST(ConjugationLine, SplitsMarkedAndBrokenLines) {
   };
   for (const SplitCase& c : cases) {
     LineParts parts = SplitConjugationLine(c.line);
-    EXPECT_EQ(parts.sujeto, c.sujeto) << c.line;
-    EXPECT_EQ(parts.verbo, c.verbo) << c.line;
+    EXPECT_EQ(parts.subject, c.subject) << c.line;
+    EXPECT_EQ(parts.verbPart, c.verb) << c.line;
   }
 }
 
@@ -55,13 +55,13 @@ TEST(ConjugationLine, TitlesEveryTenseWithSpaces) {
   const std::vector<std::string> titles = {"PRÉSENT",      "IMPÉRATIF",         "PASSÉ COMPOSÉ",
                                            "IMPARFAIT",    "PLUS QUE PARFAIT",  "FUTUR SIMPLE",
                                            "CONDITIONNEL", "SUBJONCTIF PRÉSENT"};
-  for (int i = 0; i < kFormaVerbalCount; ++i) {
-    EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(i)), titles[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kTenseCount; ++i) {
+    EXPECT_EQ(TenseTitle(static_cast<Tense>(i)), titles[static_cast<std::size_t>(i)]);
     EXPECT_EQ(toUpperCase(titles[static_cast<std::size_t>(i)]),
               titles[static_cast<std::size_t>(i)]);
   }
-  EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(8)), "");
-  EXPECT_EQ(TenseTitle(static_cast<FormaVerbal>(-1)), "");
+  EXPECT_EQ(TenseTitle(static_cast<Tense>(8)), "");
+  EXPECT_EQ(TenseTitle(static_cast<Tense>(-1)), "");
 }
 
 TEST(ConjugationLine, CapitalizesTheFirstCodePointOfEachSentence) {

@@ -14,17 +14,17 @@ const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.
 }  // namespace
 
 TEST(BankGlosses, EveryVerbHasItsMeaningInSpanish) {
-  const FichaFichaSciptableObject bank = loadBank(kBankPath);
-  ASSERT_GE(bank.verbos.size(), 160u);
-  for (const Verbo& v : bank.verbos) {
-    EXPECT_NE(v.es.find_first_not_of(' '), std::string::npos) << v.verbo;
+  const VerbBank bank = loadBank(kBankPath);
+  ASSERT_GE(bank.verbs.size(), 160u);
+  for (const Verb& v : bank.verbs) {
+    EXPECT_NE(v.meaning.find_first_not_of(' '), std::string::npos) << v.name;
     // A note names its own verb first: "rester = ...".
-    if (!v.nota.empty()) EXPECT_EQ(v.nota.rfind(v.verbo + " = ", 0), 0u) << v.nota;
+    if (!v.falseFriendNote.empty()) EXPECT_EQ(v.falseFriendNote.rfind(v.name + " = ", 0), 0u) << v.falseFriendNote;
   }
 }
 
 TEST(BankGlosses, TheFalseFriendsCarryTheirNotes) {
-  const FichaFichaSciptableObject bank = loadBank(kBankPath);
+  const VerbBank bank = loadBank(kBankPath);
   const std::map<std::string, std::string> expected = {
       {"rester", "rester = quedarse, no restar"},
       {"attendre", "attendre = esperar, no atender"},
@@ -36,13 +36,13 @@ TEST(BankGlosses, TheFalseFriendsCarryTheirNotes) {
       {"rendre", "rendre = devolver, no rendir"},
   };
   std::map<std::string, std::string> found;
-  for (const Verbo& v : bank.verbos)
-    if (expected.count(v.verbo)) found[v.verbo] = v.nota;
+  for (const Verb& v : bank.verbs)
+    if (expected.count(v.name)) found[v.name] = v.falseFriendNote;
   EXPECT_EQ(found, expected);
   std::size_t withNote = 0;
-  for (const Verbo& v : bank.verbos) withNote += v.nota.empty() ? 0 : 1;
+  for (const Verb& v : bank.verbs) withNote += v.falseFriendNote.empty() ? 0 : 1;
   EXPECT_GE(withNote, 15u);
   // A verb that reads as its Spanish twin carries none.
-  for (const Verbo& v : bank.verbos)
-    if (v.verbo == "parler" || v.verbo == "finir") EXPECT_TRUE(v.nota.empty()) << v.verbo;
+  for (const Verb& v : bank.verbs)
+    if (v.name == "parler" || v.name == "finir") EXPECT_TRUE(v.falseFriendNote.empty()) << v.name;
 }

@@ -16,17 +16,17 @@ namespace {
 const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml";
 const std::string kNb = "\u00A0";
 
-const FichaFichaSciptableObject& bank() {
-  static const FichaFichaSciptableObject b = loadBank(kBankPath);
+const VerbBank& bank() {
+  static const VerbBank b = loadBank(kBankPath);
   return b;
 }
 
 // The question on `verb`, `tense`, person `k` (0 je ... 5 ils), taken from the bank itself.
-PreguntaExamen question(const std::string& verb, FormaVerbal tense, int k) {
-  for (const Verbo& v : bank().verbos)
-    if (v.verbo == verb)
-      for (const Conjugacion& c : v.tenses())
-        if (c.forma == tense) return {tense, v.verbo, c.tiempos.at(static_cast<std::size_t>(k))};
+Question question(const std::string& verb, Tense tense, int k) {
+  for (const Verb& v : bank().verbs)
+    if (v.name == verb)
+      for (const TenseTable& c : v.tenses())
+        if (c.tense == tense) return {tense, v.name, c.lines.at(static_cast<std::size_t>(k))};
   ADD_FAILURE() << "no " << verb << " in the bank";
   return {};
 }
@@ -34,7 +34,7 @@ PreguntaExamen question(const std::string& verb, FormaVerbal tense, int k) {
 }  // namespace
 
 TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
-  using F = FormaVerbal;
+  using F = Tense;
   using K = MistakeKind;
   struct Case {
     std::string verb;
@@ -119,16 +119,16 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
 
 TEST(MistakeClassifier, SpanishLinesNameTheHabit) {
   const Mistake aux =
-      ClassifyMistake("ai allé", question("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0), bank());
+      ClassifyMistake("ai allé", question("aller", Tense::PASSÉ_COMPOSÉ, 0), bank());
   EXPECT_EQ(aux.spanish,
             "En francés, <i>aller</i> usa <i>être</i> en el passé composé, no <i>avoir</i>.");
   const Mistake usted =
-      ClassifySubjectChoice("il/elle/on", question("parler", FormaVerbal::PRÉSENT, 4));
+      ClassifySubjectChoice("il/elle/on", question("parler", Tense::PRÉSENT, 4));
   EXPECT_EQ(usted.kind, MistakeKind::OtherPerson);
   EXPECT_NE(usted.spanish.find("usted"), std::string::npos);
   EXPECT_EQ(usted.french, "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" + kNb +
                               "», pas avec «" + kNb + "il/elle/on" + kNb + "»");
-  const Mistake je = ClassifySubjectChoice("tu", question("aimer", FormaVerbal::PRÉSENT, 0));
+  const Mistake je = ClassifySubjectChoice("tu", question("aimer", Tense::PRÉSENT, 0));
   EXPECT_EQ(je.french, "«" + kNb + "aime" + kNb + "» va avec «" + kNb + "j’" + kNb +
                            "», pas avec «" + kNb + "tu" + kNb + "»");
   EXPECT_TRUE(je.spanish.empty());
@@ -139,27 +139,27 @@ TEST(MistakeClassifier, SpanishLinesNameTheHabit) {
 // another tense (or another person where the tense shares it).
 TEST(MistakeClassifier, AgreesWithMarkingOverTheWholeBank) {
   int named = 0;
-  for (const Verbo& v : bank().verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (std::size_t k = 0; k < c.tiempos.size(); ++k) {
-        const std::string& line = c.tiempos[k];
+  for (const Verb& v : bank().verbs)
+    for (const TenseTable& c : v.tenses())
+      for (std::size_t k = 0; k < c.lines.size(); ++k) {
+        const std::string& line = c.lines[k];
         if (line.size() < 3) continue;
-        const PreguntaExamen q{c.forma, v.verbo, line};
+        const Question q{c.tense, v.name, line};
         const LineParts parts = SplitConjugationLine(line);
-        ASSERT_EQ(ClassifyMistake(DisplayForm(parts.verbo), q, bank()).kind, MistakeKind::Right)
+        ASSERT_EQ(ClassifyMistake(DisplayForm(parts.verbPart), q, bank()).kind, MistakeKind::Right)
             << line;
-        for (const Conjugacion& other : v.tenses()) {
-          if (other.forma == c.forma || k >= other.tiempos.size()) continue;
-          const std::string& otherLine = other.tiempos[k];
+        for (const TenseTable& other : v.tenses()) {
+          if (other.tense == c.tense || k >= other.lines.size()) continue;
+          const std::string& otherLine = other.lines[k];
           if (otherLine.size() < 3) continue;
-          const std::string typed = DisplayForm(SplitConjugationLine(otherLine).verbo);
+          const std::string typed = DisplayForm(SplitConjugationLine(otherLine).verbPart);
           const Mistake m = ClassifyMistake(typed, q, bank());
           if (IsRightAnswer(typed, line)) {
             EXPECT_EQ(m.kind, MistakeKind::Right) << typed << " for " << line;
             continue;
           }
           EXPECT_TRUE(m.kind == MistakeKind::OtherTense || m.kind == MistakeKind::OtherPerson)
-              << v.verbo << ": " << typed << " for " << line << " gives " << m.french;
+              << v.name << ": " << typed << " for " << line << " gives " << m.french;
           ++named;
         }
       }
@@ -167,10 +167,10 @@ TEST(MistakeClassifier, AgreesWithMarkingOverTheWholeBank) {
 }
 
 TEST(MistakeClassifier, AnyTextGivesAVerdict) {
-  const PreguntaExamen missing{FormaVerbal::PRÉSENT, "nulverbe", "[je] [nule]"};
+  const Question missing{Tense::PRÉSENT, "nulverbe", "[je] [nule]"};
   for (const std::string typed : {"nule", "nulé", "x", "\xC3", "\xFF\xFE", "je", "je nulle"}) {
     const Mistake m = ClassifyMistake(typed, missing, bank());
-    EXPECT_EQ(m.kind == MistakeKind::Right, IsRightAnswer(typed, missing.info)) << typed;
+    EXPECT_EQ(m.kind == MistakeKind::Right, IsRightAnswer(typed, missing.line)) << typed;
   }
   EXPECT_EQ(ClassifyMistake("nulé", missing, bank()).kind, MistakeKind::Accent);
 }

@@ -55,8 +55,8 @@ class PronominalVerbTest : public ::testing::Test {
   void SetUp() override {
     bank_ = loadBank(kBankPath);
     std::vector<std::string> names = {"être"};
-    for (const Verbo& v : bank_.verbos) {
-      verbiste::Pronominal p = verbiste::pronominalOf(v.verbo);
+    for (const Verb& v : bank_.verbs) {
+      verbiste::Pronominal p = verbiste::pronominalOf(v.name);
       if (p.pronominal) {
         names.push_back(p.base);
         pronominals_.push_back(&v);
@@ -74,9 +74,9 @@ class PronominalVerbTest : public ::testing::Test {
   }
 
   // The six lines a pronominal verb's tense must hold.
-  std::vector<std::string> expectedLines(const verbiste::Pronominal& p, FormaVerbal tense) {
+  std::vector<std::string> expectedLines(const verbiste::Pronominal& p, Tense tense) {
     std::vector<std::string> lines(6);
-    if (tense == FormaVerbal::IMPÉRATIF) {
+    if (tense == Tense::IMPÉRATIF) {
       const std::vector<std::pair<std::size_t, std::string>> persons = {
           {1, "toi"}, {3, "nous"}, {4, "vous"}};
       for (std::size_t i = 0; i < persons.size(); ++i) {
@@ -91,15 +91,15 @@ class PronominalVerbTest : public ::testing::Test {
       }
       return lines;
     }
-    bool compound = tense == FormaVerbal::PASSÉ_COMPOSÉ || tense == FormaVerbal::PLUS_QUE_PARFAIT;
-    const std::map<FormaVerbal, std::string> sections = {
-        {FormaVerbal::PRÉSENT, "indicative present"},
-        {FormaVerbal::PASSÉ_COMPOSÉ, "indicative present"},
-        {FormaVerbal::IMPARFAIT, "indicative imperfect"},
-        {FormaVerbal::PLUS_QUE_PARFAIT, "indicative imperfect"},
-        {FormaVerbal::FUTUR_SIMPLE, "indicative future"},
-        {FormaVerbal::CONDITIONNEL, "conditional present"},
-        {FormaVerbal::SUBJONCTIF_PRÉSENT, "subjunctive present"}};
+    bool compound = tense == Tense::PASSÉ_COMPOSÉ || tense == Tense::PLUS_QUE_PARFAIT;
+    const std::map<Tense, std::string> sections = {
+        {Tense::PRÉSENT, "indicative present"},
+        {Tense::PASSÉ_COMPOSÉ, "indicative present"},
+        {Tense::IMPARFAIT, "indicative imperfect"},
+        {Tense::PLUS_QUE_PARFAIT, "indicative imperfect"},
+        {Tense::FUTUR_SIMPLE, "indicative future"},
+        {Tense::CONDITIONNEL, "conditional present"},
+        {Tense::SUBJONCTIF_PRÉSENT, "subjunctive present"}};
     const std::string& section = sections.at(tense);
     for (std::size_t person = 0; person < 6; ++person) {
       std::vector<std::string> verbForms;
@@ -115,7 +115,7 @@ class PronominalVerbTest : public ::testing::Test {
         for (const std::string& f : forms(p.base, section, person))
           verbForms.push_back(withPronoun(person, f, p.withEn));
       }
-      const std::string& subject = tense == FormaVerbal::SUBJONCTIF_PRÉSENT
+      const std::string& subject = tense == Tense::SUBJONCTIF_PRÉSENT
                                        ? kSubjunctiveSubjects[person]
                                        : kSubjects[person];
       lines[person] = "[" + subject + "] [" + joined(verbForms) + "]";
@@ -123,26 +123,26 @@ class PronominalVerbTest : public ::testing::Test {
     return lines;
   }
 
-  FichaFichaSciptableObject bank_;
-  std::vector<const Verbo*> pronominals_;
+  VerbBank bank_;
+  std::vector<const Verb*> pronominals_;
   std::map<std::string, verbiste::Conjugation> verbiste_;
 };
 
 TEST_F(PronominalVerbTest, TheBankHoldsThePronominalVerbsALearnerMeetsFirst) {
   std::set<std::string> names;
-  for (const Verbo* v : pronominals_) names.insert(v->verbo);
+  for (const Verb* v : pronominals_) names.insert(v->name);
   for (const std::string& name : kFirstPronominals) EXPECT_TRUE(names.count(name)) << name;
 }
 
 TEST_F(PronominalVerbTest, EveryLineIsBuiltFromTheBaseVerbsForms) {
   ASSERT_FALSE(pronominals_.empty());
-  for (const Verbo* v : pronominals_) {
-    verbiste::Pronominal p = verbiste::pronominalOf(v->verbo);
-    ASSERT_TRUE(verbiste_.count(p.base)) << v->verbo << ": verbiste does not know " << p.base;
-    ASSERT_EQ(v->tenses().size(), static_cast<std::size_t>(kFormaVerbalCount)) << v->verbo;
-    for (const Conjugacion& tense : v->tenses()) {
-      std::vector<std::string> expected = expectedLines(p, tense.forma);
-      EXPECT_EQ(tense.tiempos, expected) << v->verbo << ", " << formaVerbalName(tense.forma);
+  for (const Verb* v : pronominals_) {
+    verbiste::Pronominal p = verbiste::pronominalOf(v->name);
+    ASSERT_TRUE(verbiste_.count(p.base)) << v->name << ": verbiste does not know " << p.base;
+    ASSERT_EQ(v->tenses().size(), static_cast<std::size_t>(kTenseCount)) << v->name;
+    for (const TenseTable& tense : v->tenses()) {
+      std::vector<std::string> expected = expectedLines(p, tense.tense);
+      EXPECT_EQ(tense.lines, expected) << v->name << ", " << tenseName(tense.tense);
     }
   }
 }

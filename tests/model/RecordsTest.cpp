@@ -1,9 +1,9 @@
 // The enumerations' names, which reach the learner and the toggles' labels byte for byte.
 #include <gtest/gtest.h>
 
-#include "model/FormaVerbal.h"
-#include "model/TipoVerbo.h"
-#include "model/Verbo.h"
+#include "model/Tense.h"
+#include "model/VerbGroup.h"
+#include "model/Verb.h"
 #include "model/ViewerLayout.h"
 
 namespace {
@@ -13,35 +13,35 @@ TEST(Records, NamesEveryTenseExactlyWithASingleCodePointE) {
       "PR\xC3\x89SENT", "IMP\xC3\x89RATIF",         "PASS\xC3\x89_COMPOS\xC3\x89",
       "IMPARFAIT",      "PLUS_QUE_PARFAIT",         "FUTUR_SIMPLE",
       "CONDITIONNEL",   "SUBJONCTIF_PR\xC3\x89SENT"};
-  ASSERT_EQ(names.size(), static_cast<std::size_t>(kFormaVerbalCount));
-  for (int i = 0; i < kFormaVerbalCount; ++i) {
-    auto forma = static_cast<FormaVerbal>(i);
-    EXPECT_EQ(formaVerbalName(forma), names[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(formaVerbalFromName(names[static_cast<std::size_t>(i)]), forma);
+  ASSERT_EQ(names.size(), static_cast<std::size_t>(kTenseCount));
+  for (int i = 0; i < kTenseCount; ++i) {
+    auto tense = static_cast<Tense>(i);
+    EXPECT_EQ(tenseName(tense), names[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(tenseFromName(names[static_cast<std::size_t>(i)]), tense);
   }
-  EXPECT_EQ(formaVerbalName(static_cast<FormaVerbal>(8)), "");
-  EXPECT_EQ(formaVerbalName(static_cast<FormaVerbal>(-1)), "");
+  EXPECT_EQ(tenseName(static_cast<Tense>(8)), "");
+  EXPECT_EQ(tenseName(static_cast<Tense>(-1)), "");
   // A decomposed É (E + U+0301) or another spelling is no tense name.
-  EXPECT_EQ(formaVerbalFromName("PRE\xCC\x81SENT"), std::nullopt);
-  EXPECT_EQ(formaVerbalFromName("PRESENT"), std::nullopt);
-  EXPECT_EQ(formaVerbalFromName("présent"), std::nullopt);
-  EXPECT_EQ(formaVerbalFromName(""), std::nullopt);
+  EXPECT_EQ(tenseFromName("PRE\xCC\x81SENT"), std::nullopt);
+  EXPECT_EQ(tenseFromName("PRESENT"), std::nullopt);
+  EXPECT_EQ(tenseFromName("présent"), std::nullopt);
+  EXPECT_EQ(tenseFromName(""), std::nullopt);
 }
 
 TEST(Records, NamesTheThreeGroups) {
-  EXPECT_EQ(tipoVerboName(TipoVerbo::auxiliares), "auxiliares");
-  EXPECT_EQ(tipoVerboName(TipoVerbo::acabaEr), "acabaEr");
-  EXPECT_EQ(tipoVerboName(TipoVerbo::resto), "resto");
-  EXPECT_EQ(static_cast<int>(TipoVerbo::resto), 2);
-  EXPECT_EQ(tipoVerboFromName("acabaEr"), TipoVerbo::acabaEr);
-  EXPECT_EQ(tipoVerboFromName("acabaer"), std::nullopt);
-  EXPECT_EQ(tipoVerboName(static_cast<TipoVerbo>(3)), "");
+  EXPECT_EQ(verbGroupName(VerbGroup::Auxiliary), "auxiliares");
+  EXPECT_EQ(verbGroupName(VerbGroup::Er), "acabaEr");
+  EXPECT_EQ(verbGroupName(VerbGroup::Other), "resto");
+  EXPECT_EQ(static_cast<int>(VerbGroup::Other), 2);
+  EXPECT_EQ(verbGroupFromName("acabaEr"), VerbGroup::Er);
+  EXPECT_EQ(verbGroupFromName("acabaer"), std::nullopt);
+  EXPECT_EQ(verbGroupName(static_cast<VerbGroup>(3)), "");
 }
 
 TEST(Records, GivesTheEmptyVerbNoTenses) {
-  Verbo empty;
+  Verb empty;
   EXPECT_TRUE(empty.tenses().empty());
-  EXPECT_TRUE(empty.mini.empty());
+  EXPECT_TRUE(empty.picture.empty());
   EXPECT_EQ(kViewerRowsPerCell, 6);
 }
 

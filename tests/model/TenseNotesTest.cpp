@@ -14,44 +14,44 @@ const std::string kNotesPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/notes
 }  // namespace
 
 TEST(TenseNotes, TheBundledNotesLoadCleanAndCoverEachHabit) {
-  const NotasTiempo notes = loadTenseNotes(kNotesPath);
+  const TenseNotes notes = loadTenseNotes(kNotesPath);
   EXPECT_TRUE(checkTenseNotes(notes, kNotesPath).empty());
   struct Case {
-    FormaVerbal forma;
+    Tense tense;
     std::string holds;
-  } cases[] = {{FormaVerbal::PASSÉ_COMPOSÉ, "être"},
-               {FormaVerbal::IMPÉRATIF, "vas-y"},
-               {FormaVerbal::SUBJONCTIF_PRÉSENT, "espérer"},
-               {FormaVerbal::IMPARFAIT, "si j’avais"},
-               {FormaVerbal::FUTUR_SIMPLE, "quand tu arriveras"},
-               {FormaVerbal::PRÉSENT, "usted"}};
+  } cases[] = {{Tense::PASSÉ_COMPOSÉ, "être"},
+               {Tense::IMPÉRATIF, "vas-y"},
+               {Tense::SUBJONCTIF_PRÉSENT, "espérer"},
+               {Tense::IMPARFAIT, "si j’avais"},
+               {Tense::FUTUR_SIMPLE, "quand tu arriveras"},
+               {Tense::PRÉSENT, "usted"}};
   for (const Case& c : cases)
-    EXPECT_NE(notes.of(c.forma, "parler").find(c.holds), std::string::npos) << c.holds;
-  EXPECT_EQ(notes.of(FormaVerbal::CONDITIONNEL, "parler"), "");
+    EXPECT_NE(notes.of(c.tense, "parler").find(c.holds), std::string::npos) << c.holds;
+  EXPECT_EQ(notes.of(Tense::CONDITIONNEL, "parler"), "");
   std::ostringstream out;
   EXPECT_EQ(runTenseNotesCheck(kNotesPath, out), 0) << out.str();
 }
 
 // The imperative's note on the -s of -er verbs stands under those verbs only.
 TEST(TenseNotes, ANoteAboutSomeVerbsIsShownUnderThoseOnly) {
-  const NotasTiempo notes = loadTenseNotes(kNotesPath);
+  const TenseNotes notes = loadTenseNotes(kNotesPath);
   struct Case {
     const char* verb;
     bool noted;
   } cases[] = {{"parler", true}, {"aller", true},  {"se lever", true}, {"s'appeler", true},
                {"être", false},  {"finir", false}, {"prendre", false}, {"se souvenir", false}};
   for (const Case& c : cases)
-    EXPECT_EQ(notes.of(FormaVerbal::IMPÉRATIF, c.verb).find("vas-y") != std::string::npos, c.noted)
+    EXPECT_EQ(notes.of(Tense::IMPÉRATIF, c.verb).find("vas-y") != std::string::npos, c.noted)
         << c.verb;
   // A note without `verbs` stands under every verb.
-  EXPECT_NE(notes.of(FormaVerbal::PRÉSENT, "être"), "");
+  EXPECT_NE(notes.of(Tense::PRÉSENT, "être"), "");
 
-  const NotasTiempo listed =
+  const TenseNotes listed =
       parseTenseNotes("notes:\n  - {tense: PRÉSENT, es: a, verbs: [aller, \"-ir\"]}\n", "n.yaml");
-  EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "aller"), "a");
-  EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "finir"), "a");
-  EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "parler"), "");
-  EXPECT_EQ(listed.of(FormaVerbal::PRÉSENT, "allerx"), "");
+  EXPECT_EQ(listed.of(Tense::PRÉSENT, "aller"), "a");
+  EXPECT_EQ(listed.of(Tense::PRÉSENT, "finir"), "a");
+  EXPECT_EQ(listed.of(Tense::PRÉSENT, "parler"), "");
+  EXPECT_EQ(listed.of(Tense::PRÉSENT, "allerx"), "");
 }
 
 TEST(TenseNotes, ABrokenFileIsRefusedAtItsLine) {
@@ -84,7 +84,7 @@ TEST(TenseNotes, ABrokenFileIsRefusedAtItsLine) {
 }
 
 TEST(TenseNotes, TheCheckNamesEmptyLongAndTaggedNotes) {
-  const NotasTiempo notes = parseTenseNotes(
+  const TenseNotes notes = parseTenseNotes(
       "notes:\n  - {tense: PRÉSENT, es: \" \"}\n  - {tense: IMPARFAIT, es: \"" +
           std::string(kLongestTenseNote + 1, 'a') + "\"}\n  - {tense: IMPÉRATIF, es: \"a <b>\"}\n",
       "n.yaml");

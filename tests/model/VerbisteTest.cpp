@@ -21,7 +21,7 @@ const std::string kBankPath = std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.
 // list. Each entry names the verb, the tense, the 0-based person, the form and the reason.
 struct Excuse {
   std::string verb;
-  FormaVerbal tense;
+  Tense tense;
   int person;
   std::string form;
   std::string reason;
@@ -40,24 +40,24 @@ const std::set<std::string> kWithEtre = {"aller",     "venir",    "partir", "sor
                                          "revenir",   "mourir",   "monter", "rentrer", "naître",
                                          "descendre", "retourner"};
 
-const std::map<FormaVerbal, std::string> kSimpleSections = {
-    {FormaVerbal::PRÉSENT, "indicative present"},
-    {FormaVerbal::IMPARFAIT, "indicative imperfect"},
-    {FormaVerbal::FUTUR_SIMPLE, "indicative future"},
-    {FormaVerbal::CONDITIONNEL, "conditional present"},
-    {FormaVerbal::SUBJONCTIF_PRÉSENT, "subjunctive present"},
+const std::map<Tense, std::string> kSimpleSections = {
+    {Tense::PRÉSENT, "indicative present"},
+    {Tense::IMPARFAIT, "indicative imperfect"},
+    {Tense::FUTUR_SIMPLE, "indicative future"},
+    {Tense::CONDITIONNEL, "conditional present"},
+    {Tense::SUBJONCTIF_PRÉSENT, "subjunctive present"},
 };
 
-bool excused(const std::string& verb, FormaVerbal tense, int person, const std::string& form) {
+bool excused(const std::string& verb, Tense tense, int person, const std::string& form) {
   for (const Excuse& e : kExcuses) {
     if (e.verb == verb && e.tense == tense && e.person == person && e.form == form) return true;
   }
   return false;
 }
 
-std::string describe(const std::string& verb, FormaVerbal tense, std::size_t person,
+std::string describe(const std::string& verb, Tense tense, std::size_t person,
                      const std::string& line) {
-  return verb + ", " + std::string(formaVerbalName(tense)) + ", person " +
+  return verb + ", " + std::string(tenseName(tense)) + ", person " +
          std::to_string(person + 1) + ": \"" + line + "\"";
 }
 
@@ -66,7 +66,7 @@ class VerbisteTest : public ::testing::Test {
   void SetUp() override {
     bank_ = loadBank(kBankPath);
     std::vector<std::string> names;
-    for (const Verbo& v : bank_.verbos) names.push_back(v.verbo);
+    for (const Verb& v : bank_.verbs) names.push_back(v.name);
     names.push_back("avoir");
     names.push_back("être");
     verbiste_ = verbiste::conjugateAll(names);
@@ -82,9 +82,9 @@ class VerbisteTest : public ::testing::Test {
   }
 
   // The bank's forms must be verbiste's, no more and no fewer, apart from excused spellings.
-  void expectSameForms(const std::string& verb, FormaVerbal tense, std::size_t person,
+  void expectSameForms(const std::string& verb, Tense tense, std::size_t person,
                        const std::string& line, const std::vector<std::string>& expected) {
-    std::vector<std::string> ours = VerbForms(SplitConjugationLine(line).verbo);
+    std::vector<std::string> ours = VerbForms(SplitConjugationLine(line).verbPart);
     for (const std::string& form : ours) {
       bool known = std::find(expected.begin(), expected.end(), form) != expected.end();
       EXPECT_TRUE(known || excused(verb, tense, static_cast<int>(person), form))
@@ -97,41 +97,41 @@ class VerbisteTest : public ::testing::Test {
     }
   }
 
-  void checkSimple(const Verbo& verbo, const Conjugacion& tense, const std::string& section) {
-    for (std::size_t p = 0; p < tense.tiempos.size(); ++p) {
-      expectSameForms(verbo.verbo, tense.forma, p, tense.tiempos[p],
-                      forms(verbo.verbo, section, p));
+  void checkSimple(const Verb& verb, const TenseTable& tense, const std::string& section) {
+    for (std::size_t p = 0; p < tense.lines.size(); ++p) {
+      expectSameForms(verb.name, tense.tense, p, tense.lines[p],
+                      forms(verb.name, section, p));
     }
   }
 
   // Persons 2, 4 and 5 (tu, nous, vous) are verbiste's three imperative lines; the others, and
   // all of them for a verb without imperative, are placeholders.
-  void checkImperative(const Verbo& verbo, const Conjugacion& tense) {
+  void checkImperative(const Verb& verb, const TenseTable& tense) {
     const std::map<std::size_t, std::size_t> kVerbisteLine = {{1, 0}, {3, 1}, {4, 2}};
-    for (std::size_t p = 0; p < tense.tiempos.size(); ++p) {
-      const std::string& line = tense.tiempos[p];
+    for (std::size_t p = 0; p < tense.lines.size(); ++p) {
+      const std::string& line = tense.lines[p];
       auto it = kVerbisteLine.find(p);
       const std::vector<std::string> expected =
           it == kVerbisteLine.end() ? std::vector<std::string>{}
-                                    : forms(verbo.verbo, "imperative present", it->second);
+                                    : forms(verb.name, "imperative present", it->second);
       if (expected.empty()) {
-        EXPECT_LT(line.size(), 3u) << describe(verbo.verbo, tense.forma, p, line)
+        EXPECT_LT(line.size(), 3u) << describe(verb.name, tense.tense, p, line)
                                    << ": verbiste has no imperative for this person";
       } else {
-        expectSameForms(verbo.verbo, tense.forma, p, line, expected);
+        expectSameForms(verb.name, tense.tense, p, line, expected);
       }
     }
   }
 
-  void checkCompound(const Verbo& verbo, const Conjugacion& tense, const std::string& auxSection) {
-    bool withEtre = kWithEtre.count(verbo.verbo) > 0;
+  void checkCompound(const Verb& verb, const TenseTable& tense, const std::string& auxSection) {
+    bool withEtre = kWithEtre.count(verb.name) > 0;
     const std::string auxiliary = withEtre ? "être" : "avoir";
-    const auto& participle = verbiste_[verbo.verbo]["participle past"];
-    ASSERT_GE(participle.size(), 1u) << verbo.verbo << ": verbiste gives no past participle";
+    const auto& participle = verbiste_[verb.name]["participle past"];
+    ASSERT_GE(participle.size(), 1u) << verb.name << ": verbiste gives no past participle";
     auto participleAt = [&](std::size_t i) {
       return i < participle.size() && !participle[i].empty() ? participle[i][0] : std::string();
     };
-    for (std::size_t p = 0; p < tense.tiempos.size(); ++p) {
+    for (std::size_t p = 0; p < tense.lines.size(); ++p) {
       const std::vector<std::string>& aux = forms(auxiliary, auxSection, p);
       ASSERT_EQ(aux.size(), 1u) << auxiliary << " " << auxSection;
       std::vector<std::string> expected;
@@ -144,33 +144,33 @@ class VerbisteTest : public ::testing::Test {
       } else {
         expected = {aux[0] + " " + participleAt(0)};
       }
-      std::vector<std::string> ours = VerbForms(SplitConjugationLine(tense.tiempos[p]).verbo);
-      EXPECT_EQ(ours, expected) << describe(verbo.verbo, tense.forma, p, tense.tiempos[p]);
+      std::vector<std::string> ours = VerbForms(SplitConjugationLine(tense.lines[p]).verbPart);
+      EXPECT_EQ(ours, expected) << describe(verb.name, tense.tense, p, tense.lines[p]);
     }
   }
 
-  FichaFichaSciptableObject bank_;
+  VerbBank bank_;
   std::map<std::string, Conjugation> verbiste_;
 };
 
 // Pronominal verbs are not in verbiste: PronominalVerbTest derives theirs from the base verb.
 TEST_F(VerbisteTest, EveryFormOfTheBankIsVerbistes) {
-  for (const Verbo& verbo : bank_.verbos) {
-    if (verbiste::pronominalOf(verbo.verbo).pronominal) continue;
-    ASSERT_TRUE(verbiste_.count(verbo.verbo)) << "verbiste does not know " << verbo.verbo;
-    for (const Conjugacion& tense : verbo.tenses()) {
-      switch (tense.forma) {
-        case FormaVerbal::IMPÉRATIF:
-          checkImperative(verbo, tense);
+  for (const Verb& verb : bank_.verbs) {
+    if (verbiste::pronominalOf(verb.name).pronominal) continue;
+    ASSERT_TRUE(verbiste_.count(verb.name)) << "verbiste does not know " << verb.name;
+    for (const TenseTable& tense : verb.tenses()) {
+      switch (tense.tense) {
+        case Tense::IMPÉRATIF:
+          checkImperative(verb, tense);
           break;
-        case FormaVerbal::PASSÉ_COMPOSÉ:
-          checkCompound(verbo, tense, "indicative present");
+        case Tense::PASSÉ_COMPOSÉ:
+          checkCompound(verb, tense, "indicative present");
           break;
-        case FormaVerbal::PLUS_QUE_PARFAIT:
-          checkCompound(verbo, tense, "indicative imperfect");
+        case Tense::PLUS_QUE_PARFAIT:
+          checkCompound(verb, tense, "indicative imperfect");
           break;
         default:
-          checkSimple(verbo, tense, kSimpleSections.at(tense.forma));
+          checkSimple(verb, tense, kSimpleSections.at(tense.tense));
       }
     }
   }
@@ -180,11 +180,11 @@ TEST_F(VerbisteTest, EveryExcuseStillMatchesAForm) {
   // An excuse that no longer matches the bank hides nothing and must go.
   for (const Excuse& e : kExcuses) {
     bool found = false;
-    for (const Verbo& verbo : bank_.verbos) {
-      if (verbo.verbo != e.verb) continue;
-      for (const Conjugacion& tense : verbo.tenses()) {
-        if (tense.forma != e.tense || e.person >= static_cast<int>(tense.tiempos.size())) continue;
-        auto ours = VerbForms(SplitConjugationLine(tense.tiempos[e.person]).verbo);
+    for (const Verb& verb : bank_.verbs) {
+      if (verb.name != e.verb) continue;
+      for (const TenseTable& tense : verb.tenses()) {
+        if (tense.tense != e.tense || e.person >= static_cast<int>(tense.lines.size())) continue;
+        auto ours = VerbForms(SplitConjugationLine(tense.lines[e.person]).verbPart);
         found = found || std::find(ours.begin(), ours.end(), e.form) != ours.end();
       }
     }

@@ -9,7 +9,7 @@ set(fuzz_dir ${CMAKE_CURRENT_LIST_DIR}/fuzz)
 set(fuzz_sources
   ${fuzz_dir}/ConjugationLineFuzzer.cpp
   ${fuzz_root}/src/model/ConjugationLine.cpp
-  ${fuzz_root}/src/model/FormaVerbal.cpp
+  ${fuzz_root}/src/model/Tense.cpp
   ${fuzz_root}/src/model/Nfc.cpp
   ${fuzz_root}/src/model/AnswerMarking.cpp
   ${fuzz_root}/src/platform/Composition.cpp

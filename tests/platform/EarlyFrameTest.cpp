@@ -25,7 +25,7 @@ bool firstFrameLogged(const RecordingLog& log) {
 
 TEST(EarlyFrame, DrawsTheScreenAsTheMainThreadDoes) {
   TestApp app;
-  app.open("MainScene");
+  app.open("Home");
   AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
   EarlyFrame early(app.runtime, assets, 540, 960);
   RecordingLog log;
@@ -54,7 +54,7 @@ TEST(EarlyFrame, IsTheFirstFrameOnlyWhileTheScreenIsAsItWasDrawn) {
   for (bool changedMeanwhile : {false, true}) {
     SCOPED_TRACE(changedMeanwhile ? "changed before the window showed" : "unchanged");
     TestApp app;
-    app.open("MainScene");
+    app.open("Home");
     auto early = std::make_unique<EarlyFrame>(app.runtime, assets, options.width, options.height);
     RecordingLog log;
     SdlWindowApp window(log);

@@ -57,12 +57,12 @@ TEST(EspeakVoice, SaysEveryLineOfOneVerbOfEachGroupAtBothSpeeds) {
   EspeakVoice voice(log);
   int said = 0;
   for (const char* name : {"être", "parler", "finir"}) {
-    const Verbo* verb = nullptr;
-    for (const Verbo& v : app.bank.verbos)
-      if (v.verbo == name) verb = &v;
+    const Verb* verb = nullptr;
+    for (const Verb& v : app.bank.verbs)
+      if (v.name == name) verb = &v;
     ASSERT_NE(verb, nullptr) << name;
-    for (const Conjugacion& c : verb->tenses())
-      for (const std::string& line : c.tiempos) {
+    for (const TenseTable& c : verb->tenses())
+      for (const std::string& line : c.lines) {
         std::string text = SpokenLine(line);
         if (text.empty()) continue;
         for (float speed : {Speech::kNormalSpeed, Speech::kSlowSpeed}) {

@@ -12,7 +12,7 @@
 #include <new>
 #include <string>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/AssetCatalog.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
@@ -20,8 +20,8 @@
 #include "platform/Log.h"
 #include "platform/ScrollView.h"
 #include "platform/sdl/SdlRenderer.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "setup/SelectorVerbosScript.h"
+#include "reference/ReferenceVerbList.h"
+#include "setup/VerbTensePicker.h"
 #include "support/BoxAt.h"
 #include "support/CountedAllocations.h"
 #include "support/TestApp.h"
@@ -43,8 +43,8 @@ struct Canvas {
 
 // `screen` opened at the canvas's size with every verb ticked, after its opening has settled.
 void openSettled(TestApp& app, const std::string& screen) {
-  GameState::Instance().ActiveUserVerb = 1;
-  GameState::Instance().TypeExamen = true;
+  AppState::Instance().referenceGroup = 1;
+  AppState::Instance().forTimedTest = true;
   app.runtime.setScreenSize(kW, kH);
   app.open(screen);
   for (int i = 0; i < 30; ++i) app.frame();
@@ -109,13 +109,13 @@ TEST(KeptCards, EachSizeAndTintIsDrawnOnceAndANewOutputSizeForgetsThem) {
 
 TEST(KeptLabels, AnUnchangedOrScrolledScreenRasterisesNoLabelAgain) {
   TestApp app;
-  GameState::Instance().ActiveUserVerb = 1;
+  AppState::Instance().referenceGroup = 1;
   app.runtime.setScreenSize(kW, kH);
-  app.open("VerbSelectorConsultaScene");
+  app.open("ReferenceVerbList");
   for (int i = 0; i < 30; ++i) app.frame();
   Canvas c;
   SdlRenderer drawer(c.renderer.get(), app.context.assets, app.log);
-  ScrollView& list = *app.controller<VerboSelectConsultaScript>().lista;
+  ScrollView& list = *app.controller<ReferenceVerbList>().listScroll;
   const float range = list.range();
   ASSERT_GT(range, 1000);
   auto frames = [&](int n, bool scrolling) {
@@ -140,14 +140,14 @@ TEST(KeptDrawing, AScrolledFrameOfRowsAlreadyShownAllocatesNothing) {
     const char* screen;
     ScrollView* (*list)(TestApp&);
   } cases[] = {
-      {"VerbSelectorConsultaScene",
-       [](TestApp& app) { return app.controller<VerboSelectConsultaScript>().lista; }},
-      {"SelectorVerbosScene",
+      {"ReferenceVerbList",
+       [](TestApp& app) { return app.controller<ReferenceVerbList>().listScroll; }},
+      {"VerbTensePicker",
        [](TestApp& app) {
-         auto& picker = app.controller<SelectorVerbosScript>();
-         picker.toogleVerbos();
+         auto& picker = app.controller<VerbTensePicker>();
+         picker.toggleVerbList();
          app.frame();
-         return picker.lista;
+         return picker.listScroll;
        }},
   };
   for (const Case& k : cases) {
@@ -201,17 +201,17 @@ TEST(KeptDrawing, TheRealScreensLookAsWhenStretchedAndTintedEachFrame) {
     const char* screen;
     void (*prepare)(TestApp&);
   } cases[] = {
-      {"MainScene", nullptr},
-      {"VerbSelectorConsultaScene",
-       [](TestApp& app) { app.controller<VerboSelectConsultaScript>().lista->setOffset(700); }},
-      {"SelectorVerbosScene",
+      {"Home", nullptr},
+      {"ReferenceVerbList",
+       [](TestApp& app) { app.controller<ReferenceVerbList>().listScroll->setOffset(700); }},
+      {"VerbTensePicker",
        [](TestApp& app) {
-         auto& picker = app.controller<SelectorVerbosScript>();
-         picker.toogleVerbos();
+         auto& picker = app.controller<VerbTensePicker>();
+         picker.toggleVerbList();
          app.frame();
-         picker.lista->setOffset(1500);
+         picker.listScroll->setOffset(1500);
        }},
-      {"ResultadosScene", nullptr},
+      {"Results", nullptr},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.screen);

@@ -172,7 +172,7 @@ TEST(LayoutYamlReaders, ValuesReadAsYamlCppReadsThem) {
 TEST(LayoutYamlReaders, ADamagedLayoutIsReadTheSameOrLeftToYamlCpp) {
   if (!kQuickBuiltIn) GTEST_SKIP() << "built without libyaml";
   const std::string whole =
-      readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "MainScene.yaml");
+      readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "Home.yaml");
   // The top of the home layout: objects, rects, components, bindings, quoted texts, comments.
   std::size_t cut = 0;
   for (int line = 0; line < 70 && cut != std::string::npos; ++line) cut = whole.find('\n', cut + 1);

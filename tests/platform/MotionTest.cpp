@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Motion.h"
-#include "shell/MainSceneScript.h"
+#include "shell/HomeScreen.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST(Motion, EveryKindEndsWithinItsTimeAndMovesOnlyWithFrames) {
 
 TEST(Motion, ScreensFadeInAndPanelsAppearWithoutEverHoldingUpATap) {
   TestApp app;
-  app.open("MainScene");
+  app.open("Home");
   Motion& motion = app.runtime.motion();
   EXPECT_FALSE(motion.progress(Kind::ScreenFade, nullptr));
   app.frame();
@@ -63,7 +63,7 @@ TEST(Motion, ScreensFadeInAndPanelsAppearWithoutEverHoldingUpATap) {
   EXPECT_FALSE(motion.any());
 
   // The credits panel appears; its close button takes a tap at once, mid-motion as well.
-  Object* credits = app.controller<MainSceneScript>().creditos;
+  Object* credits = app.controller<HomeScreen>().creditsPanel;
   ASSERT_TRUE(app.tap(app.find("Canvas/InfoButton")));
   EXPECT_TRUE(credits->activeSelf());
   EXPECT_FALSE(motion.progress(Kind::Appear, credits)) << "no frame yet: drawn in place";
@@ -74,7 +74,7 @@ TEST(Motion, ScreensFadeInAndPanelsAppearWithoutEverHoldingUpATap) {
   // A panel that was already shown when the screen opened does not appear again.
   for (int i = 0; i < 15; ++i) app.frame();
   EXPECT_FALSE(motion.any());
-  app.open("ResultadosScene");
+  app.open("Results");
   app.frame();
   EXPECT_TRUE(motion.progress(Kind::ScreenFade, nullptr));
   for (auto& c : app.runtime.root("Canvas")->children())

@@ -242,11 +242,11 @@ TEST(SdlRendererWindow, ANewScreenCrossFadesOverTheOldOnesLastPicture) {
     auto mix = [&](int a, int b) {
       return static_cast<int>(std::lround(a * (1 - shown) + b * shown));
     };
-    app.open("MainScene");
+    app.open("Home");
     for (int i = 0; i < 20; ++i) app.frame();
     std::vector<Rgb> before = picture();
     // The two frames trade places at each change: every fade blends as the first one does.
-    for (const char* next : {"ResultadosScene", "MainScene", "VerbSelectorConsultaScene"}) {
+    for (const char* next : {"Results", "Home", "ReferenceVerbList"}) {
       SCOPED_TRACE(next);
       app.open(next);
       app.frame();

@@ -13,7 +13,7 @@
 
 TEST(SdlScreenshot, TheHomeScreenWrittenAsPngOrBmpReadsBackWithThePixelsDrawn) {
   TestApp app;
-  app.open("MainScene");
+  app.open("Home");
   app.frame();
   AssetCatalog assets(TEMPORA_SOURCE_ASSETS);
   RecordingLog log;

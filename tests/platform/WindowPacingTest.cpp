@@ -16,7 +16,7 @@ TEST(WindowPacing, SoftwareFramesOfAMovingScreenWaitForTheDisplay) {
   SdlWindowOptions options;
   options.softwareRenderer = true;
   TestApp app;
-  app.open("MainScene");
+  app.open("Home");
   RecordingLog log;
   SdlWindowApp window(log);
   ASSERT_EQ(window.open(app.runtime, assets, options), 0);

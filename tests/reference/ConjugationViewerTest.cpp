@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "model/ConjugationLine.h"
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 #include "model/ViewerLayout.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
-#include "reference/CeldaConsultaVerboScript.h"
+#include "reference/TenseCell.h"
 #include "reference/ReferenceFixture.h"
-#include "reference/VisorVerboConsultaScript.h"
+#include "reference/VerbViewer.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -21,36 +21,36 @@ namespace {
 struct Viewer : ReferenceFixture {
   using ReferenceFixture::ReferenceFixture;
 
-  const Verbo& verb(const std::string& name) {
-    for (const Verbo& v : app.context.bank.verbos)
-      if (v.verbo == name) return v;
+  const Verb& verb(const std::string& name) {
+    for (const Verb& v : app.context.bank.verbs)
+      if (v.name == name) return v;
     throw std::runtime_error("no verb " + name);
   }
   // Opens the viewer as the verb list does, then lets the cells open on the first frame.
-  VisorVerboConsultaScript& open(const std::string& name, int group) {
-    GameState::Instance().ActiveUserVerb = group;
-    GameState::Instance().VerbSelected = verb(name);
+  VerbViewer& open(const std::string& name, int group) {
+    AppState::Instance().referenceGroup = group;
+    AppState::Instance().viewedVerb = verb(name);
     app.log.lines.clear();
-    app.open("VisorVerboConsultaScene");
+    app.open("VerbViewer");
     app.frame();
-    return app.controller<VisorVerboConsultaScript>();
+    return app.controller<VerbViewer>();
   }
-  std::vector<CeldaConsultaVerboScript*> cells() {
-    return rows<VisorVerboConsultaScript, CeldaConsultaVerboScript>();
+  std::vector<TenseCell*> cells() {
+    return rows<VerbViewer, TenseCell>(&VerbViewer::cellParent);
   }
   std::vector<std::string> titles() {
     std::vector<std::string> out;
-    for (auto* c : cells()) out.push_back(c->tiempo->text());
+    for (auto* c : cells()) out.push_back(c->titleLabel->text());
     return out;
   }
-  static Image* strip(CeldaConsultaVerboScript* cell) {
-    return cell->tiempo->object().parent()->get<Image>();
+  static Image* strip(TenseCell* cell) {
+    return cell->titleLabel->object().parent()->get<Image>();
   }
 };
 
-std::vector<std::string> storedTitles(const Verbo& v) {
+std::vector<std::string> storedTitles(const Verb& v) {
   std::vector<std::string> out;
-  for (const Conjugacion& c : v.tenses()) out.push_back(TenseTitle(c.forma));
+  for (const TenseTable& c : v.tenses()) out.push_back(TenseTitle(c.tense));
   return out;
 }
 
@@ -59,16 +59,16 @@ std::vector<std::string> storedTitles(const Verbo& v) {
 TEST(ConjugationViewer, TheCellTemplateHasARowForEveryLinePosition) {
   Viewer viewer;
   viewer.open("être", 0);
-  auto& screen = viewer.app.controller<VisorVerboConsultaScript>();
-  auto* cell = screen.prefab->get<CeldaConsultaVerboScript>();
+  auto& screen = viewer.app.controller<VerbViewer>();
+  auto* cell = screen.cellTemplate->get<TenseCell>();
   ASSERT_NE(cell, nullptr);
-  EXPECT_EQ(cell->sujetos.size(), static_cast<std::size_t>(kViewerRowsPerCell));
-  EXPECT_EQ(cell->verbos.size(), static_cast<std::size_t>(kViewerRowsPerCell));
+  EXPECT_EQ(cell->subjectLabels.size(), static_cast<std::size_t>(kViewerRowsPerCell));
+  EXPECT_EQ(cell->formLabels.size(), static_cast<std::size_t>(kViewerRowsPerCell));
   // The title strip is the nearest image above the title: not the card around it.
   ASSERT_NE(Viewer::strip(cell), nullptr);
-  EXPECT_EQ(cell->tiempo->object().get<Image>(), nullptr);
-  EXPECT_FALSE(screen.prefab->activeSelf());
-  EXPECT_NE(screen.prefab->parent(), screen.parentPrefab);
+  EXPECT_EQ(cell->titleLabel->object().get<Image>(), nullptr);
+  EXPECT_FALSE(screen.cellTemplate->activeSelf());
+  EXPECT_NE(screen.cellTemplate->parent(), screen.cellParent);
 }
 
 TEST(ConjugationViewer, TheHeaderAndEveryStripTakeTheGroupsLookOnceOpened) {
@@ -77,11 +77,11 @@ TEST(ConjugationViewer, TheHeaderAndEveryStripTakeTheGroupsLookOnceOpened) {
   for (int group : {0, 1, 2}) {
     SCOPED_TRACE(group);
     auto& screen = viewer.open(verbs[group], group);
-    EXPECT_EQ(screen.bannerTxt->text(), kTitles[group]);
+    EXPECT_EQ(screen.bannerLabel->text(), kTitles[group]);
     EXPECT_EQ(screen.banner->color(), kLight[group]);
-    EXPECT_EQ(screen.banner2->color(), kDark[group]);
-    EXPECT_EQ(screen.verbTxt->text(), verbs[group]);
-    EXPECT_EQ(screen.imgVerb->picture(), viewer.verb(verbs[group]).mini);
+    EXPECT_EQ(screen.verbStrip->color(), kDark[group]);
+    EXPECT_EQ(screen.verbLabel->text(), verbs[group]);
+    EXPECT_EQ(screen.verbPicture->picture(), viewer.verb(verbs[group]).picture);
     ASSERT_EQ(viewer.cells().size(), 8u);
     for (auto* cell : viewer.cells()) EXPECT_EQ(Viewer::strip(cell)->color(), kDark[group]);
   }
@@ -90,10 +90,10 @@ TEST(ConjugationViewer, TheHeaderAndEveryStripTakeTheGroupsLookOnceOpened) {
 TEST(ConjugationViewer, AGroupNumberOfNoGroupKeepsTheAuthoredColours) {
   Viewer viewer;
   auto& screen = viewer.open("parler", 5);
-  EXPECT_EQ(screen.bannerTxt->text(), "Verbes");
+  EXPECT_EQ(screen.bannerLabel->text(), "Verbes");
   EXPECT_EQ(screen.banner->color(), Color::fromHex("#E2F1F6"));
-  EXPECT_EQ(screen.banner2->color(), Color::fromHex("#4FA1B4"));
-  EXPECT_EQ(screen.verbTxt->text(), "parler");
+  EXPECT_EQ(screen.verbStrip->color(), Color::fromHex("#4FA1B4"));
+  EXPECT_EQ(screen.verbLabel->text(), "parler");
   for (auto* cell : viewer.cells())
     EXPECT_EQ(Viewer::strip(cell)->color(), Color::fromHex("#1F2944"));
 }
@@ -119,26 +119,26 @@ TEST(ConjugationViewer, RowsShowTheCapitalisedSubjectAndTheWholeVerbPart) {
     viewer.open(c.verb, 0);
     auto cells = viewer.cells();
     ASSERT_GT(cells.size(), c.cell);
-    EXPECT_EQ(cells[c.cell]->sujetos[c.row]->text(), c.subject);
-    EXPECT_EQ(cells[c.cell]->verbos[c.row]->text(), c.form);
+    EXPECT_EQ(cells[c.cell]->subjectLabels[c.row]->text(), c.subject);
+    EXPECT_EQ(cells[c.cell]->formLabels[c.row]->text(), c.form);
   }
 }
 
 TEST(ConjugationViewer, EveryCellOfEveryBundledVerbMatchesItsLines) {
   Viewer viewer;
-  for (const Verbo& v : viewer.app.context.bank.verbos) {
-    SCOPED_TRACE(v.verbo);
-    viewer.open(v.verbo, static_cast<int>(v.tipo));
+  for (const Verb& v : viewer.app.context.bank.verbs) {
+    SCOPED_TRACE(v.name);
+    viewer.open(v.name, static_cast<int>(v.group));
     auto cells = viewer.cells();
     ASSERT_EQ(cells.size(), v.tenses().size());
     EXPECT_EQ(viewer.titles(), storedTitles(v));
     for (std::size_t t = 0; t < cells.size(); ++t) {
-      const auto& lines = v.tenses()[t].tiempos;
+      const auto& lines = v.tenses()[t].lines;
       for (std::size_t h = 0; h < lines.size(); ++h) {
         bool marked = lines[h].size() >= 4;
         LineParts parts = SplitConjugationLine(lines[h]);
-        EXPECT_EQ(cells[t]->sujetos[h]->text(), marked ? CapitalizeSentences(parts.sujeto) : "");
-        EXPECT_EQ(cells[t]->verbos[h]->text(), marked ? parts.verbo : "");
+        EXPECT_EQ(cells[t]->subjectLabels[h]->text(), marked ? CapitalizeSentences(parts.subject) : "");
+        EXPECT_EQ(cells[t]->formLabels[h]->text(), marked ? parts.verbPart : "");
       }
       EXPECT_TRUE(cells[t]->object().shownInHierarchy());
       EXPECT_EQ(cells[t]->object().rect().scale, (Vec3{1, 1, 1}));
@@ -149,25 +149,25 @@ TEST(ConjugationViewer, EveryCellOfEveryBundledVerbMatchesItsLines) {
 TEST(ConjugationViewer, ImperativePlaceholdersShowAsEmptyRows) {
   Viewer viewer;
   viewer.open("parler", 1);
-  CeldaConsultaVerboScript* imperative = viewer.cells()[1];
-  ASSERT_EQ(imperative->tiempo->text(), "IMPÉRATIF");
+  TenseCell* imperative = viewer.cells()[1];
+  ASSERT_EQ(imperative->titleLabel->text(), "IMPÉRATIF");
   for (std::size_t h : {0u, 2u, 5u}) {
-    EXPECT_EQ(imperative->sujetos[h]->text(), "");
-    EXPECT_EQ(imperative->verbos[h]->text(), "");
+    EXPECT_EQ(imperative->subjectLabels[h]->text(), "");
+    EXPECT_EQ(imperative->formLabels[h]->text(), "");
   }
-  EXPECT_EQ(imperative->sujetos[3]->text(), "(nous)");
-  EXPECT_EQ(imperative->verbos[3]->text(), "parlons");
+  EXPECT_EQ(imperative->subjectLabels[3]->text(), "(nous)");
+  EXPECT_EQ(imperative->formLabels[3]->text(), "parlons");
 }
 
 TEST(ConjugationViewer, OneLogLinePerLineOfEveryTensePlaceholdersIncluded) {
   Viewer viewer;
-  const Verbo& etre = viewer.verb("être");
+  const Verb& etre = viewer.verb("être");
   viewer.open("être", 0);
   std::vector<std::string> expected;
-  for (const Conjugacion& c : etre.tenses())
-    for (std::size_t h = 0; h < c.tiempos.size(); ++h)
-      expected.push_back("Numero de conjugaciones: " + std::to_string(c.tiempos.size()) +
-                         ", indice: " + std::to_string(h) + ", conjug: " + c.tiempos[h]);
+  for (const TenseTable& c : etre.tenses())
+    for (std::size_t h = 0; h < c.lines.size(); ++h)
+      expected.push_back("Numero de conjugaciones: " + std::to_string(c.lines.size()) +
+                         ", indice: " + std::to_string(h) + ", conjug: " + c.lines[h]);
   std::vector<std::string> logged;
   for (auto& line : viewer.app.infoLines())
     if (line.rfind("Numero de conjugaciones: ", 0) == 0) logged.push_back(line);
@@ -181,19 +181,19 @@ TEST(ConjugationViewer, BackOpensTheListOfTheSameGroupAndHomeTheHomeScreen) {
   Viewer viewer;
   viewer.open("aller", 2);
   ASSERT_TRUE(viewer.app.tap(viewer.app.find("Canvas/Banner/Bar/BackButton")));
-  EXPECT_EQ(viewer.app.runtime.screenName(), "VerbSelectorConsultaScene");
-  EXPECT_EQ(GameState::Instance().ActiveUserVerb, 2);
+  EXPECT_EQ(viewer.app.runtime.screenName(), "ReferenceVerbList");
+  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
   viewer.open("aller", 2);
   ASSERT_TRUE(viewer.app.tap(viewer.app.find("Canvas/Banner/Bar/HomeButton")));
-  EXPECT_EQ(viewer.app.runtime.screenName(), "MainScene");
+  EXPECT_EQ(viewer.app.runtime.screenName(), "Home");
 }
 
 TEST(ConjugationViewer, ItWritesNothingToTheGameState) {
   Viewer viewer;
   viewer.open("venir", 2);
-  EXPECT_EQ(GameState::Instance().ActiveUserVerb, 2);
-  EXPECT_EQ(GameState::Instance().VerbSelected.verbo, "venir");
-  EXPECT_EQ(GameState::Instance().VerbSelected.tiempos, viewer.verb("venir").tiempos);
+  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
+  EXPECT_EQ(AppState::Instance().viewedVerb.name, "venir");
+  EXPECT_EQ(AppState::Instance().viewedVerb.sharedTenses, viewer.verb("venir").sharedTenses);
 }
 
 TEST(ConjugationViewer, TheColumnScrollsDownToTheLastCell) {
@@ -225,18 +225,18 @@ TEST(ConjugationViewerOfASmallBank, AllEightTensesShowInStoredOrder) {
       viewer.titles(),
       (std::vector<std::string>{"SUBJONCTIF PRÉSENT", "IMPÉRATIF", "PRÉSENT", "CONDITIONNEL",
                                 "PASSÉ COMPOSÉ", "FUTUR SIMPLE", "PLUS QUE PARFAIT", "IMPARFAIT"}));
-  EXPECT_EQ(viewer.app.controller<VisorVerboConsultaScript>().verbTxt->text(), "Bâtir");
+  EXPECT_EQ(viewer.app.controller<VerbViewer>().verbLabel->text(), "Bâtir");
 }
 
 TEST(ConjugationViewerOfASmallBank, LinesShorterThanFourBytesShowAsEmptyRows) {
   Viewer viewer(kInterleavedBank);
   viewer.open("Bâtir", 2);
-  CeldaConsultaVerboScript* imperative = viewer.cells()[1];
+  TenseCell* imperative = viewer.cells()[1];
   const char* subjects[] = {"", "(tu)", "", "(nous)", "", ""};
   const char* forms[] = {"", "bâtis", "", "bâtissons", "", ""};
   for (std::size_t h = 0; h < 6; ++h) {
-    EXPECT_EQ(imperative->sujetos[h]->text(), subjects[h]) << h;
-    EXPECT_EQ(imperative->verbos[h]->text(), forms[h]) << h;
+    EXPECT_EQ(imperative->subjectLabels[h]->text(), subjects[h]) << h;
+    EXPECT_EQ(imperative->formLabels[h]->text(), forms[h]) << h;
   }
   std::size_t logged = 0;
   for (auto& line : viewer.app.infoLines())
@@ -249,8 +249,8 @@ TEST(ConjugationViewerOfASmallBank, ATenseLongerThanTheCellLogsItsExtraLineAndSh
   viewer.open("trop", 1);
   auto cells = viewer.cells();
   ASSERT_EQ(cells.size(), 1u);
-  EXPECT_EQ(cells[0]->sujetos[5]->text(), "Ils/elles");
-  EXPECT_EQ(cells[0]->verbos[5]->text(), "tropent");
+  EXPECT_EQ(cells[0]->subjectLabels[5]->text(), "Ils/elles");
+  EXPECT_EQ(cells[0]->formLabels[5]->text(), "tropent");
   auto info = viewer.app.infoLines();
   EXPECT_NE(std::find(info.begin(), info.end(),
                       "Numero de conjugaciones: 7, indice: 6, conjug: [on] [trope/tropent]"),

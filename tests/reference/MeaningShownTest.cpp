@@ -7,25 +7,25 @@
 #include <map>
 #include <string>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/FrenchTypography.h"
 #include "platform/Text.h"
-#include "reference/BotonSelectorVerboConsultaScript.h"
-#include "reference/CeldaConsultaVerboScript.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "reference/VisorVerboConsultaScript.h"
+#include "reference/VerbListButton.h"
+#include "reference/TenseCell.h"
+#include "reference/ReferenceVerbList.h"
+#include "reference/VerbViewer.h"
 #include "support/TestApp.h"
 
 TEST(ReferenceMeaning, EveryButtonShowsItsMeaningAndOnlyFalseFriendsAreFlagged) {
   TestApp app;
-  GameState::Instance().ActiveUserVerb = 1;  // verbs in -er
-  app.open("VerbSelectorConsultaScene");
-  auto& list = app.controller<VerboSelectConsultaScript>();
+  AppState::Instance().referenceGroup = 1;  // verbs in -er
+  app.open("ReferenceVerbList");
+  auto& list = app.controller<ReferenceVerbList>();
   std::map<std::string, std::pair<std::string, bool>> seen;
-  for (auto& child : list.parentPrefab->children()) {
-    auto* button = child->get<BotonSelectorVerboConsultaScript>();
-    EXPECT_FALSE(button->glosaTxt->text().empty()) << button->verbTxt->text();
-    seen[button->verbTxt->text()] = {button->glosaTxt->text(), button->falsoAmigo->activeSelf()};
+  for (auto& child : list.verbButtonParent->children()) {
+    auto* button = child->get<VerbListButton>();
+    EXPECT_FALSE(button->meaningLabel->text().empty()) << button->verbLabel->text();
+    seen[button->verbLabel->text()] = {button->meaningLabel->text(), button->falseFriendFlag->activeSelf()};
   }
   EXPECT_EQ(seen["parler"], (std::pair<std::string, bool>{"hablar", false}));
   EXPECT_EQ(seen["rester"], (std::pair<std::string, bool>{"quedarse", true}));
@@ -34,15 +34,15 @@ TEST(ReferenceMeaning, EveryButtonShowsItsMeaningAndOnlyFalseFriendsAreFlagged) 
 
 TEST(ReferenceMeaning, TheSearchFindsAVerbByTheStartOfAWordOfItsMeaning) {
   TestApp app;
-  GameState::Instance().ActiveUserVerb = 1;
-  app.open("VerbSelectorConsultaScene");
-  auto& list = app.controller<VerboSelectConsultaScript>();
-  ASSERT_TRUE(app.tap(&list.buscador->object()));
+  AppState::Instance().referenceGroup = 1;
+  app.open("ReferenceVerbList");
+  auto& list = app.controller<ReferenceVerbList>();
+  ASSERT_TRUE(app.tap(&list.searchField->object()));
   ASSERT_TRUE(app.runtime.typeText("hablar"));
   std::vector<std::string> shown;
-  for (auto& child : list.parentPrefab->children())
+  for (auto& child : list.verbButtonParent->children())
     if (child->activeSelf())
-      shown.push_back(child->get<BotonSelectorVerboConsultaScript>()->verbTxt->text());
+      shown.push_back(child->get<VerbListButton>()->verbLabel->text());
   EXPECT_EQ(shown, std::vector<std::string>{"parler"});
 }
 
@@ -55,15 +55,15 @@ TEST(ReferenceMeaning, TheViewerShowsTheMeaningAndAFalseFriendsNote) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.verb);
     TestApp app;
-    for (const Verbo& v : app.context.bank.verbos)
-      if (v.verbo == c.verb) GameState::Instance().VerbSelected = v;
-    GameState::Instance().ActiveUserVerb =
-        static_cast<int>(GameState::Instance().VerbSelected.tipo);
-    app.open("VisorVerboConsultaScene");
-    auto& viewer = app.controller<VisorVerboConsultaScript>();
-    EXPECT_EQ(viewer.glosaTxt->text(), c.gloss);
-    EXPECT_EQ(viewer.notaFalsoAmigo->shownInHierarchy(), !c.note.empty());
-    EXPECT_EQ(viewer.notaTxt->text(), c.note);
+    for (const Verb& v : app.context.bank.verbs)
+      if (v.name == c.verb) AppState::Instance().viewedVerb = v;
+    AppState::Instance().referenceGroup =
+        static_cast<int>(AppState::Instance().viewedVerb.group);
+    app.open("VerbViewer");
+    auto& viewer = app.controller<VerbViewer>();
+    EXPECT_EQ(viewer.meaningLabel->text(), c.gloss);
+    EXPECT_EQ(viewer.falseFriendPanel->shownInHierarchy(), !c.note.empty());
+    EXPECT_EQ(viewer.falseFriendLabel->text(), c.note);
   }
 }
 
@@ -73,20 +73,20 @@ TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
   for (const auto& [verb, notes] : {std::pair<std::string, int>{"aller", 7}, {"être", 6}}) {
     SCOPED_TRACE(verb);
     TestApp app;
-    for (const Verbo& v : app.context.bank.verbos)
-      if (v.verbo == verb) GameState::Instance().VerbSelected = v;
-    app.open("VisorVerboConsultaScene");
-    auto& viewer = app.controller<VisorVerboConsultaScript>();
+    for (const Verb& v : app.context.bank.verbs)
+      if (v.name == verb) AppState::Instance().viewedVerb = v;
+    app.open("VerbViewer");
+    auto& viewer = app.controller<VerbViewer>();
     int noted = 0;
-    for (auto& child : viewer.parentPrefab->children()) {
-      auto* cell = child->get<CeldaConsultaVerboScript>();
+    for (auto& child : viewer.cellParent->children()) {
+      auto* cell = child->get<TenseCell>();
       if (!cell) continue;
-      const bool shown = cell->nota->object().activeSelf();
-      EXPECT_EQ(shown, !cell->nota->text().empty());
-      if (cell->tiempo->text() == "CONDITIONNEL") EXPECT_FALSE(shown);
-      if (cell->tiempo->text() == "IMPÉRATIF") EXPECT_EQ(shown, verb == "aller");
-      if (cell->tiempo->text() == "SUBJONCTIF PRÉSENT")
-        EXPECT_NE(cell->nota->text().find("espérer"), std::string::npos);
+      const bool shown = cell->noteLabel->object().activeSelf();
+      EXPECT_EQ(shown, !cell->noteLabel->text().empty());
+      if (cell->titleLabel->text() == "CONDITIONNEL") EXPECT_FALSE(shown);
+      if (cell->titleLabel->text() == "IMPÉRATIF") EXPECT_EQ(shown, verb == "aller");
+      if (cell->titleLabel->text() == "SUBJONCTIF PRÉSENT")
+        EXPECT_NE(cell->noteLabel->text().find("espérer"), std::string::npos);
       noted += shown ? 1 : 0;
     }
     EXPECT_EQ(noted, notes);
@@ -97,22 +97,22 @@ TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
 // while the French labels beside them keep French spacing.
 TEST(ReferenceMeaning, SpanishTextIsDrawnInSpanishTypography) {
   TestApp app;
-  for (const Verbo& v : app.context.bank.verbos)
-    if (v.verbo == "regarder") GameState::Instance().VerbSelected = v;
-  GameState::Instance().ActiveUserVerb = 1;
-  app.open("VisorVerboConsultaScene");
-  auto& viewer = app.controller<VisorVerboConsultaScript>();
-  ASSERT_EQ(viewer.notaTxt->text(), "regarder = mirar; guardar es garder");
-  EXPECT_EQ(ShownText(viewer.notaTxt->object(), *viewer.notaTxt), viewer.notaTxt->text());
-  EXPECT_EQ(ShownText(viewer.glosaTxt->object(), *viewer.glosaTxt), "mirar");
-  for (auto& child : viewer.parentPrefab->children())
-    if (auto* cell = child->get<CeldaConsultaVerboScript>(); cell && !cell->nota->text().empty())
-      EXPECT_EQ(ShownText(cell->nota->object(), *cell->nota), cell->nota->text());
+  for (const Verb& v : app.context.bank.verbs)
+    if (v.name == "regarder") AppState::Instance().viewedVerb = v;
+  AppState::Instance().referenceGroup = 1;
+  app.open("VerbViewer");
+  auto& viewer = app.controller<VerbViewer>();
+  ASSERT_EQ(viewer.falseFriendLabel->text(), "regarder = mirar; guardar es garder");
+  EXPECT_EQ(ShownText(viewer.falseFriendLabel->object(), *viewer.falseFriendLabel), viewer.falseFriendLabel->text());
+  EXPECT_EQ(ShownText(viewer.meaningLabel->object(), *viewer.meaningLabel), "mirar");
+  for (auto& child : viewer.cellParent->children())
+    if (auto* cell = child->get<TenseCell>(); cell && !cell->noteLabel->text().empty())
+      EXPECT_EQ(ShownText(cell->noteLabel->object(), *cell->noteLabel), cell->noteLabel->text());
 
-  app.open("VerbSelectorConsultaScene");
-  auto& list = app.controller<VerboSelectConsultaScript>();
+  app.open("ReferenceVerbList");
+  auto& list = app.controller<ReferenceVerbList>();
   const Object& flag =
-      *list.parentPrefab->children().front()->get<BotonSelectorVerboConsultaScript>()->falsoAmigo;
+      *list.verbButtonParent->children().front()->get<VerbListButton>()->falseFriendFlag;
   const Text* flagLabel = flag.findInTree<Text>();
   ASSERT_TRUE(flagLabel);
   EXPECT_EQ(ShownText(flag, *flagLabel), "¡Ojo!");

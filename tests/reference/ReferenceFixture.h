@@ -26,11 +26,11 @@ inline const char* const kTitles[] = {"Verbes auxiliaires", "Verbes en <i>-er</i
 struct ReferenceFixture {
   explicit ReferenceFixture(const std::string& bank = kBundledBank) : app(bank) {}
 
-  // The `Row` component of each child of the open `Screen`'s list, in order.
+  // The `Row` component of each child of the open `Screen`'s list (its field `parent`), in order.
   template <class Screen, class Row>
-  std::vector<Row*> rows() {
+  std::vector<Row*> rows(Object* Screen::*parent) {
     std::vector<Row*> out;
-    for (auto& child : app.controller<Screen>().parentPrefab->children())
+    for (auto& child : (app.controller<Screen>().*parent)->children())
       out.push_back(child->template get<Row>());
     return out;
   }

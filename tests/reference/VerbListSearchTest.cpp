@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
-#include "reference/BotonSelectorVerboConsultaScript.h"
-#include "reference/SelectorVerboConsultaScript.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "reference/VisorVerboConsultaScript.h"
+#include "reference/VerbListButton.h"
+#include "reference/ReferenceGroupPicker.h"
+#include "reference/ReferenceVerbList.h"
+#include "reference/VerbViewer.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -20,16 +20,16 @@ namespace {
 struct SearchList {
   TestApp app;
 
-  VerboSelectConsultaScript& open(int group) {
-    GameState::Instance().ActiveUserVerb = group;
-    app.open("VerbSelectorConsultaScene");
+  ReferenceVerbList& open(int group) {
+    AppState::Instance().referenceGroup = group;
+    app.open("ReferenceVerbList");
     return list();
   }
-  VerboSelectConsultaScript& list() { return app.controller<VerboSelectConsultaScript>(); }
+  ReferenceVerbList& list() { return app.controller<ReferenceVerbList>(); }
 
   // Types as the learner does: a tap on the field, then the text.
   void type(const std::string& text) {
-    ASSERT_TRUE(app.tap(&list().buscador->object()));
+    ASSERT_TRUE(app.tap(&list().searchField->object()));
     ASSERT_TRUE(app.runtime.typeText(text));
   }
   void backspace(int times) {
@@ -39,12 +39,12 @@ struct SearchList {
   // The names of the buttons shown, in list order.
   std::vector<std::string> shown() {
     std::vector<std::string> out;
-    for (auto& child : list().parentPrefab->children())
+    for (auto& child : list().verbButtonParent->children())
       if (child->activeSelf())
-        out.push_back(child->get<BotonSelectorVerboConsultaScript>()->verbTxt->text());
+        out.push_back(child->get<VerbListButton>()->verbLabel->text());
     return out;
   }
-  std::size_t buttons() { return list().parentPrefab->children().size(); }
+  std::size_t buttons() { return list().verbButtonParent->children().size(); }
 };
 
 }  // namespace
@@ -76,8 +76,8 @@ TEST(VerbListSearch, TypingShowsTheMatchingVerbsOfTheGroupInBankOrder) {
     EXPECT_EQ(s.shown(), c.expected);
     // Nothing is built again or lost: hidden buttons stay in the list.
     EXPECT_EQ(s.buttons(), all);
-    EXPECT_EQ(s.list().sinCoincidencias->activeSelf(), c.expected.empty());
-    EXPECT_TRUE(s.list().borrarBusquedaBtn->activeSelf());
+    EXPECT_EQ(s.list().noMatchNotice->activeSelf(), c.expected.empty());
+    EXPECT_TRUE(s.list().clearSearchButton->activeSelf());
   }
 }
 
@@ -86,23 +86,23 @@ TEST(VerbListSearch, ClearingTheFieldShowsEveryVerbAgain) {
   s.open(1);
   const std::vector<std::string> all = s.shown();
   ASSERT_GE(all.size(), 60u);
-  EXPECT_FALSE(s.list().borrarBusquedaBtn->activeSelf());
+  EXPECT_FALSE(s.list().clearSearchButton->activeSelf());
 
   // By the clear button.
   s.type("lev");
   ASSERT_EQ(s.shown().size(), 2u);
-  ASSERT_TRUE(s.app.tap(s.list().borrarBusquedaBtn));
-  EXPECT_EQ(s.list().buscador->text(), "");
+  ASSERT_TRUE(s.app.tap(s.list().clearSearchButton));
+  EXPECT_EQ(s.list().searchField->text(), "");
   EXPECT_EQ(s.shown(), all);
-  EXPECT_FALSE(s.list().borrarBusquedaBtn->activeSelf());
-  EXPECT_FALSE(s.list().sinCoincidencias->activeSelf());
+  EXPECT_FALSE(s.list().clearSearchButton->activeSelf());
+  EXPECT_FALSE(s.list().noMatchNotice->activeSelf());
 
   // By backspace, letter by letter: each keystroke widens the list again.
   s.type("zzz");
-  EXPECT_TRUE(s.list().sinCoincidencias->activeSelf());
+  EXPECT_TRUE(s.list().noMatchNotice->activeSelf());
   s.backspace(3);
   EXPECT_EQ(s.shown(), all);
-  EXPECT_FALSE(s.list().sinCoincidencias->activeSelf());
+  EXPECT_FALSE(s.list().noMatchNotice->activeSelf());
 
   // Spaces alone filter nothing.
   s.type("   ");
@@ -113,45 +113,45 @@ TEST(VerbListSearch, AMatchFarDownTheListShowsAtTheTopAndOpensItsVerb) {
   SearchList s;
   s.open(2);
   s.app.runtime.layout();
-  auto& scroll = *s.list().lista;
+  auto& scroll = *s.list().listScroll;
   scroll.setOffset(scroll.range());
   s.type("s'en");
   s.app.runtime.layout();
   EXPECT_EQ(scroll.offset(), 0.f);
   Object* button = nullptr;
-  for (auto& child : s.list().parentPrefab->children())
+  for (auto& child : s.list().verbButtonParent->children())
     if (child->activeSelf()) button = child.get();
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(s.app.tap(button));
-  EXPECT_EQ(GameState::Instance().VerbSelected.verbo, "s'en aller");
-  EXPECT_EQ(s.app.runtime.screenName(), "VisorVerboConsultaScene");
+  EXPECT_EQ(AppState::Instance().viewedVerb.name, "s'en aller");
+  EXPECT_EQ(s.app.runtime.screenName(), "VerbViewer");
 }
 
 TEST(VerbListSearch, BackFromAVerbTheListIsStillSearchedAndAnotherGroupStartsAfresh) {
   SearchList s;
-  s.app.open("SelectorVerbosCnsultaScene");
+  s.app.open("ReferenceGroups");
   s.open(1);
   s.type("lev");
   Object* seLever = nullptr;
-  for (auto& child : s.list().parentPrefab->children())
+  for (auto& child : s.list().verbButtonParent->children())
     if (child->activeSelf() &&
-        child->get<BotonSelectorVerboConsultaScript>()->verbTxt->text() == "se lever")
+        child->get<VerbListButton>()->verbLabel->text() == "se lever")
       seLever = child.get();
   ASSERT_NE(seLever, nullptr);
   ASSERT_TRUE(s.app.tap(seLever));
-  ASSERT_EQ(s.app.runtime.screenName(), "VisorVerboConsultaScene");
-  s.app.runtime.dispatch([&] { s.app.controller<VisorVerboConsultaScript>().goBack(); });
+  ASSERT_EQ(s.app.runtime.screenName(), "VerbViewer");
+  s.app.runtime.dispatch([&] { s.app.controller<VerbViewer>().goBack(); });
   s.app.runtime.applyPendingScreen();
-  ASSERT_EQ(s.app.runtime.screenName(), "VerbSelectorConsultaScene");
-  EXPECT_EQ(s.list().buscador->text(), "lev");
+  ASSERT_EQ(s.app.runtime.screenName(), "ReferenceVerbList");
+  EXPECT_EQ(s.list().searchField->text(), "lev");
   EXPECT_EQ(s.shown(), (std::vector<std::string>{"lever", "se lever"}));
-  EXPECT_TRUE(s.list().borrarBusquedaBtn->activeSelf());
+  EXPECT_TRUE(s.list().clearSearchButton->activeSelf());
 
   // A group chosen again from the group picker starts with every verb.
-  s.app.open("SelectorVerbosCnsultaScene");
-  s.app.runtime.dispatch([&] { s.app.controller<SelectorVerboConsultaScript>().goToVerbs(1); });
+  s.app.open("ReferenceGroups");
+  s.app.runtime.dispatch([&] { s.app.controller<ReferenceGroupPicker>().goToVerbs(1); });
   s.app.runtime.applyPendingScreen();
-  ASSERT_EQ(s.app.runtime.screenName(), "VerbSelectorConsultaScene");
-  EXPECT_EQ(s.list().buscador->text(), "");
+  ASSERT_EQ(s.app.runtime.screenName(), "ReferenceVerbList");
+  EXPECT_EQ(s.list().searchField->text(), "");
   EXPECT_GE(s.shown().size(), 60u);
 }

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "model/FichaFichaSciptableObject.h"
+#include "model/VerbBank.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
-#include "reference/BotonSelectorVerboConsultaScript.h"
+#include "reference/VerbListButton.h"
 #include "reference/ReferenceFixture.h"
-#include "reference/SelectorVerboConsultaScript.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "reference/VisorVerboConsultaScript.h"
-#include "shell/MainSceneScript.h"
+#include "reference/ReferenceGroupPicker.h"
+#include "reference/ReferenceVerbList.h"
+#include "reference/VerbViewer.h"
+#include "shell/HomeScreen.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -23,25 +23,25 @@ namespace {
 struct VerbList : ReferenceFixture {
   using ReferenceFixture::ReferenceFixture;
 
-  VerboSelectConsultaScript& open(int group) {
-    GameState::Instance().ActiveUserVerb = group;
+  ReferenceVerbList& open(int group) {
+    AppState::Instance().referenceGroup = group;
     app.log.lines.clear();
-    app.open("VerbSelectorConsultaScene");
-    return app.controller<VerboSelectConsultaScript>();
+    app.open("ReferenceVerbList");
+    return app.controller<ReferenceVerbList>();
   }
-  std::vector<BotonSelectorVerboConsultaScript*> buttons() {
-    return rows<VerboSelectConsultaScript, BotonSelectorVerboConsultaScript>();
+  std::vector<VerbListButton*> buttons() {
+    return rows<ReferenceVerbList, VerbListButton>(&ReferenceVerbList::verbButtonParent);
   }
   std::vector<std::string> names() {
     std::vector<std::string> out;
-    for (auto* b : buttons()) out.push_back(b->verbTxt->text());
+    for (auto* b : buttons()) out.push_back(b->verbLabel->text());
     return out;
   }
   // The bank's verbs of a group, in bank order.
-  std::vector<const Verbo*> bankVerbs(int group) {
-    std::vector<const Verbo*> out;
-    for (const Verbo& v : app.context.bank.verbos)
-      if (static_cast<int>(v.tipo) == group) out.push_back(&v);
+  std::vector<const Verb*> bankVerbs(int group) {
+    std::vector<const Verb*> out;
+    for (const Verb& v : app.context.bank.verbs)
+      if (static_cast<int>(v.group) == group) out.push_back(&v);
     return out;
   }
 };
@@ -51,28 +51,28 @@ struct VerbList : ReferenceFixture {
 TEST(GroupPicker, EachCardOpensTheListOfItsGroupAndBackGoesHome) {
   TestApp app;
   for (int group : {0, 1, 2}) {
-    app.open("MainScene");
-    app.controller<MainSceneScript>().goToVerbos();
+    app.open("Home");
+    app.controller<HomeScreen>().openReference();
     app.runtime.applyPendingScreen();
-    ASSERT_EQ(app.runtime.screenName(), "SelectorVerbosCnsultaScene");
-    GameState::Instance().ActiveUserVerb = -1;
-    const char* cards[] = {"GroupAuxiliaires", "GroupEr", "GroupAutres"};
+    ASSERT_EQ(app.runtime.screenName(), "ReferenceGroups");
+    AppState::Instance().referenceGroup = -1;
+    const char* cards[] = {"GroupAuxiliary", "GroupEr", "GroupOther"};
     ASSERT_TRUE(app.tap(app.find(std::string("Canvas/Scroll/Column/") + cards[group])));
-    EXPECT_EQ(GameState::Instance().ActiveUserVerb, group);
-    EXPECT_EQ(app.runtime.screenName(), "VerbSelectorConsultaScene");
+    EXPECT_EQ(AppState::Instance().referenceGroup, group);
+    EXPECT_EQ(app.runtime.screenName(), "ReferenceVerbList");
   }
-  app.open("SelectorVerbosCnsultaScene");
+  app.open("ReferenceGroups");
   EXPECT_TRUE(app.tap(app.find("Canvas/Header/Bar/BackButton")));
-  EXPECT_EQ(app.runtime.screenName(), "MainScene");
+  EXPECT_EQ(app.runtime.screenName(), "Home");
 }
 
 TEST(GroupPicker, OpeningItWritesNothing) {
   TestApp app;
-  GameState::Instance().ActiveUserVerb = 2;
+  AppState::Instance().referenceGroup = 2;
   app.log.lines.clear();
-  app.open("SelectorVerbosCnsultaScene");
+  app.open("ReferenceGroups");
   app.frame();
-  EXPECT_EQ(GameState::Instance().ActiveUserVerb, 2);
+  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
   for (auto& [level, line] : app.log.lines) EXPECT_EQ(line.find("verbos"), std::string::npos);
 }
 
@@ -80,25 +80,25 @@ TEST(VerbListOfTheBundledBank, EachGroupShowsItsBannerAndEveryVerbInBankOrder) {
   VerbList list;
   for (int group : {0, 1, 2}) {
     SCOPED_TRACE(group);
-    VerboSelectConsultaScript& screen = list.open(group);
-    EXPECT_EQ(screen.bannerTxt->text(), kTitles[group]);
+    ReferenceVerbList& screen = list.open(group);
+    EXPECT_EQ(screen.bannerLabel->text(), kTitles[group]);
     EXPECT_EQ(screen.banner->color(), kLight[group]);
     auto expected = list.bankVerbs(group);
     auto buttons = list.buttons();
     ASSERT_EQ(buttons.size(), expected.size());
     ASSERT_FALSE(buttons.empty());
     for (std::size_t i = 0; i < buttons.size(); ++i) {
-      EXPECT_EQ(buttons[i]->verbTxt->text(), expected[i]->verbo);
-      EXPECT_EQ(buttons[i]->imgVerb->picture(), expected[i]->mini);
-      EXPECT_EQ(buttons[i]->verbo.verbo, expected[i]->verbo);
+      EXPECT_EQ(buttons[i]->verbLabel->text(), expected[i]->name);
+      EXPECT_EQ(buttons[i]->verbPicture->picture(), expected[i]->picture);
+      EXPECT_EQ(buttons[i]->verb.name, expected[i]->name);
       // A copy of the record that shares the bank's tense list.
-      EXPECT_EQ(buttons[i]->verbo.tiempos, expected[i]->tiempos);
+      EXPECT_EQ(buttons[i]->verb.sharedTenses, expected[i]->sharedTenses);
       EXPECT_TRUE(buttons[i]->object().shownInHierarchy());
       EXPECT_EQ(buttons[i]->object().rect().scale, (Vec3{1, 1, 1}));
     }
     // The template stays hidden outside the list.
-    EXPECT_FALSE(screen.prefab->activeSelf());
-    EXPECT_NE(screen.prefab->parent(), screen.parentPrefab);
+    EXPECT_FALSE(screen.verbButtonTemplate->activeSelf());
+    EXPECT_NE(screen.verbButtonTemplate->parent(), screen.verbButtonParent);
   }
 }
 
@@ -112,18 +112,18 @@ TEST(VerbListOfTheBundledBank, TheLogLineCountsTheWholeBank) {
       if (line.rfind("verbos.verbos.", 0) == 0) {
         ++count;
         EXPECT_EQ(line,
-                  "verbos.verbos.Count: " + std::to_string(list.app.context.bank.verbos.size()));
+                  "verbos.verbos.Count: " + std::to_string(list.app.context.bank.verbs.size()));
       }
     EXPECT_EQ(count, 1u);
   }
-  EXPECT_GE(list.app.context.bank.verbos.size(), 160u);
+  EXPECT_GE(list.app.context.bank.verbs.size(), 160u);
 }
 
 TEST(VerbListOfTheBundledBank, AGroupNumberOfNoGroupKeepsTheAuthoredBannerAndListsNothing) {
   VerbList list;
   for (int group : {-1, 3}) {
-    VerboSelectConsultaScript& screen = list.open(group);
-    EXPECT_EQ(screen.bannerTxt->text(), "Verbes");
+    ReferenceVerbList& screen = list.open(group);
+    EXPECT_EQ(screen.bannerLabel->text(), "Verbes");
     EXPECT_EQ(screen.banner->color(), Color::fromHex("#E2F1F6"));
     EXPECT_TRUE(list.buttons().empty());
   }
@@ -131,8 +131,8 @@ TEST(VerbListOfTheBundledBank, AGroupNumberOfNoGroupKeepsTheAuthoredBannerAndLis
 
 TEST(VerbListOfASmallBank, AnEmptyGroupShowsItsBannerAndNoButton) {
   VerbList list(kInterleavedBank);
-  VerboSelectConsultaScript& screen = list.open(0);
-  EXPECT_EQ(screen.bannerTxt->text(), "Verbes auxiliaires");
+  ReferenceVerbList& screen = list.open(0);
+  EXPECT_EQ(screen.bannerLabel->text(), "Verbes auxiliaires");
   EXPECT_EQ(screen.banner->color(), kLight[0]);
   EXPECT_TRUE(list.buttons().empty());
   EXPECT_EQ(list.app.infoLines().back(), "verbos.verbos.Count: 5");
@@ -150,18 +150,18 @@ TEST(VerbListOfTheBundledBank, AVerbButtonOpensTheViewerAndBackRebuildsTheSameLi
   VerbList list;
   list.open(2);
   std::vector<std::string> before = list.names();
-  BotonSelectorVerboConsultaScript* third = list.buttons()[2];
-  const Verbo* bankVerb = list.bankVerbs(2)[2];
+  VerbListButton* third = list.buttons()[2];
+  const Verb* bankVerb = list.bankVerbs(2)[2];
   ASSERT_TRUE(list.app.tap(&third->object()));
-  EXPECT_EQ(list.app.runtime.screenName(), "VisorVerboConsultaScene");
-  const Verbo& selected = GameState::Instance().VerbSelected;
-  EXPECT_EQ(selected.verbo, bankVerb->verbo);
-  EXPECT_EQ(selected.mini, bankVerb->mini);
-  EXPECT_EQ(selected.tiempos, bankVerb->tiempos);
-  EXPECT_EQ(GameState::Instance().ActiveUserVerb, 2);
+  EXPECT_EQ(list.app.runtime.screenName(), "VerbViewer");
+  const Verb& selected = AppState::Instance().viewedVerb;
+  EXPECT_EQ(selected.name, bankVerb->name);
+  EXPECT_EQ(selected.picture, bankVerb->picture);
+  EXPECT_EQ(selected.sharedTenses, bankVerb->sharedTenses);
+  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
 
   ASSERT_TRUE(list.app.tap(list.app.find("Canvas/Banner/Bar/BackButton")));
-  EXPECT_EQ(list.app.runtime.screenName(), "VerbSelectorConsultaScene");
+  EXPECT_EQ(list.app.runtime.screenName(), "ReferenceVerbList");
   EXPECT_EQ(list.names(), before);
 }
 
@@ -169,10 +169,10 @@ TEST(VerbListOfTheBundledBank, BackGoesToThePickerAndHomeToTheHomeScreen) {
   VerbList list;
   list.open(1);
   ASSERT_TRUE(list.app.tap(list.app.find("Canvas/Banner/Bar/BackButton")));
-  EXPECT_EQ(list.app.runtime.screenName(), "SelectorVerbosCnsultaScene");
+  EXPECT_EQ(list.app.runtime.screenName(), "ReferenceGroups");
   list.open(1);
   ASSERT_TRUE(list.app.tap(list.app.find("Canvas/Banner/Bar/HomeButton")));
-  EXPECT_EQ(list.app.runtime.screenName(), "MainScene");
+  EXPECT_EQ(list.app.runtime.screenName(), "Home");
 }
 
 TEST(VerbListOfTheBundledBank, TheGridScrollsToItsLastVerbByWheelDragAndFlick) {
@@ -196,33 +196,33 @@ TEST(VerbListOfTheBundledBank, TheGridScrollsToItsLastVerbByWheelDragAndFlick) {
   for (int i = 0; i < 120; ++i) list.app.frame();
   EXPECT_FLOAT_EQ(scroll.offset(), scroll.range());
 
-  BotonSelectorVerboConsultaScript* last = list.buttons().back();
+  VerbListButton* last = list.buttons().back();
   ASSERT_TRUE(list.app.tap(&last->object()));
-  EXPECT_EQ(GameState::Instance().VerbSelected.verbo, list.bankVerbs(1).back()->verbo);
+  EXPECT_EQ(AppState::Instance().viewedVerb.name, list.bankVerbs(1).back()->name);
 }
 
 TEST(VerbListOfTheBundledBank, TheListKeepsItsPlaceOnTheWayBackFromAVerbAndAGroupStartsAtTheTop) {
   VerbList list;
   auto& screen = list.open(1);
   list.app.runtime.layout();
-  ASSERT_GT(screen.lista->range(), 400.f);  // a list long enough to scroll
-  screen.lista->setOffset(400);
+  ASSERT_GT(screen.listScroll->range(), 400.f);  // a list long enough to scroll
+  screen.listScroll->setOffset(400);
   // A verb far down the list: it is on screen where the list was scrolled to.
-  BotonSelectorVerboConsultaScript* verb = list.buttons().at(12);
+  VerbListButton* verb = list.buttons().at(12);
   ASSERT_TRUE(list.app.tap(&verb->object()));
-  ASSERT_EQ(list.app.runtime.screenName(), "VisorVerboConsultaScene");
+  ASSERT_EQ(list.app.runtime.screenName(), "VerbViewer");
   struct Step {
     const char* how;
     std::function<void()> go;
     float offset;
   } steps[] = {
-      {"back from the viewer", [&] { list.app.controller<VisorVerboConsultaScript>().goBack(); },
+      {"back from the viewer", [&] { list.app.controller<VerbViewer>().goBack(); },
        400},
       {"the group chosen again",
        [&] {
-         list.app.controller<VerboSelectConsultaScript>().goBack();
+         list.app.controller<ReferenceVerbList>().goBack();
          list.app.runtime.applyPendingScreen();
-         list.app.controller<SelectorVerboConsultaScript>().goToVerbs(1);
+         list.app.controller<ReferenceGroupPicker>().goToVerbs(1);
        },
        0},
   };
@@ -230,7 +230,7 @@ TEST(VerbListOfTheBundledBank, TheListKeepsItsPlaceOnTheWayBackFromAVerbAndAGrou
     SCOPED_TRACE(s.how);
     s.go();
     list.app.runtime.applyPendingScreen();
-    ASSERT_EQ(list.app.runtime.screenName(), "VerbSelectorConsultaScene");
-    EXPECT_FLOAT_EQ(list.app.controller<VerboSelectConsultaScript>().lista->offset(), s.offset);
+    ASSERT_EQ(list.app.runtime.screenName(), "ReferenceVerbList");
+    EXPECT_FLOAT_EQ(list.app.controller<ReferenceVerbList>().listScroll->offset(), s.offset);
   }
 }

@@ -11,14 +11,14 @@
 #include "app/App.h"
 #include "app/AppContext.h"
 #include "model/ConjugationLine.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
 #include "support/CrashLoop.h"
-#include "test/TestSceneScript.h"
+#include "timedtest/TimedTest.h"
 
 namespace {
 
@@ -41,27 +41,27 @@ std::string recordFor(int k) {
   Runtime& runtime = app.runtime();
   PreferenceStore& store = app.store();
 
-  std::vector<PreguntaExamen> questions;
-  for (const Verbo& v : context.bank.verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (const std::string& line : c.tiempos)
+  std::vector<Question> questions;
+  for (const Verb& v : context.bank.verbs)
+    for (const TenseTable& c : v.tenses())
+      for (const std::string& line : c.lines)
         if (!IsPlaceholderLine(line) && questions.size() < 20)
-          questions.push_back({c.forma, v.verbo, line});
-  GameState& game = GameState::Instance();
+          questions.push_back({c.tense, v.name, line});
+  AppState& game = AppState::Instance();
   for (;;) {
     log.lines.clear();
     const int right = store.getInt("lastIndex", 0) % 21;
-    game.PreguntasExamen = questions;
-    game.TiempoSeleccionado = 600;
-    runtime.openScreen("TestScene");
+    game.questionPool = questions;
+    game.testSeconds = 600;
+    runtime.openScreen("TimedTest");
     runtime.applyPendingScreen();
-    TestSceneScript* test = runtime.root("Canvas")->get<TestSceneScript>();
+    TimedTest* test = runtime.root("Canvas")->get<TimedTest>();
     for (int i = 0; i < 20; ++i) {
-      const std::string form = DisplayForm(SplitConjugationLine(questions[i].info).verbo);
-      test->campoInput->setText(i < right ? form : "");
-      if (i < 19) test->nextPregunta();
+      const std::string form = DisplayForm(SplitConjugationLine(questions[i].line).verbPart);
+      test->answerField->setText(i < right ? form : "");
+      if (i < 19) test->nextItem();
     }
-    test->corregirConfirmado();  // appends the test's record before it returns
+    test->handIn();  // appends the test's record before it returns
     committed();
   }
 }

@@ -16,9 +16,9 @@ TEST(ResultRecord, TextAndParse) {
   EXPECT_EQ((ResultRecord{20, 1200, "31/12/2021 23:59"}.text()), "20,1200,31/12/2021 23:59");
   auto r = ResultRecord::parse("17,900,05/03/2021 18:42");
   ASSERT_TRUE(r);
-  EXPECT_EQ(r->aciertos, 17);
-  EXPECT_EQ(r->duracion, 900);
-  EXPECT_EQ(r->fecha, "05/03/2021 18:42");
+  EXPECT_EQ(r->score, 17);
+  EXPECT_EQ(r->seconds, 900);
+  EXPECT_EQ(r->date, "05/03/2021 18:42");
   for (const char* edge : {"0,600,d", "20,1200,d"}) EXPECT_TRUE(ResultRecord::parse(edge)) << edge;
   // Texts that are not records (a store damaged outside the app) are refused, never thrown on.
   for (const char* bad : {"", "vacio", "17", "17,900", "x,900,05/03/2021", "17,,05/03/2021",

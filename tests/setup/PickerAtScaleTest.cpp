@@ -11,11 +11,11 @@
 #include <string>
 
 #include "model/BankChecker.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "model/VerbSearch.h"
 #include "platform/InputField.h"
-#include "reference/VerboSelectConsultaScript.h"
-#include "setup/SelectorVerbosScript.h"
+#include "reference/ReferenceVerbList.h"
+#include "setup/VerbTensePicker.h"
 #include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 #include "support/VerbisteBank.h"
@@ -35,15 +35,15 @@ class PickerAtScale : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(verbs_, kVerbs) << "verbiste (french-conjugator) must be installed";
     app_ = std::make_unique<TestApp>(bankPath(), assetsDir());
-    GameState::Instance().TypeExamen = true;
-    GameState::Instance().NumVerbos = 20;
+    AppState::Instance().forTimedTest = true;
+    AppState::Instance().questionCount = 20;
   }
   static std::string assetsDir() { return (folder_->path / "assets").string(); }
   static std::string bankPath() { return assetsDir() + "/bank/verbs.yaml"; }
 
-  SelectorVerbosScript& openPicker() {
-    app_->open("SelectorVerbosScene");
-    return app_->controller<SelectorVerbosScript>();
+  VerbTensePicker& openPicker() {
+    app_->open("VerbTensePicker");
+    return app_->controller<VerbTensePicker>();
   }
   static std::string label(const Object* row) { return row->findInTree<Text>()->text(); }
 
@@ -62,12 +62,12 @@ TEST_F(PickerAtScale, TheBankIsCleanUnderTheChecker) {
 }
 
 TEST_F(PickerAtScale, TheUnfoldedListHoldsEveryRow) {
-  SelectorVerbosScript& p = openPicker();
-  ASSERT_EQ(p.verbos.size(), kVerbs);
-  p.toogleVerbos();
+  VerbTensePicker& p = openPicker();
+  ASSERT_EQ(p.verbRows.size(), kVerbs);
+  p.toggleVerbList();
   app_->runtime.layout();
   const Rect& box = p.content->screenRect();
-  for (Object* row : p.verbos) {
+  for (Object* row : p.verbRows) {
     ASSERT_TRUE(row->shownInHierarchy()) << label(row);
     ASSERT_GE(row->screenRect().y, box.y) << label(row);
     ASSERT_LE(row->screenRect().y + row->screenRect().h, box.y + box.h + 0.5f) << label(row);
@@ -75,11 +75,11 @@ TEST_F(PickerAtScale, TheUnfoldedListHoldsEveryRow) {
 }
 
 TEST_F(PickerAtScale, TheSearchFindsAmongEveryRowAndGenerationReadsThemAll) {
-  SelectorVerbosScript& p = openPicker();
-  ASSERT_TRUE(app_->tap(&p.buscador->object()));
+  VerbTensePicker& p = openPicker();
+  ASSERT_TRUE(app_->tap(&p.searchField->object()));
   ASSERT_TRUE(app_->runtime.typeText("ENT"));
   std::size_t shown = 0;
-  for (Object* row : p.verbos) {
+  for (Object* row : p.verbRows) {
     const bool matches = VerbSearch::key(label(row)).find("ent") != std::string::npos;
     EXPECT_EQ(row->shownInHierarchy(), matches) << label(row);
     shown += matches ? 1 : 0;
@@ -88,25 +88,25 @@ TEST_F(PickerAtScale, TheSearchFindsAmongEveryRowAndGenerationReadsThemAll) {
   EXPECT_LT(shown, kVerbs / 2);
 
   // Every verb ticked by the all-verbs toggle, most of them hidden: all are asked.
-  ASSERT_TRUE(app_->tap(&p.toutVerbs->object()));
+  ASSERT_TRUE(app_->tap(&p.allVerbsToggle->object()));
   app_->frame();
-  p.createExamen();
-  ASSERT_TRUE(GameState::Instance().PreguntasExamen.has_value());
-  EXPECT_EQ(GameState::Instance().PreguntasExamen->size(), kVerbs * (7 * 6 + 3));
+  p.confirmChoice();
+  ASSERT_TRUE(AppState::Instance().questionPool.has_value());
+  EXPECT_EQ(AppState::Instance().questionPool->size(), kVerbs * (7 * 6 + 3));
 }
 
 TEST_F(PickerAtScale, TheVerbListOfAGroupListsAndFiltersEveryVerb) {
-  GameState::Instance().ActiveUserVerb = 1;
-  app_->open("VerbSelectorConsultaScene");
-  auto& list = app_->controller<VerboSelectConsultaScript>();
+  AppState::Instance().referenceGroup = 1;
+  app_->open("ReferenceVerbList");
+  auto& list = app_->controller<ReferenceVerbList>();
   std::size_t er = 0;
-  for (const Verbo& v : app_->context.bank.verbos) er += v.tipo == TipoVerbo::acabaEr ? 1 : 0;
-  ASSERT_EQ(list.parentPrefab->children().size(), er);
+  for (const Verb& v : app_->context.bank.verbs) er += v.group == VerbGroup::Er ? 1 : 0;
+  ASSERT_EQ(list.verbButtonParent->children().size(), er);
   EXPECT_GT(er, kVerbs / 2);
-  ASSERT_TRUE(app_->tap(&list.buscador->object()));
+  ASSERT_TRUE(app_->tap(&list.searchField->object()));
   ASSERT_TRUE(app_->runtime.typeText("ir "));  // no verb in -er ends so
-  for (auto& button : list.parentPrefab->children()) EXPECT_FALSE(button->activeSelf());
-  EXPECT_TRUE(list.sinCoincidencias->activeSelf());
+  for (auto& button : list.verbButtonParent->children()) EXPECT_FALSE(button->activeSelf());
+  EXPECT_TRUE(list.noMatchNotice->activeSelf());
 }
 
 // A bank whose rows fit in the unfolded height keeps exactly that height.
@@ -115,12 +115,12 @@ TEST(PickerAtSmallScale, ASmallBankUnfoldsToTheAuthoredHeight) {
   const std::string assets = (folder.path / "assets").string();
   ASSERT_EQ(verbiste::writeVerbisteAssets(assets, 12), 12u);
   TestApp app(assets + "/bank/verbs.yaml", assets);
-  app.open("SelectorVerbosScene");
-  auto& p = app.controller<SelectorVerbosScript>();
-  ASSERT_EQ(p.verbos.size(), 12u);
-  p.toogleVerbos();
+  app.open("VerbTensePicker");
+  auto& p = app.controller<VerbTensePicker>();
+  ASSERT_EQ(p.verbRows.size(), 12u);
+  p.toggleVerbList();
   EXPECT_EQ(p.content->rect().size.y, 7000.f);
-  p.toogleVerbos();
+  p.toggleVerbList();
   EXPECT_EQ(p.content->rect().size.y, 0.f);
 }
 
@@ -139,18 +139,18 @@ TEST(PickerAtSmallScale, ABankWithAnEmptyGroupGivesAPickerThatOpens) {
     third = text.find("\n  - name:", third + 1);
   ASSERT_NE(third, std::string::npos);
   std::ofstream(bank) << "verbs:" << text.substr(third);
-  const std::string layout = assets + "/screens/SelectorVerbosScene.yaml";
+  const std::string layout = assets + "/screens/VerbTensePicker.yaml";
   const std::string tool = verbiste::shellWord(TEMPORA_PICKER_LAYOUT) + " " +
                            verbiste::shellWord(bank) + " " +
                            verbiste::shellWord(TEMPORA_PICKER_TEMPLATE) + " " +
                            verbiste::shellWord(layout) + " >/dev/null";
   ASSERT_EQ(std::system(tool.c_str()), 0);
   TestApp app(bank, assets);
-  app.open("SelectorVerbosScene");
-  ASSERT_EQ(app.runtime.screenName(), "SelectorVerbosScene");
-  auto& p = app.controller<SelectorVerbosScript>();
-  EXPECT_EQ(p.verbos.size(), 10u);
-  EXPECT_EQ(p.verbosAuxiliares.size(), 2u);
+  app.open("VerbTensePicker");
+  ASSERT_EQ(app.runtime.screenName(), "VerbTensePicker");
+  auto& p = app.controller<VerbTensePicker>();
+  EXPECT_EQ(p.verbRows.size(), 10u);
+  EXPECT_EQ(p.auxiliaryVerbToggles.size(), 2u);
   app.frame();
-  EXPECT_TRUE(p.verbosAuxiliares[0]->isOn());  // an empty group counts as fully ticked
+  EXPECT_TRUE(p.auxiliaryVerbToggles[0]->isOn());  // an empty group counts as fully ticked
 }

@@ -11,7 +11,7 @@
 
 #include "platform/TextCase.h"
 #include "setup/QuestionSetGenerator.h"
-#include "setup/SelectorVerbosScript.h"
+#include "setup/VerbTensePicker.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -24,30 +24,30 @@ std::string label(const Object* row) {
 
 // The bank verbs that do not have exactly one row of the picker, and the rows that name no
 // bank verb.
-std::vector<std::string> disagreements(const SelectorVerbosScript& picker,
-                                       const FichaFichaSciptableObject& bank) {
+std::vector<std::string> disagreements(const VerbTensePicker& picker,
+                                       const VerbBank& bank) {
   std::map<std::string, int> rowsByKey;
-  for (Object* row : picker.verbos) ++rowsByKey[verbKey(label(row))];
+  for (Object* row : picker.verbRows) ++rowsByKey[verbKey(label(row))];
   std::vector<std::string> out;
-  for (const Verbo& v : bank.verbos) {
-    int rows = rowsByKey[verbKey(v.verbo)];
-    if (rows != 1) out.push_back(v.verbo + ": " + std::to_string(rows) + " rows");
-    rowsByKey.erase(verbKey(v.verbo));
+  for (const Verb& v : bank.verbs) {
+    int rows = rowsByKey[verbKey(v.name)];
+    if (rows != 1) out.push_back(v.name + ": " + std::to_string(rows) + " rows");
+    rowsByKey.erase(verbKey(v.name));
   }
   for (auto& [key, rows] : rowsByKey) out.push_back("row '" + key + "' names no verb");
   return out;
 }
 
 struct PickerLayout : ::testing::Test {
-  PickerLayout() { app.open("SelectorVerbosScene"); }
-  SelectorVerbosScript& picker() { return app.controller<SelectorVerbosScript>(); }
+  PickerLayout() { app.open("VerbTensePicker"); }
+  VerbTensePicker& picker() { return app.controller<VerbTensePicker>(); }
   TestApp app;
 };
 
 }  // namespace
 
 TEST_F(PickerLayout, EveryBankVerbHasExactlyOneRowLabelledWithItsName) {
-  EXPECT_EQ(picker().verbosData, &app.context.bank);
+  EXPECT_EQ(picker().bank, &app.context.bank);
   EXPECT_EQ(disagreements(picker(), app.context.bank), std::vector<std::string>{});
 }
 
@@ -62,47 +62,47 @@ TEST(PickerLayoutCheck, ABankThatRenamedAVerbDisagreesWithTheLayout) {
   std::ofstream(path) << bank;
   {
     TestApp app(path.string());
-    app.open("SelectorVerbosScene");
-    EXPECT_EQ(disagreements(app.controller<SelectorVerbosScript>(), app.context.bank),
+    app.open("VerbTensePicker");
+    EXPECT_EQ(disagreements(app.controller<VerbTensePicker>(), app.context.bank),
               (std::vector<std::string>{"mangeur: 0 rows", "row 'manger' names no verb"}));
   }
   std::filesystem::remove(path);
 }
 
 TEST_F(PickerLayout, RowsAreGroupedAsTheBankGroupsThemAndInBankOrder) {
-  const FichaFichaSciptableObject& bank = app.context.bank;
+  const VerbBank& bank = app.context.bank;
   struct Group {
-    TipoVerbo tipo;
+    VerbGroup group;
     const std::vector<Toggle*>& list;
-  } groups[] = {{TipoVerbo::auxiliares, picker().verbosAuxiliares},
-                {TipoVerbo::acabaEr, picker().verbosEr},
-                {TipoVerbo::resto, picker().verbosResto}};
+  } groups[] = {{VerbGroup::Auxiliary, picker().auxiliaryVerbToggles},
+                {VerbGroup::Er, picker().erVerbToggles},
+                {VerbGroup::Other, picker().otherVerbToggles}};
   std::vector<Object*> rowsInOrder;
   for (const Group& g : groups) {
     std::vector<std::string> expected, shown;
-    for (const Verbo& v : bank.verbos)
-      if (v.tipo == g.tipo) expected.push_back(v.verbo);
+    for (const Verb& v : bank.verbs)
+      if (v.group == g.group) expected.push_back(v.name);
     ASSERT_GE(g.list.size(), 2u);
     for (std::size_t i = 2; i < g.list.size(); ++i) {
       // The group's verb toggles are the rows' own toggles.
       rowsInOrder.push_back(&g.list[i]->object());
       shown.push_back(label(&g.list[i]->object()));
     }
-    EXPECT_EQ(shown, expected) << tipoVerboName(g.tipo);
+    EXPECT_EQ(shown, expected) << verbGroupName(g.group);
   }
-  EXPECT_EQ(picker().verbos, rowsInOrder);
+  EXPECT_EQ(picker().verbRows, rowsInOrder);
 }
 
 TEST_F(PickerLayout, TheTenseTogglesNameEachTenseOnce) {
-  const auto& tenses = picker().tiemposVerbales;
-  ASSERT_EQ(tenses.size(), 1u + kFormaVerbalCount);
+  const auto& tenses = picker().tenseToggles;
+  ASSERT_EQ(tenses.size(), 1u + kTenseCount);
   EXPECT_EQ(label(&tenses[0]->object()), "Tous les temps");
   const char* labels[] = {"Présent",      "Impératif",         "Passé composé",
                           "Imparfait",    "Plus-que-parfait",  "Futur simple",
                           "Conditionnel", "Subjonctif présent"};
-  for (int i = 0; i < kFormaVerbalCount; ++i) {
+  for (int i = 0; i < kTenseCount; ++i) {
     std::string shown = label(&tenses[static_cast<std::size_t>(i) + 1]->object());
     EXPECT_EQ(shown, labels[i]);
-    EXPECT_EQ(tenseToggleKey(shown), toLowerCase(formaVerbalName(static_cast<FormaVerbal>(i))));
+    EXPECT_EQ(tenseToggleKey(shown), toLowerCase(tenseName(static_cast<Tense>(i))));
   }
 }

@@ -8,48 +8,48 @@
 #include <string>
 #include <vector>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
-#include "setup/SelectorVerbosScript.h"
+#include "setup/VerbTensePicker.h"
 #include "support/TestApp.h"
 
 namespace {
 
 struct PickerSearch : ::testing::Test {
   void SetUp() override {
-    GameState::Instance().TypeExamen = false;
-    GameState::Instance().NumVerbos = 5;
-    app.open("SelectorVerbosScene");
+    AppState::Instance().forTimedTest = false;
+    AppState::Instance().questionCount = 5;
+    app.open("VerbTensePicker");
   }
-  SelectorVerbosScript& picker() { return app.controller<SelectorVerbosScript>(); }
+  VerbTensePicker& picker() { return app.controller<VerbTensePicker>(); }
 
   void type(const std::string& text) {
-    ASSERT_TRUE(app.tap(&picker().buscador->object()));
+    ASSERT_TRUE(app.tap(&picker().searchField->object()));
     ASSERT_TRUE(app.runtime.typeText(text));
   }
   static std::string label(const Object* row) { return row->findInTree<Text>()->text(); }
   std::vector<std::string> shownRows() {
     std::vector<std::string> out;
-    for (Object* row : picker().verbos)
+    for (Object* row : picker().verbRows)
       if (row->shownInHierarchy()) out.push_back(label(row));
     return out;
   }
   Object* row(const std::string& name) {
-    for (Object* r : picker().verbos)
+    for (Object* r : picker().verbRows)
       if (label(r) == name) return r;
     return nullptr;
   }
   // Whether the header toggle (entry 0) of each group is shown: auxiliaries, -er, others.
   std::vector<bool> headers() {
     std::vector<bool> out;
-    for (auto* list : {&picker().verbosAuxiliares, &picker().verbosEr, &picker().verbosResto})
+    for (auto* list : {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
       out.push_back((*list)[0]->object().activeSelf());
     return out;
   }
   std::set<std::string> askedVerbs() {
     std::set<std::string> out;
-    for (const PreguntaExamen& q : *GameState::Instance().PreguntasExamen) out.insert(q.verbo);
+    for (const Question& q : *AppState::Instance().questionPool) out.insert(q.verb);
     return out;
   }
 
@@ -73,7 +73,7 @@ TEST_F(PickerSearch, TypingUnfoldsTheListAndShowsOnlyTheMatchingRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    app.open("SelectorVerbosScene");
+    app.open("VerbTensePicker");
     ASSERT_FALSE(picker().unfolded());
     type(c.typed);
     EXPECT_TRUE(picker().unfolded());
@@ -84,8 +84,8 @@ TEST_F(PickerSearch, TypingUnfoldsTheListAndShowsOnlyTheMatchingRows) {
       EXPECT_EQ(shownRows(), c.rows);
     }
     EXPECT_EQ(headers(), c.headers);
-    EXPECT_EQ(picker().sinCoincidencias->activeSelf(), c.typed == "zzz");
-    EXPECT_TRUE(picker().borrarBusquedaBtn->activeSelf());
+    EXPECT_EQ(picker().noMatchNotice->activeSelf(), c.typed == "zzz");
+    EXPECT_TRUE(picker().clearSearchButton->activeSelf());
   }
 }
 
@@ -93,16 +93,16 @@ TEST_F(PickerSearch, ClearingShowsEveryRowAndFoldingHidesThemWhateverTheSearch) 
   type("lev");
   ASSERT_EQ(shownRows().size(), 2u);
   // Folded, no row shows; unfolded again, the search still holds.
-  picker().toogleVerbos();
+  picker().toggleVerbList();
   EXPECT_TRUE(shownRows().empty());
-  picker().toogleVerbos();
+  picker().toggleVerbList();
   EXPECT_EQ(shownRows(), (std::vector<std::string>{"lever", "se lever"}));
 
-  ASSERT_TRUE(app.tap(picker().borrarBusquedaBtn));
-  EXPECT_EQ(picker().buscador->text(), "");
-  EXPECT_EQ(shownRows().size(), picker().verbos.size());
+  ASSERT_TRUE(app.tap(picker().clearSearchButton));
+  EXPECT_EQ(picker().searchField->text(), "");
+  EXPECT_EQ(shownRows().size(), picker().verbRows.size());
   EXPECT_EQ(headers(), (std::vector<bool>{true, true, true}));
-  EXPECT_FALSE(picker().borrarBusquedaBtn->activeSelf());
+  EXPECT_FALSE(picker().clearSearchButton->activeSelf());
   EXPECT_TRUE(picker().unfolded());
 }
 
@@ -114,28 +114,28 @@ TEST_F(PickerSearch, TicksSelectAllAndGenerationReadHiddenRowsToo) {
   ASSERT_TRUE(app.tap(row("se lever")));
   EXPECT_TRUE(row("se lever")->get<Toggle>()->isOn());
   app.frame();
-  picker().createExamen();
+  picker().confirmChoice();
   EXPECT_EQ(askedVerbs(), (std::set<std::string>{"être", "avoir", "se lever"}));
 
   // The -er header ticks every verb of the group, the hidden ones included.
-  app.open("SelectorVerbosScene");
+  app.open("VerbTensePicker");
   type("lev");
-  Toggle* erHeader = picker().verbosEr[0];
+  Toggle* erHeader = picker().erVerbToggles[0];
   ASSERT_TRUE(erHeader->object().shownInHierarchy());
   ASSERT_TRUE(app.tap(&erHeader->object()));
-  for (std::size_t k = 2; k < picker().verbosEr.size(); ++k)
-    EXPECT_TRUE(picker().verbosEr[k]->isOn()) << label(&picker().verbosEr[k]->object());
+  for (std::size_t k = 2; k < picker().erVerbToggles.size(); ++k)
+    EXPECT_TRUE(picker().erVerbToggles[k]->isOn()) << label(&picker().erVerbToggles[k]->object());
   app.frame();
-  EXPECT_TRUE(picker().verbosEr[1]->isOn());
-  picker().createExamen();
-  EXPECT_EQ(askedVerbs().size(), picker().verbosEr.size() - 2 + 2);
+  EXPECT_TRUE(picker().erVerbToggles[1]->isOn());
+  picker().confirmChoice();
+  EXPECT_EQ(askedVerbs().size(), picker().erVerbToggles.size() - 2 + 2);
 }
 
 TEST_F(PickerSearch, TheFieldComesToTheTopOfTheScreenWhileTyping) {
   type("e");
   app.runtime.layout();
   const Rect& view = app.find("Canvas/Scroll")->screenRect();
-  const Rect& field = picker().buscador->object().screenRect();
+  const Rect& field = picker().searchField->object().screenRect();
   EXPECT_GE(field.y, view.y);
   EXPECT_LT(field.y - view.y, 100.f);
 }

@@ -5,15 +5,15 @@
 
 #include "SetupRoute.h"
 #include "platform/Image.h"
-#include "setup/SelectorNumVerbsEntretaimentScript.h"
-#include "setup/SelectorTimeScript.h"
-#include "setup/SelectorUnoEntretaimentScript.h"
+#include "setup/QuestionCountPicker.h"
+#include "setup/TestDurationPicker.h"
+#include "setup/StageStylePicker.h"
 #include "support/TestApp.h"
 
 namespace {
 
-GameState& state() {
-  return GameState::Instance();
+AppState& state() {
+  return AppState::Instance();
 }
 
 // The first button on screen that passes `arg` to `handler`.
@@ -35,19 +35,19 @@ Object* controlFor(TestApp& app, const std::string& handler, int arg) {
 TEST(ModePicker, TheTwoCardsStoreTheirStyleAndOpenTheCountPicker) {
   for (int style : {0, 1}) {
     TestApp app;
-    app.open("SelectorUnoEntretaimentScene");
-    state().TypeEntrenamiento = 7;
-    ASSERT_TRUE(app.tap(controlFor(app, "goToMode", style)));
-    EXPECT_EQ(state().TypeEntrenamiento, style);
-    EXPECT_EQ(app.runtime.screenName(), "SelectorNumVerbsEntretaimentScene");
+    app.open("StageStyle");
+    state().stageStyle = 7;
+    ASSERT_TRUE(app.tap(controlFor(app, "pickStyle", style)));
+    EXPECT_EQ(state().stageStyle, style);
+    EXPECT_EQ(app.runtime.screenName(), "QuestionCount");
   }
 }
 
 TEST(ModePicker, BackLeadsHome) {
   TestApp app;
-  app.open("SelectorUnoEntretaimentScene");
-  auto& mode = app.controller<SelectorUnoEntretaimentScript>();
-  EXPECT_EQ(routeOf(app, [&] { mode.goBack(); }), "MainScene");
+  app.open("StageStyle");
+  auto& mode = app.controller<StageStylePicker>();
+  EXPECT_EQ(routeOf(app, [&] { mode.goBack(); }), "Home");
 }
 
 TEST(CountPicker, TheButtonsTakeTheColourOfTheStageStyle) {
@@ -60,13 +60,13 @@ TEST(CountPicker, TheButtonsTakeTheColourOfTheStageStyle) {
                {-1, Color::white()}};
   for (const Case& c : cases) {
     TestApp app;
-    state().TypeEntrenamiento = c.style;
-    app.open("SelectorNumVerbsEntretaimentScene");
-    auto& count = app.controller<SelectorNumVerbsEntretaimentScript>();
-    ASSERT_EQ(count.botones.size(), 4u);
-    for (Image* boton : count.botones) {
-      ASSERT_NE(boton, nullptr);
-      EXPECT_EQ(boton->color(), c.colour) << "style " << c.style;
+    state().stageStyle = c.style;
+    app.open("QuestionCount");
+    auto& count = app.controller<QuestionCountPicker>();
+    ASSERT_EQ(count.countRings.size(), 4u);
+    for (Image* ring : count.countRings) {
+      ASSERT_NE(ring, nullptr);
+      EXPECT_EQ(ring->color(), c.colour) << "style " << c.style;
     }
   }
 }
@@ -74,63 +74,63 @@ TEST(CountPicker, TheButtonsTakeTheColourOfTheStageStyle) {
 TEST(CountPicker, OffersFiveTenFifteenAndTwentyAndStoresTheCountAsGiven) {
   for (int n : {5, 10, 15, 20}) {
     TestApp app;
-    app.open("SelectorNumVerbsEntretaimentScene");
-    ASSERT_TRUE(app.tap(controlFor(app, "goToNum", n))) << n;
-    EXPECT_EQ(state().NumVerbos, n);
-    EXPECT_EQ(app.runtime.screenName(), "SelectorVerbosScene");
+    app.open("QuestionCount");
+    ASSERT_TRUE(app.tap(controlFor(app, "pickCount", n))) << n;
+    EXPECT_EQ(state().questionCount, n);
+    EXPECT_EQ(app.runtime.screenName(), "VerbTensePicker");
   }
   TestApp app;
-  app.open("SelectorNumVerbsEntretaimentScene");
-  auto& count = app.controller<SelectorNumVerbsEntretaimentScript>();
-  EXPECT_EQ(routeOf(app, [&] { count.goToNum(37); }), "SelectorVerbosScene");
-  EXPECT_EQ(state().NumVerbos, 37);
+  app.open("QuestionCount");
+  auto& count = app.controller<QuestionCountPicker>();
+  EXPECT_EQ(routeOf(app, [&] { count.pickCount(37); }), "VerbTensePicker");
+  EXPECT_EQ(state().questionCount, 37);
 }
 
 TEST(CountPicker, BackLeadsToTheModePickerAndHomeHome) {
   TestApp app;
-  app.open("SelectorNumVerbsEntretaimentScene");
-  EXPECT_EQ(routeOf(app, [&] { app.controller<SelectorNumVerbsEntretaimentScript>().goBack(); }),
-            "SelectorUnoEntretaimentScene");
-  app.open("SelectorNumVerbsEntretaimentScene");
-  EXPECT_EQ(routeOf(app, [&] { app.controller<SelectorNumVerbsEntretaimentScript>().goHome(); }),
-            "MainScene");
+  app.open("QuestionCount");
+  EXPECT_EQ(routeOf(app, [&] { app.controller<QuestionCountPicker>().goBack(); }),
+            "StageStyle");
+  app.open("QuestionCount");
+  EXPECT_EQ(routeOf(app, [&] { app.controller<QuestionCountPicker>().goHome(); }),
+            "Home");
 }
 
 TEST(DurationPicker, ADurationIsStoredInSecondsAndAsksForConfirmation) {
   TestApp app;
-  app.open("SelectorTiempoTestScene");
-  auto& time = app.controller<SelectorTimeScript>();
-  ASSERT_NE(time.aviso, nullptr);
-  EXPECT_FALSE(time.aviso->activeSelf());
+  app.open("TestDuration");
+  auto& time = app.controller<TestDurationPicker>();
+  ASSERT_NE(time.confirmPanel, nullptr);
+  EXPECT_FALSE(time.confirmPanel->activeSelf());
   for (int minutes : {10, 15, 20}) {
-    ASSERT_TRUE(app.tap(controlFor(app, "goToTest", minutes))) << minutes;
-    EXPECT_EQ(state().TiempoSeleccionado, minutes * 60);
-    EXPECT_TRUE(time.aviso->shownInHierarchy());
+    ASSERT_TRUE(app.tap(controlFor(app, "pickDuration", minutes))) << minutes;
+    EXPECT_EQ(state().testSeconds, minutes * 60);
+    EXPECT_TRUE(time.confirmPanel->shownInHierarchy());
     ASSERT_TRUE(app.tap(app.find("Canvas/Confirm/Card/Cancel")));
-    EXPECT_FALSE(time.aviso->activeSelf());
+    EXPECT_FALSE(time.confirmPanel->activeSelf());
   }
-  time.goToTest(15);
-  EXPECT_EQ(state().TiempoSeleccionado, 900);
+  time.pickDuration(15);
+  EXPECT_EQ(state().testSeconds, 900);
 }
 
 TEST(DurationPicker, TheLastDurationChosenIsTheOneTheTestStartsWith) {
   TestApp app;
-  app.open("SelectorTiempoTestScene");
-  auto& time = app.controller<SelectorTimeScript>();
-  time.goToTest(10);
-  time.closeAviso();
-  time.goToTest(20);
-  EXPECT_EQ(routeOf(app, [&] { app.tap(app.find("Canvas/Confirm/Card/Start")); }), "TestScene");
-  EXPECT_EQ(state().TiempoSeleccionado, 1200);
+  app.open("TestDuration");
+  auto& time = app.controller<TestDurationPicker>();
+  time.pickDuration(10);
+  time.closeConfirmPanel();
+  time.pickDuration(20);
+  EXPECT_EQ(routeOf(app, [&] { app.tap(app.find("Canvas/Confirm/Card/Start")); }), "TimedTest");
+  EXPECT_EQ(state().testSeconds, 1200);
 }
 
 TEST(DurationPicker, BackLeadsToTheVerbPickerAndHomeHome) {
   TestApp app;
-  app.open("SelectorTiempoTestScene");
-  EXPECT_EQ(routeOf(app, [&] { app.controller<SelectorTimeScript>().goBack(); }),
-            "SelectorVerbosScene");
-  app.open("SelectorTiempoTestScene");
-  EXPECT_EQ(routeOf(app, [&] { app.controller<SelectorTimeScript>().goHome(); }), "MainScene");
+  app.open("TestDuration");
+  EXPECT_EQ(routeOf(app, [&] { app.controller<TestDurationPicker>().goBack(); }),
+            "VerbTensePicker");
+  app.open("TestDuration");
+  EXPECT_EQ(routeOf(app, [&] { app.controller<TestDurationPicker>().goHome(); }), "Home");
 }
 
 TEST(SetupScreens, EachShowsItsStepAndItsFlowOnTheHeader) {
@@ -139,9 +139,9 @@ TEST(SetupScreens, EachShowsItsStepAndItsFlowOnTheHeader) {
     const char* step;
     const char* title;
     const char* bars;  // "#RRGGBB" of both header bars
-  } cases[] = {{"SelectorUnoEntretaimentScene", "1", "Entraînement", "#2B9588"},
-               {"SelectorNumVerbsEntretaimentScene", "2", "Entraînement", "#2B9588"},
-               {"SelectorTiempoTestScene", "2", "Test 20/20", "#E25826"}};
+  } cases[] = {{"StageStyle", "1", "Entraînement", "#2B9588"},
+               {"QuestionCount", "2", "Entraînement", "#2B9588"},
+               {"TestDuration", "2", "Test 20/20", "#E25826"}};
   for (const Case& c : cases) {
     TestApp app;
     app.open(c.screen);

@@ -1,5 +1,5 @@
 // Question-set generation on the real picker layout and bank: what the list holds and in which
-// order, the length check against NumVerbos, the matching keys, rows shown or hidden or broken,
+// order, the length check against questionCount, the matching keys, rows shown or hidden or broken,
 // and where a long enough list leads in each flow.
 
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include "SetupRoute.h"
 #include "model/ConjugationLine.h"
 #include "setup/QuestionSetGenerator.h"
-#include "setup/SelectorVerbosScript.h"
+#include "setup/VerbTensePicker.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -19,59 +19,59 @@ constexpr int kStay = 1'000'000;
 
 struct Generation : ::testing::Test {
   Generation() {
-    GameState::Instance().TypeExamen = false;
+    AppState::Instance().forTimedTest = false;
     // More than any choice gives, so that confirming stays on the picker unless a case says.
-    GameState::Instance().NumVerbos = kStay;
-    app.open("SelectorVerbosScene");
+    AppState::Instance().questionCount = kStay;
+    app.open("VerbTensePicker");
   }
-  SelectorVerbosScript& picker() { return app.controller<SelectorVerbosScript>(); }
-  const FichaFichaSciptableObject& bank() { return app.context.bank; }
+  VerbTensePicker& picker() { return app.controller<VerbTensePicker>(); }
+  const VerbBank& bank() { return app.context.bank; }
 
   void untickAll() {
-    for (auto* g : {&picker().verbosAuxiliares, &picker().verbosEr, &picker().verbosResto})
+    for (auto* g : {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
       for (Toggle* t : *g) t->setOn(false);
-    for (Toggle* t : picker().tiemposVerbales) t->setOn(false);
+    for (Toggle* t : picker().tenseToggles) t->setOn(false);
   }
   void tickAll() {
-    for (auto* g : {&picker().verbosAuxiliares, &picker().verbosEr, &picker().verbosResto})
+    for (auto* g : {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
       for (Toggle* t : *g) t->setOn(true);
-    for (Toggle* t : picker().tiemposVerbales) t->setOn(true);
+    for (Toggle* t : picker().tenseToggles) t->setOn(true);
   }
   Object* row(const std::string& name) {
-    for (Object* r : picker().verbos)
+    for (Object* r : picker().verbRows)
       if (Text* label = r ? r->findInTree<Text>() : nullptr; label && label->text() == name)
         return r;
     ADD_FAILURE() << "no row " << name;
     return nullptr;
   }
   void tickVerb(const std::string& name) { row(name)->get<Toggle>()->setOn(true); }
-  Text* tenseLabel(int i) { return picker().tiemposVerbales[i]->object().findInTree<Text>(); }
-  const Verbo& verb(const std::string& name) {
-    for (const Verbo& v : bank().verbos)
-      if (v.verbo == name) return v;
+  Text* tenseLabel(int i) { return picker().tenseToggles[i]->object().findInTree<Text>(); }
+  const Verb& verb(const std::string& name) {
+    for (const Verb& v : bank().verbs)
+      if (v.name == name) return v;
     throw std::runtime_error("no verb " + name);
   }
-  const std::vector<std::string>& lines(const std::string& name, FormaVerbal forma) {
-    for (const Conjugacion& c : verb(name).tenses())
-      if (c.forma == forma) return c.tiempos;
+  const std::vector<std::string>& lines(const std::string& name, Tense tense) {
+    for (const TenseTable& c : verb(name).tenses())
+      if (c.tense == tense) return c.lines;
     throw std::runtime_error("no tense");
   }
   // The questions of one verb's tense as the bank holds them: its marked lines in person order.
-  std::vector<PreguntaExamen> questions(const std::string& name, FormaVerbal forma) {
-    std::vector<PreguntaExamen> out;
-    for (const std::string& l : lines(name, forma))
-      if (!IsPlaceholderLine(l)) out.push_back({forma, name, l});
+  std::vector<Question> questions(const std::string& name, Tense tense) {
+    std::vector<Question> out;
+    for (const std::string& l : lines(name, tense))
+      if (!IsPlaceholderLine(l)) out.push_back({tense, name, l});
     return out;
   }
-  const std::vector<PreguntaExamen>& list() { return *GameState::Instance().PreguntasExamen; }
+  const std::vector<Question>& list() { return *AppState::Instance().questionPool; }
   std::string confirm() {
-    return routeOf(app, [&] { picker().createExamen(); });
+    return routeOf(app, [&] { picker().confirmChoice(); });
   }
   TestApp app;
 };
 
-std::vector<PreguntaExamen> operator+(std::vector<PreguntaExamen> a,
-                                      const std::vector<PreguntaExamen>& b) {
+std::vector<Question> operator+(std::vector<Question> a,
+                                      const std::vector<Question>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -81,20 +81,20 @@ std::vector<PreguntaExamen> operator+(std::vector<PreguntaExamen> a,
 TEST_F(Generation, OneVerbTwoTensesGivesItsMarkedLinesInToggleThenPersonOrder) {
   untickAll();
   tickVerb("être");
-  picker().tiemposVerbales[kImperatif]->setOn(true);
-  picker().tiemposVerbales[kPresent]->setOn(true);
+  picker().tenseToggles[kImperatif]->setOn(true);
+  picker().tenseToggles[kPresent]->setOn(true);
   confirm();
   // Six present lines, then the imperative's three marked lines among its placeholders.
-  std::vector<PreguntaExamen> expected = {
-      {FormaVerbal::PRÉSENT, "être", "[je] [suis]"},
-      {FormaVerbal::PRÉSENT, "être", "[tu] [es]"},
-      {FormaVerbal::PRÉSENT, "être", "[il/elle/on] [est]"},
-      {FormaVerbal::PRÉSENT, "être", "[nous] [sommes]"},
-      {FormaVerbal::PRÉSENT, "être", "[vous] [êtes]"},
-      {FormaVerbal::PRÉSENT, "être", "[ils/elles] [sont]"},
-      {FormaVerbal::IMPÉRATIF, "être", "[(tu)] [sois]"},
-      {FormaVerbal::IMPÉRATIF, "être", "[(nous)] [soyons]"},
-      {FormaVerbal::IMPÉRATIF, "être", "[(vous)] [soyez]"},
+  std::vector<Question> expected = {
+      {Tense::PRÉSENT, "être", "[je] [suis]"},
+      {Tense::PRÉSENT, "être", "[tu] [es]"},
+      {Tense::PRÉSENT, "être", "[il/elle/on] [est]"},
+      {Tense::PRÉSENT, "être", "[nous] [sommes]"},
+      {Tense::PRÉSENT, "être", "[vous] [êtes]"},
+      {Tense::PRÉSENT, "être", "[ils/elles] [sont]"},
+      {Tense::IMPÉRATIF, "être", "[(tu)] [sois]"},
+      {Tense::IMPÉRATIF, "être", "[(nous)] [soyons]"},
+      {Tense::IMPÉRATIF, "être", "[(vous)] [soyez]"},
   };
   EXPECT_EQ(list(), expected);
 }
@@ -102,62 +102,62 @@ TEST_F(Generation, OneVerbTwoTensesGivesItsMarkedLinesInToggleThenPersonOrder) {
 TEST_F(Generation, EverythingTickedGivesEveryMarkedLineInRowThenToggleOrder) {
   tickAll();
   confirm();
-  std::vector<PreguntaExamen> expected;
-  const FormaVerbal order[] = {FormaVerbal::PRÉSENT,          FormaVerbal::IMPÉRATIF,
-                               FormaVerbal::PASSÉ_COMPOSÉ,    FormaVerbal::IMPARFAIT,
-                               FormaVerbal::PLUS_QUE_PARFAIT, FormaVerbal::FUTUR_SIMPLE,
-                               FormaVerbal::CONDITIONNEL,     FormaVerbal::SUBJONCTIF_PRÉSENT};
-  for (Object* r : picker().verbos)
-    for (FormaVerbal f : order) expected = expected + questions(r->findInTree<Text>()->text(), f);
+  std::vector<Question> expected;
+  const Tense order[] = {Tense::PRÉSENT,          Tense::IMPÉRATIF,
+                               Tense::PASSÉ_COMPOSÉ,    Tense::IMPARFAIT,
+                               Tense::PLUS_QUE_PARFAIT, Tense::FUTUR_SIMPLE,
+                               Tense::CONDITIONNEL,     Tense::SUBJONCTIF_PRÉSENT};
+  for (Object* r : picker().verbRows)
+    for (Tense f : order) expected = expected + questions(r->findInTree<Text>()->text(), f);
   EXPECT_EQ(list().size(), expected.size());
   EXPECT_EQ(list(), expected);
   // Every verb with six lines in seven tenses and three in the imperative, but pouvoir, whose
   // imperative holds placeholders only.
-  EXPECT_EQ(list().size(), bank().verbos.size() * (7 * 6 + 3) - 3);
+  EXPECT_EQ(list().size(), bank().verbs.size() * (7 * 6 + 3) - 3);
   // Rows come grouped: the auxiliaries first.
-  EXPECT_EQ(list().front().verbo, "être");
-  EXPECT_EQ(list().back().verbo, picker().verbosResto.back()->object().findInTree<Text>()->text());
+  EXPECT_EQ(list().front().verb, "être");
+  EXPECT_EQ(list().back().verb, picker().otherVerbToggles.back()->object().findInTree<Text>()->text());
 }
 
 TEST_F(Generation, TensesFollowTheToggleListNotTheVerbsStoredOrder) {
   untickAll();
   tickVerb("avoir");
   // A layout that lists the imparfait before the present.
-  std::swap(picker().tiemposVerbales[kPresent], picker().tiemposVerbales[kImparfait]);
-  picker().tiemposVerbales[kPresent]->setOn(true);
-  picker().tiemposVerbales[kImparfait]->setOn(true);
+  std::swap(picker().tenseToggles[kPresent], picker().tenseToggles[kImparfait]);
+  picker().tenseToggles[kPresent]->setOn(true);
+  picker().tenseToggles[kImparfait]->setOn(true);
   confirm();
   EXPECT_EQ(list(),
-            questions("avoir", FormaVerbal::IMPARFAIT) + questions("avoir", FormaVerbal::PRÉSENT));
+            questions("avoir", Tense::IMPARFAIT) + questions("avoir", Tense::PRÉSENT));
 }
 
-TEST_F(Generation, ExactlyNumVerbosOpensTheNextScreenAndOneFewerShowsTheWarning) {
+TEST_F(Generation, ExactlyTheQuestionCountOpensTheNextScreenAndOneFewerShowsTheWarning) {
   untickAll();
   tickVerb("être");
-  picker().tiemposVerbales[kPresent]->setOn(true);
-  picker().tiemposVerbales[kImperatif]->setOn(true);  // nine questions
-  GameState::Instance().NumVerbos = 10;
+  picker().tenseToggles[kPresent]->setOn(true);
+  picker().tenseToggles[kImperatif]->setOn(true);  // nine questions
+  AppState::Instance().questionCount = 10;
   EXPECT_EQ(confirm(), "");
   EXPECT_EQ(list().size(), 9u);
-  EXPECT_TRUE(picker().aviso->shownInHierarchy());
-  EXPECT_EQ(picker().avisoCuenta->text(),
+  EXPECT_TRUE(picker().shortfallPanel->shownInHierarchy());
+  EXPECT_EQ(picker().shortfallLabel->text(),
             "Il en faut au moins 10\u00A0; ton choix n’en donne que 9.");
   // The learner may change the ticks with the panel shown and confirm again.
-  GameState::Instance().NumVerbos = 9;
-  EXPECT_EQ(confirm(), "EtapePlatScene");
+  AppState::Instance().questionCount = 9;
+  EXPECT_EQ(confirm(), "FlatStage");
   EXPECT_EQ(list().size(), 9u);
 }
 
 TEST_F(Generation, NothingTickedGivesAnEmptyListAndTheWarning) {
   untickAll();
-  GameState::Instance().PreguntasExamen = std::vector<PreguntaExamen>{{}, {}};
+  AppState::Instance().questionPool = std::vector<Question>{{}, {}};
   for (int needed : {1, 20}) {
-    GameState::Instance().NumVerbos = needed;
+    AppState::Instance().questionCount = needed;
     EXPECT_EQ(confirm(), "");
-    ASSERT_TRUE(GameState::Instance().PreguntasExamen.has_value());
+    ASSERT_TRUE(AppState::Instance().questionPool.has_value());
     EXPECT_TRUE(list().empty());
-    EXPECT_TRUE(picker().aviso->activeSelf());
-    EXPECT_EQ(picker().avisoCuenta->text(), "Il en faut au moins " + std::to_string(needed) +
+    EXPECT_TRUE(picker().shortfallPanel->activeSelf());
+    EXPECT_EQ(picker().shortfallLabel->text(), "Il en faut au moins " + std::to_string(needed) +
                                                 "\u00A0; ton choix n’en donne aucune.");
   }
   // Verbs without tenses, or tenses without verbs, give nothing either.
@@ -168,12 +168,12 @@ TEST_F(Generation, NothingTickedGivesAnEmptyListAndTheWarning) {
 
 TEST_F(Generation, TheTestFlowOpensTheDurationPickerWhateverTheStageStyle) {
   tickAll();
-  GameState::Instance().TypeExamen = true;
-  GameState::Instance().NumVerbos = 20;
+  AppState::Instance().forTimedTest = true;
+  AppState::Instance().questionCount = 20;
   for (int style : {0, 1, 5}) {
-    GameState::Instance().TypeEntrenamiento = style;
-    app.open("SelectorVerbosScene");
-    EXPECT_EQ(confirm(), "SelectorTiempoTestScene");
+    AppState::Instance().stageStyle = style;
+    app.open("VerbTensePicker");
+    EXPECT_EQ(confirm(), "TestDuration");
   }
 }
 
@@ -181,11 +181,11 @@ TEST_F(Generation, TrainingOpensTheFlatStageForStyleZeroAndTheMountainOtherwise)
   struct Case {
     int style;
     const char* screen;
-  } cases[] = {{0, "EtapePlatScene"}, {1, "EtapeMontagneScene"}, {2, "EtapeMontagneScene"}};
+  } cases[] = {{0, "FlatStage"}, {1, "MountainStage"}, {2, "MountainStage"}};
   for (const Case& c : cases) {
-    GameState::Instance().TypeEntrenamiento = c.style;
-    GameState::Instance().NumVerbos = 10;
-    app.open("SelectorVerbosScene");  // the layout ticks every tense and the auxiliaries
+    AppState::Instance().stageStyle = c.style;
+    AppState::Instance().questionCount = 10;
+    app.open("VerbTensePicker");  // the layout ticks every tense and the auxiliaries
     EXPECT_EQ(confirm(), c.screen) << c.style;
     EXPECT_EQ(list().size(), 90u);
   }
@@ -196,13 +196,13 @@ TEST_F(Generation, HiddenRowsCountAsMuchAsShownOnes) {
   ASSERT_FALSE(picker().unfolded());
   untickAll();
   tickVerb("parler");
-  picker().tiemposVerbales[kPresent]->setOn(true);
+  picker().tenseToggles[kPresent]->setOn(true);
   confirm();
-  EXPECT_EQ(list(), questions("parler", FormaVerbal::PRÉSENT));
-  picker().toogleVerbos();
-  picker().toogleVerbos();  // unfolded and folded again
+  EXPECT_EQ(list(), questions("parler", Tense::PRÉSENT));
+  picker().toggleVerbList();
+  picker().toggleVerbList();  // unfolded and folded again
   confirm();
-  EXPECT_EQ(list(), questions("parler", FormaVerbal::PRÉSENT));
+  EXPECT_EQ(list(), questions("parler", Tense::PRÉSENT));
 }
 
 TEST_F(Generation, LabelsMatchInAnyLetterCaseAndTensesWithHyphenSpaceOrUnderscore) {
@@ -215,12 +215,12 @@ TEST_F(Generation, LabelsMatchInAnyLetterCaseAndTensesWithHyphenSpaceOrUnderscor
   } cases[] = {{"Passé composé", true},   {"PASSÉ COMPOSÉ", true},   {"passé_composé", true},
                {"Passé-Composé", true},   {" Passé composé", false}, {"Passé composé ", false},
                {"Passé  composé", false}, {"Passe compose", false}};
-  picker().tiemposVerbales[kPasseCompose]->setOn(true);
+  picker().tenseToggles[kPasseCompose]->setOn(true);
   for (const Case& c : cases) {
     tenseLabel(kPasseCompose)->setText(c.label);
     confirm();
     if (c.matches) {
-      EXPECT_EQ(list(), questions("être", FormaVerbal::PASSÉ_COMPOSÉ)) << c.label;
+      EXPECT_EQ(list(), questions("être", Tense::PASSÉ_COMPOSÉ)) << c.label;
     } else {
       EXPECT_TRUE(list().empty()) << c.label;
     }
@@ -229,17 +229,17 @@ TEST_F(Generation, LabelsMatchInAnyLetterCaseAndTensesWithHyphenSpaceOrUnderscor
   tenseLabel(kPasseCompose)->setText("Passé composé");
   confirm();
   ASSERT_FALSE(list().empty());
-  EXPECT_EQ(list()[0].verbo, "être");
+  EXPECT_EQ(list()[0].verb, "être");
   // "Plus-que-parfait" meets PLUS_QUE_PARFAIT.
-  picker().tiemposVerbales[kPasseCompose]->setOn(false);
-  picker().tiemposVerbales[kPlusQueParfait]->setOn(true);
+  picker().tenseToggles[kPasseCompose]->setOn(false);
+  picker().tenseToggles[kPlusQueParfait]->setOn(true);
   confirm();
-  EXPECT_EQ(list(), questions("être", FormaVerbal::PLUS_QUE_PARFAIT));
+  EXPECT_EQ(list(), questions("être", Tense::PLUS_QUE_PARFAIT));
 }
 
 TEST_F(Generation, RowsWithoutAToggleOrALabelAndUnknownNamesGiveNothing) {
   untickAll();
-  picker().tiemposVerbales[kPresent]->setOn(true);
+  picker().tenseToggles[kPresent]->setOn(true);
   Object& canvas = *app.find("Canvas");
   // A bare row, a row whose toggle has no label, and a row naming no bank verb.
   Object& bare = canvas.addChild(std::make_unique<Object>("Bare"));
@@ -248,36 +248,36 @@ TEST_F(Generation, RowsWithoutAToggleOrALabelAndUnknownNamesGiveNothing) {
   Object& unknown = canvas.addChild(std::make_unique<Object>("Unknown"));
   unknown.add(std::make_unique<Toggle>()).setOn(true);
   unknown.add(std::make_unique<Text>()).setText("parlerr");
-  picker().verbos.insert(picker().verbos.begin(), {&bare, &unlabelled, nullptr, &unknown});
+  picker().verbRows.insert(picker().verbRows.begin(), {&bare, &unlabelled, nullptr, &unknown});
   tickVerb("aimer");
   confirm();
-  EXPECT_EQ(list(), questions("aimer", FormaVerbal::PRÉSENT));
+  EXPECT_EQ(list(), questions("aimer", Tense::PRÉSENT));
   // The all-tenses indicator, ticked, names no tense; an unlabelled tense toggle is skipped.
-  picker().tiemposVerbales[0]->setOn(true);
+  picker().tenseToggles[0]->setOn(true);
   Object& noLabel = canvas.addChild(std::make_unique<Object>("NoLabel"));
   noLabel.add(std::make_unique<Toggle>()).setOn(true);
-  picker().tiemposVerbales.push_back(noLabel.get<Toggle>());
+  picker().tenseToggles.push_back(noLabel.get<Toggle>());
   confirm();
-  EXPECT_EQ(list(), questions("aimer", FormaVerbal::PRÉSENT));
+  EXPECT_EQ(list(), questions("aimer", Tense::PRÉSENT));
 }
 
 TEST_F(Generation, AVerbTickedInTwoRowsCountsTwice) {
   untickAll();
-  picker().tiemposVerbales[kPresent]->setOn(true);
+  picker().tenseToggles[kPresent]->setOn(true);
   tickVerb("voir");
-  picker().verbos.push_back(row("voir"));
+  picker().verbRows.push_back(row("voir"));
   confirm();
   EXPECT_EQ(list(),
-            questions("voir", FormaVerbal::PRÉSENT) + questions("voir", FormaVerbal::PRÉSENT));
+            questions("voir", Tense::PRÉSENT) + questions("voir", Tense::PRÉSENT));
 }
 
 TEST_F(Generation, TwoConfirmationsGiveTheSameListAndTheSecondReplacesTheFirst) {
   tickAll();
   confirm();
-  std::vector<PreguntaExamen> first = list();
+  std::vector<Question> first = list();
   confirm();
   EXPECT_EQ(list(), first);
-  EXPECT_EQ(list().size(), bank().verbos.size() * (7 * 6 + 3) - 3);
+  EXPECT_EQ(list().size(), bank().verbs.size() * (7 * 6 + 3) - 3);
 }
 
 TEST(TenseToggleKey, ReadsHyphensAndSpacesAsUnderscores) {

@@ -32,14 +32,14 @@ bool isPanel(const Object& o) {
 
 TEST(BackControls, EveryScreenAndEveryPanelHasItsOwn) {
   // A panel that only moves on: time is up, and the only way is to the grade.
-  const std::set<std::string> keepsTheKey = {"TestScene/TimeOutPanel"};
+  const std::set<std::string> keepsTheKey = {"TimedTest/TimeOutPanel"};
   TestApp app;
   for (const char* name :
-       {screen::kMainScene, screen::kSelectorVerbosCnsultaScene, screen::kVerbSelectorConsultaScene,
-        screen::kVisorVerboConsultaScene, screen::kSelectorUnoEntretaimentScene,
-        screen::kSelectorNumVerbsEntretaimentScene, screen::kSelectorVerbosScene,
-        screen::kSelectorTiempoTestScene, screen::kEtapePlatScene, screen::kEtapeMontagneScene,
-        screen::kTestScene, screen::kResultadosScene}) {
+       {screen::kHome, screen::kReferenceGroups, screen::kReferenceVerbList,
+        screen::kVerbViewer, screen::kStageStyle,
+        screen::kQuestionCount, screen::kVerbTensePicker,
+        screen::kTestDuration, screen::kFlatStage, screen::kMountainStage,
+        screen::kTimedTest, screen::kResults}) {
     SCOPED_TRACE(name);
     ObjectForest roots = app.context.screens.instantiate(name);
     Object* canvas = nullptr;
@@ -48,7 +48,7 @@ TEST(BackControls, EveryScreenAndEveryPanelHasItsOwn) {
     ASSERT_TRUE(canvas);
     // What the screen shows as it opens, hidden sheets and panels left out.
     const int onScreen = backControls(*canvas, [](const Object& o) { return !o.activeSelf(); });
-    EXPECT_EQ(onScreen, std::string(name) == screen::kMainScene ? 0 : 1);
+    EXPECT_EQ(onScreen, std::string(name) == screen::kHome ? 0 : 1);
     for (auto& child : canvas->children()) {
       if (!isPanel(*child)) continue;
       SCOPED_TRACE(child->name());

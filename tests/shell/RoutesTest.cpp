@@ -19,9 +19,9 @@ namespace {
 
 struct Flow {
   const char* name;
-  bool typeExamen;
-  int typeEntrenamiento;
-  int numVerbos;
+  bool forTimedTest;
+  int stageStyle;
+  int questionCount;
 };
 
 const Flow kFlows[] = {
@@ -34,20 +34,20 @@ const Flow kFlows[] = {
 // enough for any stage or test.
 void enterFlow(TestApp& app, const Flow& flow) {
   TestApp::resetGameState();
-  GameState& g = GameState::Instance();
-  const FichaFichaSciptableObject& bank = app.context.bank;
-  g.TypeExamen = flow.typeExamen;
-  g.TypeEntrenamiento = flow.typeEntrenamiento;
-  g.NumVerbos = flow.numVerbos;
-  g.TiempoSeleccionado = 600;
-  g.VerbSelected = bank.verbos.front();
-  std::vector<PreguntaExamen> questions;
-  for (const Verbo& v : bank.verbos)
-    for (const Conjugacion& c : v.tenses())
-      for (const std::string& line : c.tiempos)
+  AppState& g = AppState::Instance();
+  const VerbBank& bank = app.context.bank;
+  g.forTimedTest = flow.forTimedTest;
+  g.stageStyle = flow.stageStyle;
+  g.questionCount = flow.questionCount;
+  g.testSeconds = 600;
+  g.viewedVerb = bank.verbs.front();
+  std::vector<Question> questions;
+  for (const Verb& v : bank.verbs)
+    for (const TenseTable& c : v.tenses())
+      for (const std::string& line : c.lines)
         if (questions.size() < 40 && !IsPlaceholderLine(line))
-          questions.push_back({c.forma, v.verbo, line});
-  g.PreguntasExamen = questions;
+          questions.push_back({c.tense, v.name, line});
+  g.questionPool = questions;
 }
 
 // A control found again on a freshly opened copy of its screen: child indices from the root.
@@ -129,7 +129,7 @@ TEST(Routes, EveryControlLeadsToAKnownScreenAndEveryScreenIsReached) {
       }
     }
   }
-  reached.insert(screen::kMainScene);  // the app's start
+  reached.insert(screen::kHome);  // the app's start
   EXPECT_EQ(reached, known);
   EXPECT_GT(routes, 50);
   std::cout << "followed " << routes << " routes\n";

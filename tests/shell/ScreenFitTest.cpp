@@ -9,17 +9,17 @@
 #include <functional>
 #include <sstream>
 
-#include "model/Verbo.h"
+#include "model/Verb.h"
 #include "platform/FrenchTypography.h"
 #include "platform/PictureSizes.h"
 #include "platform/sdl/SdlPictureSizes.h"
-#include "reference/VisorVerboConsultaScript.h"
-#include "setup/SelectorVerbosScript.h"
+#include "reference/VerbViewer.h"
+#include "setup/VerbTensePicker.h"
 #include "support/ContrastCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/TestApp.h"
-#include "training/EtapeMontagneScript.h"
-#include "training/EtapePlatScript.h"
+#include "training/MountainStage.h"
+#include "training/FlatStage.h"
 
 namespace {
 
@@ -73,51 +73,51 @@ struct ScreenState {
 };
 
 void openViewer(TestApp& app, const std::string& verb) {
-  for (const Verbo& v : app.context.bank.verbos)
-    if (v.verbo == verb) {
-      GameState::Instance().VerbSelected = v;
-      GameState::Instance().ActiveUserVerb = static_cast<int>(v.tipo);
+  for (const Verb& v : app.context.bank.verbs)
+    if (v.name == verb) {
+      AppState::Instance().viewedVerb = v;
+      AppState::Instance().referenceGroup = static_cast<int>(v.group);
     }
-  app.open("VisorVerboConsultaScene");
+  app.open("VerbViewer");
   app.frame();
 }
 
 void openPicker(TestApp& app, bool test) {
-  GameState::Instance().TypeExamen = test;
-  GameState::Instance().NumVerbos = test ? 20 : 5;
-  app.open("SelectorVerbosScene");
+  AppState::Instance().forTimedTest = test;
+  AppState::Instance().questionCount = test ? 20 : 5;
+  app.open("VerbTensePicker");
   app.frame();
 }
 
 // Ticks every verb and tense and confirms, as the learner would before a run or a test.
 void generate(TestApp& app, bool test, int style = 0) {
-  GameState::Instance().TypeEntrenamiento = style;
+  AppState::Instance().stageStyle = style;
   openPicker(app, test);
-  fire(app, "selectAllVerbsNoButton", 1);
+  fire(app, "selectAllVerbsFromFoldBar", 1);
   app.frame();
-  fire(app, "createExamen");
+  fire(app, "confirmChoice");
   app.frame();
 }
 
 void answerEveryQuestion(TestApp& app) {
-  for (int i = 0; i < 40 && tryFire(app, "correctoptionPush"); ++i) {
+  for (int i = 0; i < 40 && tryFire(app, "optionTapped"); ++i) {
     app.frame(2);
-    tryFire(app, "continuar");
+    tryFire(app, "goOn");
     app.frame(2);
   }
 }
 
 void startTest(TestApp& app) {
   generate(app, true);
-  fire(app, "goToTest", 15);
+  fire(app, "pickDuration", 15);
   fire(app, "startTest");
   app.frame();
 }
 
 void markTest(TestApp& app) {
   startTest(app);
-  fire(app, "CorregirPulsado");
-  fire(app, "corregirConfirmado");
+  fire(app, "askHandIn");
+  fire(app, "handIn");
 }
 
 void keepResults(TestApp& app) {
@@ -125,89 +125,89 @@ void keepResults(TestApp& app) {
   app.store.setString("0", "17,900,05/03/2021 18:42");
   app.store.setString("1", "8,600,06/03/2021 09:05");
   app.store.setString("2", "20,1200,07/03/2021 21:30");
-  app.open("ResultadosScene");
+  app.open("Results");
   app.frame();
 }
 
 const std::vector<ScreenState>& states() {
   static const std::vector<ScreenState> all = {
-      {"home", "MainScene", [](TestApp& a) { a.open("MainScene"); }},
-      {"groups", "SelectorVerbosCnsultaScene",
-       [](TestApp& a) { a.open("SelectorVerbosCnsultaScene"); }},
-      {"verbs auxiliaires", "VerbSelectorConsultaScene",
+      {"home", "Home", [](TestApp& a) { a.open("Home"); }},
+      {"groups", "ReferenceGroups",
+       [](TestApp& a) { a.open("ReferenceGroups"); }},
+      {"verbs auxiliaires", "ReferenceVerbList",
        [](TestApp& a) {
-         GameState::Instance().ActiveUserVerb = 0;
-         a.open("VerbSelectorConsultaScene");
+         AppState::Instance().referenceGroup = 0;
+         a.open("ReferenceVerbList");
        }},
-      {"verbs er", "VerbSelectorConsultaScene",
+      {"verbs er", "ReferenceVerbList",
        [](TestApp& a) {
-         GameState::Instance().ActiveUserVerb = 1;
-         a.open("VerbSelectorConsultaScene");
+         AppState::Instance().referenceGroup = 1;
+         a.open("ReferenceVerbList");
        }},
-      {"verbs autres", "VerbSelectorConsultaScene",
+      {"verbs autres", "ReferenceVerbList",
        [](TestApp& a) {
-         GameState::Instance().ActiveUserVerb = 2;
-         a.open("VerbSelectorConsultaScene");
+         AppState::Instance().referenceGroup = 2;
+         a.open("ReferenceVerbList");
        }},
-      {"viewer être", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "être"); }},
-      {"viewer aller", "VisorVerboConsultaScene", [](TestApp& a) { openViewer(a, "aller"); }},
+      {"viewer être", "VerbViewer", [](TestApp& a) { openViewer(a, "être"); }},
+      {"viewer aller", "VerbViewer", [](TestApp& a) { openViewer(a, "aller"); }},
       // The bank's longest forms and subjects.
-      {"viewer s'asseoir", "VisorVerboConsultaScene",
+      {"viewer s'asseoir", "VerbViewer",
        [](TestApp& a) { openViewer(a, "s'asseoir"); }},
-      {"mode", "SelectorUnoEntretaimentScene",
-       [](TestApp& a) { a.open("SelectorUnoEntretaimentScene"); }},
-      {"count", "SelectorNumVerbsEntretaimentScene",
-       [](TestApp& a) { a.open("SelectorNumVerbsEntretaimentScene"); }},
-      {"picker", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, false); }},
-      {"picker unfolded", "SelectorVerbosScene",
+      {"mode", "StageStyle",
+       [](TestApp& a) { a.open("StageStyle"); }},
+      {"count", "QuestionCount",
+       [](TestApp& a) { a.open("QuestionCount"); }},
+      {"picker", "VerbTensePicker", [](TestApp& a) { openPicker(a, false); }},
+      {"picker unfolded", "VerbTensePicker",
        [](TestApp& a) {
          openPicker(a, false);
-         fire(a, "toogleVerbos");
+         fire(a, "toggleVerbList");
        }},
-      {"picker test", "SelectorVerbosScene", [](TestApp& a) { openPicker(a, true); }},
-      {"picker warning", "SelectorVerbosScene",
+      {"picker test", "VerbTensePicker", [](TestApp& a) { openPicker(a, true); }},
+      {"picker warning", "VerbTensePicker",
        [](TestApp& a) {
          openPicker(a, false);
-         fire(a, "selectedTiempoVerbal", 99);
-         fire(a, "createExamen");
+         fire(a, "toggleAllTenses", 99);
+         fire(a, "confirmChoice");
        }},
-      {"duration", "SelectorTiempoTestScene", [](TestApp& a) { generate(a, true); }},
-      {"flat", "EtapePlatScene", [](TestApp& a) { generate(a, false, 0); }},
-      {"flat answered", "EtapePlatScene",
+      {"duration", "TestDuration", [](TestApp& a) { generate(a, true); }},
+      {"flat", "FlatStage", [](TestApp& a) { generate(a, false, 0); }},
+      {"flat answered", "FlatStage",
        [](TestApp& a) {
          generate(a, false, 0);
-         fire(a, "correctoptionPush");
+         fire(a, "optionTapped");
        }},
-      {"flat end", "EtapePlatScene",
+      {"flat end", "FlatStage",
        [](TestApp& a) {
          generate(a, false, 0);
          answerEveryQuestion(a);
        }},
-      {"mountain", "EtapeMontagneScene", [](TestApp& a) { generate(a, false, 1); }},
-      {"mountain answered", "EtapeMontagneScene",
+      {"mountain", "MountainStage", [](TestApp& a) { generate(a, false, 1); }},
+      {"mountain answered", "MountainStage",
        [](TestApp& a) {
          generate(a, false, 1);
-         fire(a, "correctoptionPush");
+         fire(a, "optionTapped");
        }},
-      {"mountain end", "EtapeMontagneScene",
+      {"mountain end", "MountainStage",
        [](TestApp& a) {
          generate(a, false, 1);
          answerEveryQuestion(a);
        }},
-      {"test", "TestScene", [](TestApp& a) { startTest(a); }},
-      {"test second item", "TestScene",
+      {"test", "TimedTest", [](TestApp& a) { startTest(a); }},
+      {"test second item", "TimedTest",
        [](TestApp& a) {
          startTest(a);
-         fire(a, "nextPregunta");
+         fire(a, "nextItem");
        }},
-      {"test marked", "TestScene", [](TestApp& a) { markTest(a); }},
-      {"test review", "TestScene",
+      {"test marked", "TimedTest", [](TestApp& a) { markTest(a); }},
+      {"test review", "TimedTest",
        [](TestApp& a) {
          markTest(a);
-         fire(a, "verRespuestas");
+         fire(a, "showReview");
        }},
-      {"results empty", "ResultadosScene", [](TestApp& a) { a.open("ResultadosScene"); }},
-      {"results", "ResultadosScene", [](TestApp& a) { keepResults(a); }},
+      {"results empty", "Results", [](TestApp& a) { a.open("Results"); }},
+      {"results", "Results", [](TestApp& a) { keepResults(a); }},
   };
   return all;
 }
@@ -354,14 +354,14 @@ template <class Stage>
 std::vector<float> thumbTargets(const ScreenShape& shape, int style) {
   TestApp app;
   generate(app, false, style);
-  fire(app, "correctoptionPush");
+  fire(app, "optionTapped");
   resize(app, shape);
   Stage& stage = app.controller<Stage>();
   std::vector<float> tops;
   for (Object* o :
-       {stage.btn1, stage.btn2, stage.btn3, &stage.textRespuesta->object(), stage.btnCOntinuar})
+       {stage.btn1, stage.btn2, stage.btn3, &stage.verdictLabel->object(), stage.continueButton})
     tops.push_back(o->screenRect().y);
-  tops.push_back(stage.btnCOntinuar->screenRect().y + stage.btnCOntinuar->screenRect().h);
+  tops.push_back(stage.continueButton->screenRect().y + stage.continueButton->screenRect().h);
   return tops;
 }
 
@@ -370,8 +370,8 @@ TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
        {ScreenShape{1080, 1920, "Pixel"}, ScreenShape{1080, 2400, "Pixel"},
         ScreenShape{720, 1600, "Pixel"}, ScreenShape{1440, 3200, "Galaxy"}}) {
     SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
-    std::vector<float> flat = thumbTargets<EtapePlatScript>(shape, 0);
-    std::vector<float> mountain = thumbTargets<EtapeMontagneScript>(shape, 1);
+    std::vector<float> flat = thumbTargets<FlatStage>(shape, 0);
+    std::vector<float> mountain = thumbTargets<MountainStage>(shape, 1);
     ASSERT_EQ(flat.size(), mountain.size());
     for (std::size_t i = 0; i < flat.size(); ++i) EXPECT_NEAR(flat[i], mountain[i], 1) << i;
     // The first option in the lower half, "Continuer" ending near the bottom: no empty band
@@ -384,9 +384,9 @@ TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
 TEST(PickerNotice, TheNoticeSitsInTheFooterAboveConfirmAndTheListEndsAboveIt) {
   TestApp app;
   openPicker(app, false);
-  fire(app, "selectedTiempoVerbal", 99);
-  fire(app, "createExamen");
-  Object* notice = app.controller<SelectorVerbosScript>().aviso;
+  fire(app, "toggleAllTenses", 99);
+  fire(app, "confirmChoice");
+  Object* notice = app.controller<VerbTensePicker>().shortfallPanel;
   ASSERT_TRUE(notice->shownInHierarchy());
   Object* footer = notice->parent();
   Object* list = app.find("Canvas/Scroll");
@@ -406,7 +406,7 @@ TEST(PickerNotice, TheNoticeSitsInTheFooterAboveConfirmAndTheListEndsAboveIt) {
   }
   // Closed, the list takes the room back.
   float withNotice = list->screenRect().h;
-  app.runtime.dispatch([&] { app.controller<SelectorVerbosScript>().toogleAviso(); });
+  app.runtime.dispatch([&] { app.controller<VerbTensePicker>().toggleShortfallPanel(); });
   app.runtime.layout();
   EXPECT_GT(list->screenRect().h, withNotice);
 }
@@ -414,7 +414,7 @@ TEST(PickerNotice, TheNoticeSitsInTheFooterAboveConfirmAndTheListEndsAboveIt) {
 TEST(ViewerColumns, TenseCardsSitSideBySideOnATabletAndInALandscapeWindowOnlyThere) {
   TestApp app;
   openViewer(app, "aller");
-  Object* cells = app.controller<VisorVerboConsultaScript>().parentPrefab;
+  Object* cells = app.controller<VerbViewer>().cellParent;
   ASSERT_NE(cells, nullptr);
   struct Case {
     ScreenShape shape;

@@ -11,7 +11,7 @@
 
 #include "app/App.h"
 #include "app/AppContext.h"
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
@@ -97,14 +97,14 @@ class TestApp {
   }
 
   static void resetGameState() {
-    GameState& g = GameState::Instance();
-    g.ActiveUserVerb = 0;
-    g.VerbSelected = Verbo{};
-    g.TypeEntrenamiento = 0;
-    g.TiempoSeleccionado = 0;
-    g.NumVerbos = 0;
-    g.TypeExamen = false;
-    g.PreguntasExamen.reset();
+    AppState& g = AppState::Instance();
+    g.referenceGroup = 0;
+    g.viewedVerb = Verb{};
+    g.stageStyle = 0;
+    g.testSeconds = 0;
+    g.questionCount = 0;
+    g.forTimedTest = false;
+    g.questionPool.reset();
     verbListPosition() = {};
   }
 

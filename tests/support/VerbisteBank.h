@@ -173,14 +173,14 @@ inline std::size_t writeVerbisteAssets(const std::filesystem::path& dir, std::si
     if (name != "screens" && name != "bank") fs::create_symlink(entry.path(), dir / name, error);
   }
   for (const auto& entry : fs::directory_iterator(source / "screens", error))
-    if (entry.path().filename() != "SelectorVerbosScene.yaml")
+    if (entry.path().filename() != "VerbTensePicker.yaml")
       fs::create_symlink(entry.path(), dir / "screens" / entry.path().filename(), error);
   const std::size_t verbs = writeVerbisteBank(dir / "bank" / "verbs.yaml", count);
   if (verbs == 0) return 0;
   const std::string command =
       shellWord(TEMPORA_PICKER_LAYOUT) + " " + shellWord((dir / "bank" / "verbs.yaml").string()) +
       " " + shellWord(TEMPORA_PICKER_TEMPLATE) + " " +
-      shellWord((dir / "screens" / "SelectorVerbosScene.yaml").string()) + " >/dev/null";
+      shellWord((dir / "screens" / "VerbTensePicker.yaml").string()) + " >/dev/null";
   return std::system(command.c_str()) == 0 ? verbs : 0;
 }
 

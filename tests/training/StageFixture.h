@@ -31,17 +31,17 @@ struct StageFixture : ::testing::Test {
   StageFixture(const char* screen, int style, const std::string& bank)
       : app(bank), screen_(screen), style_(style) {}
   TestApp app;
-  const FichaFichaSciptableObject& bank() { return app.context.bank; }
+  const VerbBank& bank() { return app.context.bank; }
   Stage& stage() { return app.controller<Stage>(); }
-  PreguntaExamen q(const std::string& verb, FormaVerbal f, std::size_t person) {
+  Question q(const std::string& verb, Tense f, std::size_t person) {
     return bankQuestion(bank(), verb, f, person);
   }
   // Opens the stage as generation would and lets the first question paint.
-  void start(std::vector<PreguntaExamen> pool, int count) {
-    GameState& g = GameState::Instance();
-    g.PreguntasExamen = std::move(pool);
-    g.NumVerbos = count;
-    g.TypeEntrenamiento = style_;
+  void start(std::vector<Question> pool, int count) {
+    AppState& g = AppState::Instance();
+    g.questionPool = std::move(pool);
+    g.questionCount = count;
+    g.stageStyle = style_;
     app.open(screen_);
     app.frame();
   }

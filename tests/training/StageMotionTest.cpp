@@ -6,20 +6,20 @@
 #include "platform/Image.h"
 #include "platform/Motion.h"
 #include "support/TestApp.h"
-#include "training/EtapePlatScript.h"
+#include "training/FlatStage.h"
 #include "training/StageFixture.h"
 
 namespace {
 
-struct FlatMotion : StageFixture<EtapePlatScript> {
-  FlatMotion() : StageFixture("EtapePlatScene", 0, bundledBank()) {
-    auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {FormaVerbal::PRÉSENT});
+struct FlatMotion : StageFixture<FlatStage> {
+  FlatMotion() : StageFixture("FlatStage", 0, bundledBank()) {
+    auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {Tense::PRÉSENT});
     pool.resize(10);
     start(pool, 10);
     for (int i = 0; i < 30; ++i) app.frame();  // the opening fade is over
   }
   Object* option(bool right) {
-    for (Object* o : stage().botones)
+    for (Object* o : stage().optionButtons)
       if ((o->findInTree<Text>()->text() == stage().correctOne) == right) return o;
     return nullptr;
   }
@@ -31,17 +31,17 @@ TEST_F(FlatMotion, TheVerdictPopsAndOnlyALostHeartBreaks) {
   for (bool right : {true, false}) {
     SCOPED_TRACE(right ? "right" : "wrong");
     Motion& motion = app.runtime.motion();
-    const int lives = stage().vidasNum;
+    const int lives = stage().livesLeft;
     ASSERT_TRUE(app.tap(option(right)));
-    const Object* verdict = &stage().textRespuesta->object();
-    const Object* heart = lives - 1 >= 0 ? &stage().vidas[lives - 1]->object() : nullptr;
+    const Object* verdict = &stage().verdictLabel->object();
+    const Object* heart = lives - 1 >= 0 ? &stage().hearts[lives - 1]->object() : nullptr;
     EXPECT_FALSE(motion.progress(Motion::Kind::Pop, verdict)) << "no frame yet";
     app.frame();
     EXPECT_TRUE(motion.progress(Motion::Kind::Pop, verdict));
     EXPECT_EQ(motion.progress(Motion::Kind::Break, heart).has_value(), !right);
     for (int i = 0; i < 15; ++i) app.frame();
     EXPECT_FALSE(motion.any());
-    ASSERT_TRUE(app.tap(stage().btnCOntinuar));
+    ASSERT_TRUE(app.tap(stage().continueButton));
     for (int i = 0; i < 30; ++i) app.frame();
   }
 }

@@ -7,34 +7,34 @@
 #include <vector>
 
 #include "model/ConjugationLine.h"
-#include "model/FichaFichaSciptableObject.h"
-#include "model/PreguntaExamen.h"
+#include "model/VerbBank.h"
+#include "model/Question.h"
 #include "platform/TextCase.h"
 
-inline const Verbo& bankVerb(const FichaFichaSciptableObject& bank, const std::string& name) {
-  for (const Verbo& v : bank.verbos)
-    if (toLowerCase(v.verbo) == toLowerCase(name)) return v;
+inline const Verb& bankVerb(const VerbBank& bank, const std::string& name) {
+  for (const Verb& v : bank.verbs)
+    if (toLowerCase(v.name) == toLowerCase(name)) return v;
   throw std::runtime_error("no verb " + name + " in the bank");
 }
 
-inline PreguntaExamen bankQuestion(const FichaFichaSciptableObject& bank, const std::string& verb,
-                                   FormaVerbal forma, std::size_t person) {
-  const Verbo& v = bankVerb(bank, verb);
-  for (const Conjugacion& c : v.tenses())
-    if (c.forma == forma) return PreguntaExamen{forma, v.verbo, c.tiempos.at(person)};
+inline Question bankQuestion(const VerbBank& bank, const std::string& verb,
+                                   Tense tense, std::size_t person) {
+  const Verb& v = bankVerb(bank, verb);
+  for (const TenseTable& c : v.tenses())
+    if (c.tense == tense) return Question{tense, v.name, c.lines.at(person)};
   throw std::runtime_error("no such tense for " + verb);
 }
 
 // Every marked line of the verbs' tenses, in the order generation writes them.
-inline std::vector<PreguntaExamen> bankPool(const FichaFichaSciptableObject& bank,
+inline std::vector<Question> bankPool(const VerbBank& bank,
                                             const std::vector<std::string>& verbs,
-                                            const std::vector<FormaVerbal>& formas) {
-  std::vector<PreguntaExamen> pool;
+                                            const std::vector<Tense>& formas) {
+  std::vector<Question> pool;
   for (const std::string& name : verbs)
-    for (FormaVerbal f : formas)
-      for (const Conjugacion& c : bankVerb(bank, name).tenses())
-        if (c.forma == f)
-          for (const std::string& line : c.tiempos)
-            if (!IsPlaceholderLine(line)) pool.push_back({f, bankVerb(bank, name).verbo, line});
+    for (Tense f : formas)
+      for (const TenseTable& c : bankVerb(bank, name).tenses())
+        if (c.tense == f)
+          for (const std::string& line : c.lines)
+            if (!IsPlaceholderLine(line)) pool.push_back({f, bankVerb(bank, name).name, line});
   return pool;
 }

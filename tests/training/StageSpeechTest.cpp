@@ -5,8 +5,8 @@
 
 #include "model/SpeechSettings.h"
 #include "platform/Toggle.h"
-#include "training/EtapeMontagneScript.h"
-#include "training/EtapePlatScript.h"
+#include "training/MountainStage.h"
+#include "training/FlatStage.h"
 #include "training/StageFixture.h"
 
 namespace {
@@ -15,16 +15,16 @@ template <class Stage>
 struct StageSpeech : StageFixture<Stage> {
   StageSpeech()
       : StageFixture<Stage>(
-            std::is_same_v<Stage, EtapePlatScript> ? "EtapePlatScene" : "EtapeMontagneScene",
-            std::is_same_v<Stage, EtapePlatScript> ? 0 : 1, bundledBank()) {}
+            std::is_same_v<Stage, FlatStage> ? "FlatStage" : "MountainStage",
+            std::is_same_v<Stage, FlatStage> ? 0 : 1, bundledBank()) {}
   // Two questions whose lines say more than their display forms: a liaison and an elision.
   void startTwo() {
     this->start(
-        {this->q("avoir", FormaVerbal::PRÉSENT, 5), this->q("avoir", FormaVerbal::PRÉSENT, 0)}, 2);
+        {this->q("avoir", Tense::PRÉSENT, 5), this->q("avoir", Tense::PRÉSENT, 0)}, 2);
   }
   void answer(bool right) {
     Stage& s = this->stage();
-    for (Object* o : s.botones)
+    for (Object* o : s.optionButtons)
       if ((o->findInTree<Text>()->text() == s.correctOne) == right) {
         ASSERT_TRUE(this->app.tap(o));
         return;
@@ -32,10 +32,10 @@ struct StageSpeech : StageFixture<Stage> {
     FAIL() << "no such option";
   }
   void next() {
-    ASSERT_TRUE(this->app.tap(this->stage().btnCOntinuar));
+    ASSERT_TRUE(this->app.tap(this->stage().continueButton));
     this->app.frame();
   }
-  Toggle& speaker() { return *this->stage().vozRespuestas; }
+  Toggle& speaker() { return *this->stage().speakerToggle; }
   std::vector<std::string> heard() {
     std::vector<std::string> out;
     for (auto& u : this->app.speech.spoken) out.push_back(u.text);
@@ -43,12 +43,12 @@ struct StageSpeech : StageFixture<Stage> {
   }
 };
 
-using Stages = ::testing::Types<EtapePlatScript, EtapeMontagneScript>;
+using Stages = ::testing::Types<FlatStage, MountainStage>;
 TYPED_TEST_SUITE(StageSpeech, Stages);
 
 TYPED_TEST(StageSpeech, SaysTheRightLineOnceAfterEachVerdictRightOrWrong) {
   this->startTwo();
-  ASSERT_NE(this->stage().vozRespuestas, nullptr);
+  ASSERT_NE(this->stage().speakerToggle, nullptr);
   EXPECT_TRUE(this->speaker().isOn()) << "on by default";
   EXPECT_TRUE(this->heard().empty()) << "nothing is said before an answer";
   this->answer(true);
@@ -75,11 +75,11 @@ TYPED_TEST(StageSpeech, TheSpeakerToggleSilencesAnswersAndIsRememberedForBothSta
   // Another run, of the other style too, starts silent; turning it on again is kept as well.
   this->startTwo();
   EXPECT_FALSE(this->speaker().isOn());
-  using Other = std::conditional_t<std::is_same_v<TypeParam, EtapePlatScript>, EtapeMontagneScript,
-                                   EtapePlatScript>;
-  this->app.open(std::is_same_v<Other, EtapePlatScript> ? "EtapePlatScene" : "EtapeMontagneScene");
+  using Other = std::conditional_t<std::is_same_v<TypeParam, FlatStage>, MountainStage,
+                                   FlatStage>;
+  this->app.open(std::is_same_v<Other, FlatStage> ? "FlatStage" : "MountainStage");
   this->app.frame();
-  Toggle* other = this->app.template controller<Other>().vozRespuestas;
+  Toggle* other = this->app.template controller<Other>().speakerToggle;
   ASSERT_NE(other, nullptr);
   EXPECT_FALSE(other->isOn());
   ASSERT_TRUE(this->app.tap(&other->object()));

@@ -6,27 +6,27 @@
 
 #include <algorithm>
 
-#include "model/GameState.h"
+#include "model/AppState.h"
 #include "platform/Text.h"
-#include "training/EtapeMontagneScript.h"
-#include "training/EtapePlatScript.h"
+#include "training/MountainStage.h"
+#include "training/FlatStage.h"
 #include "training/StageFixture.h"
 
 namespace {
 
 const std::string kNb = "\u00A0";
 
-struct FlatTeaching : StageFixture<EtapePlatScript> {
-  FlatTeaching() : StageFixture("EtapePlatScene", 0, bundledBank()) {}
+struct FlatTeaching : StageFixture<FlatStage> {
+  FlatTeaching() : StageFixture("FlatStage", 0, bundledBank()) {}
 };
-struct MountainTeaching : StageFixture<EtapeMontagneScript> {
-  MountainTeaching() : StageFixture("EtapeMontagneScene", 1, bundledBank()) {}
+struct MountainTeaching : StageFixture<MountainStage> {
+  MountainTeaching() : StageFixture("MountainStage", 1, bundledBank()) {}
 };
 
 // The option of the question on screen whose caption reads right (or not).
 template <class Stage>
 Object* option(Stage& stage, bool right) {
-  for (Object* o : stage.botones)
+  for (Object* o : stage.optionButtons)
     if ((o->findInTree<Text>()->text() == stage.correctOne) == right) return o;
   return nullptr;
 }
@@ -35,7 +35,7 @@ template <class Fixture>
 void answerAll(Fixture& f, const std::vector<bool>& rights) {
   for (bool right : rights) {
     ASSERT_TRUE(f.app.tap(option(f.stage(), right)));
-    ASSERT_TRUE(f.app.tap(f.stage().btnCOntinuar));
+    ASSERT_TRUE(f.app.tap(f.stage().continueButton));
     f.app.frame();
   }
 }
@@ -43,106 +43,106 @@ void answerAll(Fixture& f, const std::vector<bool>& rights) {
 }  // namespace
 
 TEST_F(MountainTeaching, TheWholeLineFollowsTheVerdictAndLeavesWithIt) {
-  start({q("être", FormaVerbal::PLUS_QUE_PARFAIT, 1), q("aller", FormaVerbal::PASSÉ_COMPOSÉ, 0)},
+  start({q("être", Tense::PLUS_QUE_PARFAIT, 1), q("aller", Tense::PASSÉ_COMPOSÉ, 0)},
         2);
-  EXPECT_FALSE(stage().respuestaCompleta->object().shownInHierarchy());
+  EXPECT_FALSE(stage().wholeAnswerLabel->object().shownInHierarchy());
   ASSERT_TRUE(app.tap(option(stage(), false)));
-  EXPECT_TRUE(stage().respuestaCompleta->object().shownInHierarchy());
-  EXPECT_EQ(stage().respuestaCompleta->text(), "Tu avais été");
-  EXPECT_EQ(stage().verboTiempoRespuesta->text(), "être \u00B7 PLUS QUE PARFAIT");
-  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
-  EXPECT_FALSE(stage().respuestaCompleta->object().shownInHierarchy());
+  EXPECT_TRUE(stage().wholeAnswerLabel->object().shownInHierarchy());
+  EXPECT_EQ(stage().wholeAnswerLabel->text(), "Tu avais été");
+  EXPECT_EQ(stage().answerVerbTenseLabel->text(), "être \u00B7 PLUS QUE PARFAIT");
+  ASSERT_TRUE(app.tap(stage().continueButton));
+  EXPECT_FALSE(stage().wholeAnswerLabel->object().shownInHierarchy());
   app.frame();
   ASSERT_TRUE(app.tap(option(stage(), true)));
   // An elided subject joins its form with the typographic apostrophe.
-  EXPECT_EQ(stage().respuestaCompleta->text(), "Je suis allé");
+  EXPECT_EQ(stage().wholeAnswerLabel->text(), "Je suis allé");
 }
 
 TEST_F(FlatTeaching, TheWholeLineShowsAfterEveryAnswer) {
-  start({q("aimer", FormaVerbal::PASSÉ_COMPOSÉ, 0)}, 1);
+  start({q("aimer", Tense::PASSÉ_COMPOSÉ, 0)}, 1);
   ASSERT_TRUE(app.tap(option(stage(), true)));
-  EXPECT_EQ(stage().respuestaCompleta->text(), "J\u2019ai aimé");
-  EXPECT_EQ(stage().verboTiempoRespuesta->text(), "aimer \u00B7 PASSÉ COMPOSÉ");
+  EXPECT_EQ(stage().wholeAnswerLabel->text(), "J\u2019ai aimé");
+  EXPECT_EQ(stage().answerVerbTenseLabel->text(), "aimer \u00B7 PASSÉ COMPOSÉ");
 }
 
 TEST_F(MountainTeaching, TheEndPanelCountsTheRightAnswersOfTheRun) {
-  auto pool = bankPool(bank(), {"avoir"}, {FormaVerbal::FUTUR_SIMPLE});
+  auto pool = bankPool(bank(), {"avoir"}, {Tense::FUTUR_SIMPLE});
   start(pool, 5);
   answerAll(*this, {true, false, true, true, false});
-  EXPECT_EQ(stage().puntaje->text(), "3 / 5");
+  EXPECT_EQ(stage().endScoreLabel->text(), "3 / 5");
 }
 
 TEST_F(FlatTeaching, ALostRunCountsTheQuestionsItNeverReachedAsMissed) {
-  start(bankPool(bank(), {"parler", "finir"}, {FormaVerbal::PRÉSENT}), 10);
+  start(bankPool(bank(), {"parler", "finir"}, {Tense::PRÉSENT}), 10);
   answerAll(*this, {true, false, false, false});
-  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
-  EXPECT_EQ(stage().puntaje->text(), "1 / 10");
+  EXPECT_TRUE(stage().endPanel->shownInHierarchy());
+  EXPECT_EQ(stage().endScoreLabel->text(), "1 / 10");
 }
 
 TEST_F(MountainTeaching, TheQuestionPanelNamesTheMistakeOfAWrongAnswerOnly) {
-  start({q("parler", FormaVerbal::PRÉSENT, 0), q("parler", FormaVerbal::PRÉSENT, 1)}, 2);
+  start({q("parler", Tense::PRÉSENT, 0), q("parler", Tense::PRÉSENT, 1)}, 2);
   Object* wrong = option(stage(), false);
   const std::string tapped = wrong->findInTree<Text>()->text();
   answerAll(*this, {false, true});
-  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(0)));
-  EXPECT_TRUE(stage().errorAviso->object().shownInHierarchy());
+  ASSERT_TRUE(app.tap(stage().endMarkerParent->child(0)));
+  EXPECT_TRUE(stage().panelMistakeLabel->object().shownInHierarchy());
   // Every wrong choice of this stage is the same person in another tense: it is named.
-  EXPECT_EQ(stage().errorAviso->text().rfind("«" + kNb + tapped + kNb + "»" + kNb + ": c’est ", 0),
+  EXPECT_EQ(stage().panelMistakeLabel->text().rfind("«" + kNb + tapped + kNb + "»" + kNb + ": c’est ", 0),
             0u)
-      << stage().errorAviso->text();
+      << stage().panelMistakeLabel->text();
   ASSERT_TRUE(app.tap(app.find("Canvas/QuestionPanel/Card/Header/CloseButton")));
-  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(1)));
-  EXPECT_FALSE(stage().errorAviso->object().shownInHierarchy());
-  EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
+  ASSERT_TRUE(app.tap(stage().endMarkerParent->child(1)));
+  EXPECT_FALSE(stage().panelMistakeLabel->object().shownInHierarchy());
+  EXPECT_FALSE(stage().panelMistakeSpanishLabel->object().shownInHierarchy());
 }
 
 TEST_F(FlatTeaching, TheQuestionPanelNamesTheFormsSubjectAndTheOneTapped) {
-  start({q("parler", FormaVerbal::PRÉSENT, 4)}, 1);  // [vous] [parlez]: options je, tu, vous
+  start({q("parler", Tense::PRÉSENT, 4)}, 1);  // [vous] [parlez]: options je, tu, vous
   Object* tu = nullptr;
-  for (Object* o : stage().botones)
+  for (Object* o : stage().optionButtons)
     if (o->findInTree<Text>()->text() == "Tu") tu = o;
   ASSERT_NE(tu, nullptr);
   ASSERT_TRUE(app.tap(tu));
-  ASSERT_TRUE(app.tap(stage().btnCOntinuar));
-  ASSERT_TRUE(app.tap(stage().parentPrefabExito->child(0)));
-  EXPECT_EQ(stage().errorAviso->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" +
+  ASSERT_TRUE(app.tap(stage().continueButton));
+  ASSERT_TRUE(app.tap(stage().endMarkerParent->child(0)));
+  EXPECT_EQ(stage().panelMistakeLabel->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" +
                                             kNb + "», pas avec «" + kNb + "tu" + kNb + "»");
-  EXPECT_FALSE(stage().errorAvisoEs->object().shownInHierarchy());
+  EXPECT_FALSE(stage().panelMistakeSpanishLabel->object().shownInHierarchy());
 }
 
 TEST_F(FlatTeaching, TheCardNamesTheVerbWithItsMeaning) {
-  start({q("rester", FormaVerbal::PRÉSENT, 0)}, 1);
-  EXPECT_EQ(stage().glosa->text(), "rester \u2014 quedarse");
+  start({q("rester", Tense::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(stage().glossLabel->text(), "rester \u2014 quedarse");
 }
 
 TEST_F(MountainTeaching, TheCardGivesTheMeaningUnderTheVerb) {
-  start({q("parler", FormaVerbal::PRÉSENT, 0)}, 1);
-  EXPECT_EQ(stage().glosa->text(), "hablar");
+  start({q("parler", Tense::PRÉSENT, 0)}, 1);
+  EXPECT_EQ(stage().glossLabel->text(), "hablar");
 }
 
 TEST_F(MountainTeaching, RedoingTheMistakesRunsExactlyTheQuestionsAnsweredWrong) {
-  start(bankPool(bank(), {"avoir"}, {FormaVerbal::FUTUR_SIMPLE}), 6);
-  std::vector<PreguntaExamen> asked = *GameState::Instance().PreguntasExamen;
+  start(bankPool(bank(), {"avoir"}, {Tense::FUTUR_SIMPLE}), 6);
+  std::vector<Question> asked = *AppState::Instance().questionPool;
   answerAll(*this, {true, false, true, false, false, true});
-  ASSERT_TRUE(stage().btnRehacerErrores->shownInHierarchy());
-  ASSERT_TRUE(app.tap(stage().btnRehacerErrores));
-  ASSERT_TRUE(stage().avisoRehacerErrores->shownInHierarchy());
+  ASSERT_TRUE(stage().redoMistakesButton->shownInHierarchy());
+  ASSERT_TRUE(app.tap(stage().redoMistakesButton));
+  ASSERT_TRUE(stage().redoPanel->shownInHierarchy());
   ASSERT_TRUE(app.tap(app.find("Canvas/RedoPanel/Card/FlatButton")));
-  EXPECT_EQ(app.runtime.screenName(), "EtapePlatScene");
-  GameState& g = GameState::Instance();
-  EXPECT_EQ(g.NumVerbos, 3);
-  EXPECT_EQ(g.TypeEntrenamiento, 0);
-  std::vector<PreguntaExamen> pool = *g.PreguntasExamen;
-  std::vector<PreguntaExamen> missed = {asked[1], asked[3], asked[4]};
-  std::sort(pool.begin(), pool.end(), [](auto& a, auto& b) { return a.info < b.info; });
-  std::sort(missed.begin(), missed.end(), [](auto& a, auto& b) { return a.info < b.info; });
+  EXPECT_EQ(app.runtime.screenName(), "FlatStage");
+  AppState& g = AppState::Instance();
+  EXPECT_EQ(g.questionCount, 3);
+  EXPECT_EQ(g.stageStyle, 0);
+  std::vector<Question> pool = *g.questionPool;
+  std::vector<Question> missed = {asked[1], asked[3], asked[4]};
+  std::sort(pool.begin(), pool.end(), [](auto& a, auto& b) { return a.line < b.line; });
+  std::sort(missed.begin(), missed.end(), [](auto& a, auto& b) { return a.line < b.line; });
   EXPECT_EQ(pool, missed);
   EXPECT_EQ(app.store.getInt("lastIndex", 0), 0);  // nothing recorded
 }
 
 TEST_F(FlatTeaching, AWinWithoutMistakesOffersNoRedo) {
-  start(bankPool(bank(), {"parler"}, {FormaVerbal::PRÉSENT}), 3);
+  start(bankPool(bank(), {"parler"}, {Tense::PRÉSENT}), 3);
   answerAll(*this, {true, true, true});
-  EXPECT_TRUE(stage().exitoScreen->shownInHierarchy());
-  EXPECT_FALSE(stage().btnRehacerErrores->shownInHierarchy());
+  EXPECT_TRUE(stage().endPanel->shownInHierarchy());
+  EXPECT_FALSE(stage().redoMistakesButton->shownInHierarchy());
 }

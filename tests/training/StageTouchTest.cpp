@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 
 #include "support/TestApp.h"
-#include "training/EtapePlatScript.h"
+#include "training/FlatStage.h"
 #include "training/StageFixture.h"
 
 namespace {
 
-struct FlatTouch : StageFixture<EtapePlatScript> {
-  FlatTouch() : StageFixture("EtapePlatScene", 0, bundledBank()) {}
+struct FlatTouch : StageFixture<FlatStage> {
+  FlatTouch() : StageFixture("FlatStage", 0, bundledBank()) {}
   // A fresh run: its first question, every life.
   void restart() {
-    auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {FormaVerbal::PRÉSENT});
+    auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {Tense::PRÉSENT});
     pool.resize(10);
     start(pool, 10);
   }
   Object* wrongOption() {
-    for (Object* o : stage().botones)
+    for (Object* o : stage().optionButtons)
       if (o->findInTree<Text>()->text() != stage().correctOne) return o;
     return nullptr;
   }
@@ -50,7 +50,7 @@ TEST_F(FlatTouch, OnlyAReleaseOnThePressedOptionAnswers) {
   for (const Path& path : paths) {
     SCOPED_TRACE(path.what);
     restart();
-    const int lives = stage().vidasNum;
+    const int lives = stage().livesLeft;
     Object* option = wrongOption();
     ASSERT_TRUE(option);
     Vec2 at = centre(option);
@@ -65,8 +65,8 @@ TEST_F(FlatTouch, OnlyAReleaseOnThePressedOptionAnswers) {
     EXPECT_EQ(rt.pressed() == option, path.answers) << "pressed while the finger is on it";
     rt.pointerUp(last);
     EXPECT_EQ(rt.pressed(), nullptr);
-    EXPECT_EQ(stage().btnCOntinuar->shownInHierarchy(), path.answers);
-    EXPECT_EQ(stage().vidasNum, path.answers ? lives - 1 : lives);
+    EXPECT_EQ(stage().continueButton->shownInHierarchy(), path.answers);
+    EXPECT_EQ(stage().livesLeft, path.answers ? lives - 1 : lives);
   }
 }
 
@@ -74,11 +74,11 @@ TEST_F(FlatTouch, ASwitchedOffControlNeverLooksPressed) {
   restart();
   Runtime& rt = app.runtime;
   // The progress markers take taps only once the run is over.
-  Object* marker = stage().indices[0];
+  Object* marker = stage().markers[0];
   rt.pointerDown(centre(marker));
   EXPECT_EQ(rt.pressed(), nullptr);
   rt.pointerUp(centre(marker));
-  EXPECT_FALSE(stage().aviso->activeSelf());
+  EXPECT_FALSE(stage().questionPanel->activeSelf());
   // An answered question's options are switched off too.
   Object* option = wrongOption();
   ASSERT_TRUE(app.tap(option));

@@ -10,8 +10,8 @@ test.before(async () => { site = await serve(); browser = await launch(); });
 test.after(async () => { await browser.close(); await site.close(); });
 
 const cases = [
-  { name: 'verb bank', file: '/assets/bank/verbs.yaml', bytes: 'verbos: [unclosed\n  - {', says: 'cannot load the verb bank' },
-  { name: 'home screen layout', file: '/assets/screens/MainScene.yaml', bytes: 'id: [1, 2\n:\n  - ]]', says: 'cannot open the home screen' },
+  { name: 'verb bank', file: '/assets/bank/verbs.yaml', bytes: 'verbs: [unclosed\n  - {', says: 'cannot load the verb bank' },
+  { name: 'home screen layout', file: '/assets/screens/Home.yaml', bytes: 'id: [1, 2\n:\n  - ]]', says: 'cannot open the home screen' },
 ];
 
 for (const c of cases) {

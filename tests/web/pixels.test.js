@@ -36,10 +36,10 @@ const sizes = [
   { name: '1080x2400', viewport: { width: 540, height: 1200, deviceScaleFactor: 2 } },
 ];
 const screens = [
-  { name: 'home', taps: [], scene: 'MainScene' },
-  { name: 'verbs', taps: ['@goToVerbos', '@goToVerbs(2)'], scene: 'VerbSelectorConsultaScene' },
-  { name: 'aller', taps: ['@goToVerbos', '@goToVerbs(2)', '"aller"'], scene: 'VisorVerboConsultaScene' },
-  { name: 'training-setup', taps: ['@goToEntrenamiento'], scene: 'SelectorUnoEntretaimentScene' },
+  { name: 'home', taps: [], scene: 'Home' },
+  { name: 'verbs', taps: ['@openReference', '@goToVerbs(2)'], scene: 'ReferenceVerbList' },
+  { name: 'aller', taps: ['@openReference', '@goToVerbs(2)', '"aller"'], scene: 'VerbViewer' },
+  { name: 'training-setup', taps: ['@openTraining'], scene: 'StageStyle' },
 ];
 
 for (const size of sizes) {

@@ -11,34 +11,34 @@ test.after(async () => { await browser.close(); await site.close(); });
 
 test('a flat run by touch, to its end panel', async () => {
   const page = await openApp(browser, site.url);
-  await tap(page, '@goToEntrenamiento');
-  await tap(page, '@goToMode(0)');
-  await tap(page, '@goToNum(10)');
-  await tap(page, '@createExamen');
-  await waitForScreen(page, 'EtapePlatScene');
-  for (let question = 0; question < 10 && !(await probe(page, 'shown', 'parentPrefabExito')); question++) {
+  await tap(page, '@openTraining');
+  await tap(page, '@pickStyle(0)');
+  await tap(page, '@pickCount(10)');
+  await tap(page, '@confirmChoice');
+  await waitForScreen(page, 'FlatStage');
+  for (let question = 0; question < 10 && !(await probe(page, 'shown', 'endMarkerParent')); question++) {
     await tap(page, 'suj1');
-    await page.waitForFunction(() => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['text', 'textRespuesta'])), { timeout: 10000 });
-    await tap(page, 'btnCOntinuar');
+    await page.waitForFunction(() => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['text', 'verdictLabel'])), { timeout: 10000 });
+    await tap(page, 'continueButton');
     await page.waitForFunction(() => {
       const p = (w, t) => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], [w, t]));
-      return p('shown', 'parentPrefabExito') || !p('text', 'textRespuesta');
+      return p('shown', 'endMarkerParent') || !p('text', 'verdictLabel');
     }, { timeout: 10000 });
   }
-  assert.strictEqual(await probe(page, 'shown', 'parentPrefabExito'), true);
+  assert.strictEqual(await probe(page, 'shown', 'endMarkerParent'), true);
   assert.deepStrictEqual(page.errors || [], []);
   await page.close();
 });
 
 test('a touch drag scrolls the reference list', async () => {
   const page = await openApp(browser, site.url);
-  await tap(page, '@goToVerbos');
+  await tap(page, '@openReference');
   await tap(page, '@goToVerbs(2)');
-  await waitForScreen(page, 'VerbSelectorConsultaScene');
-  const before = await centreOf(page, 'parentPrefab/0');
+  await waitForScreen(page, 'ReferenceVerbList');
+  const before = await centreOf(page, 'verbButtonParent/0');
   await drag(page, before.x, before.y + 200, 0, -180);
   await page.waitForFunction((y) => {
-    const r = JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['rect', 'parentPrefab/0']));
+    const r = JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['rect', 'verbButtonParent/0']));
     return !r || (r[1] + r[3] / 2) / devicePixelRatio < y - 50;
   }, { timeout: 10000 }, before.y);
   await page.close();
@@ -47,8 +47,8 @@ test('a touch drag scrolls the reference list', async () => {
 test('a test typed through the keyboard field: letters, an accent key, a composed letter, backspace; hand-in closes the keyboard', async () => {
   const page = await openApp(browser, site.url);
   await startTest(page);
-  await tap(page, 'topos[0]');
-  await tap(page, 'campoInput');
+  await tap(page, 'itemSquares[0]');
+  await tap(page, 'answerField');
   // The field that brings up a phone's keyboard has focus.
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'keyboard');
   await page.keyboard.type('ai ');
@@ -57,11 +57,11 @@ test('a test typed through the keyboard field: letters, an accent key, a compose
   await page.keyboard.sendCharacter('é');  // as a phone's keyboard composes it
   await page.keyboard.type('x');
   await page.keyboard.press('Backspace');
-  await waitForProbe(page, 'text', 'campoInput', 'ai été');
+  await waitForProbe(page, 'text', 'answerField', 'ai été');
   assert.strictEqual(await page.evaluate(() => document.activeElement.id), 'keyboard', 'the accent key kept the keyboard up');
-  await tap(page, '@CorregirPulsado');
-  await tap(page, '@corregirConfirmado');
-  await waitForProbe(page, 'shown', 'pantallaCalificacion', true);
+  await tap(page, '@askHandIn');
+  await tap(page, '@handIn');
+  await waitForProbe(page, 'shown', 'gradePanel', true);
   assert.notStrictEqual(await page.evaluate(() => document.activeElement && document.activeElement.id), 'keyboard');
   assert.deepStrictEqual(page.errors || [], []);
   await page.close();

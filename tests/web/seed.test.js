@@ -8,7 +8,7 @@ const { spawnSync } = require('node:child_process');
 const { serve, launch, openApp, probe, waitForScreen, tap } = require('./support');
 
 const nativeApp = process.env.TEMPORA_BINARY || path.resolve(__dirname, '../../build/tempora');
-const labels = ['verbo', 'suj1', 'suj2', 'suj3'];
+const labels = ['verbLabel', 'suj1', 'suj2', 'suj3'];
 const questions = 4;
 
 let site, browser;
@@ -16,9 +16,9 @@ test.before(async () => { site = await serve(); browser = await launch(); });
 test.after(async () => { await browser.close(); await site.close(); });
 
 function driveQuestions(seed) {
-  const commands = ['tap @goToEntrenamiento', 'tap @goToMode(0)', 'tap @goToNum(10)', 'tap @createExamen', 'frame'];
+  const commands = ['tap @openTraining', 'tap @pickStyle(0)', 'tap @pickCount(10)', 'tap @confirmChoice', 'frame'];
   for (let q = 0; q < questions; q++) {
-    commands.push(...labels.map((l) => `get ${l} text`), 'tap suj1', 'tap btnCOntinuar', 'frames 30');
+    commands.push(...labels.map((l) => `get ${l} text`), 'tap suj1', 'tap continueButton', 'frames 30');
   }
   commands.push('quit');
   const run = spawnSync(nativeApp, ['--drive', '--seed', String(seed)], { input: commands.join('\n') + '\n', encoding: 'utf8' });
@@ -29,21 +29,21 @@ function driveQuestions(seed) {
 async function webQuestions(seed) {
   const context = await browser.createBrowserContext();
   const page = await openApp(context, site.url, undefined, `?seed=${seed}`);
-  await tap(page, '@goToEntrenamiento');
-  await tap(page, '@goToMode(0)');
-  await tap(page, '@goToNum(10)');
-  await tap(page, '@createExamen');
-  await waitForScreen(page, 'EtapePlatScene');
+  await tap(page, '@openTraining');
+  await tap(page, '@pickStyle(0)');
+  await tap(page, '@pickCount(10)');
+  await tap(page, '@confirmChoice');
+  await waitForScreen(page, 'FlatStage');
   const seen = [];
   for (let q = 0; q < questions; q++) {
     // The question shows once its options are written and no verdict is up.
     await page.waitForFunction(() => {
       const p = (t) => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['text', t]));
-      return p('suj1') && !p('textRespuesta');
+      return p('suj1') && !p('verdictLabel');
     }, { timeout: 10000 });
     for (const l of labels) seen.push(await probe(page, 'text', l));
     await tap(page, 'suj1');
-    await tap(page, 'btnCOntinuar');
+    await tap(page, 'continueButton');
   }
   await context.close();
   return seen;

@@ -38,21 +38,21 @@ async function openWithVoices(langs) {
 }
 
 async function openAvoir(page) {
-  await tap(page, '@goToVerbos');
+  await tap(page, '@openReference');
   await tap(page, '@goToVerbs(0)');
-  await waitForScreen(page, 'VerbSelectorConsultaScene');
+  await waitForScreen(page, 'ReferenceVerbList');
   await tap(page, '"avoir"');
-  await waitForScreen(page, 'VisorVerboConsultaScene');
+  await waitForScreen(page, 'VerbViewer');
 }
 
 test('a viewer row and a tense speaker speak French with the browser voice', async () => {
   const page = await openWithVoices(['en-US', 'fr-FR']);
   await openAvoir(page);
   // The browser gives no IPA: the pronunciation toggle is not offered.
-  assert.strictEqual(await probe(page, 'shown', 'pronunciacion'), false);
-  await tap(page, '@hablarFila(5)');
+  assert.strictEqual(await probe(page, 'shown', 'pronunciationToggle'), false);
+  await tap(page, '@sayRow(5)');
   await page.waitForFunction(() => window.heard.some((h) => h.text === 'ils ont'), { timeout: 10000 });
-  await tap(page, '@hablarTiempo');
+  await tap(page, '@sayTense');
   await page.waitForFunction(() => window.heard.filter((h) => h.text).length === 7, { timeout: 10000 });
   const said = await page.evaluate(() => window.heard);
   assert.deepStrictEqual(page.logLines.filter((l) => l.startsWith('speech')), []);
@@ -73,8 +73,8 @@ test('a viewer row and a tense speaker speak French with the browser voice', asy
 test('without a French voice the browser default still speaks, and the log says so once', async () => {
   const page = await openWithVoices(['en-US']);
   await openAvoir(page);
-  await tap(page, '@hablarFila(5)');
-  await tap(page, '@hablarFila(4)');
+  await tap(page, '@sayRow(5)');
+  await tap(page, '@sayRow(4)');
   await page.waitForFunction(() => window.heard.filter((h) => h.text).length === 2, { timeout: 10000 });
   const said = await page.evaluate(() => window.heard.filter((h) => h.text));
   assert.deepStrictEqual(said.map((h) => [h.text, h.lang, h.voice]), [['ils ont', 'fr-FR', null], ['vous avez', 'fr-FR', null]]);

@@ -11,16 +11,16 @@ test.after(async () => { await browser.close(); await site.close(); });
 for (const [name, viewport] of [['phone', phone], ['desktop', desktop]]) {
   test(`on the ${name} viewport: home, the reference, a verb's tables`, async () => {
     const page = await openApp(browser, site.url, viewport);
-    await waitForScreen(page, 'MainScene');
+    await waitForScreen(page, 'Home');
     // The canvas is drawn at the device's pixel ratio, for crisp text.
     const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
     assert.deepStrictEqual(size, [viewport.width * viewport.deviceScaleFactor, viewport.height * viewport.deviceScaleFactor]);
-    await tap(page, '@goToVerbos');
-    await waitForScreen(page, 'SelectorVerbosCnsultaScene');
+    await tap(page, '@openReference');
+    await waitForScreen(page, 'ReferenceGroups');
     await tap(page, '@goToVerbs(2)');
-    await waitForScreen(page, 'VerbSelectorConsultaScene');
+    await waitForScreen(page, 'ReferenceVerbList');
     await tap(page, '"aller"');
-    await waitForScreen(page, 'VisorVerboConsultaScene');
+    await waitForScreen(page, 'VerbViewer');
     assert.deepStrictEqual(page.errors || [], []);
     await page.close();
   });
@@ -51,7 +51,7 @@ function frames(page, count) {
 
 test('a screen with nothing changing is not drawn again', async () => {
   const page = await openApp(browser, site.url, phone);
-  await waitForScreen(page, 'MainScene');
+  await waitForScreen(page, 'Home');
   await settled(page);
   const before = await page.evaluate(() => Module.tempora.presents);
   await frames(page, 30);
@@ -74,15 +74,15 @@ function secondsShown(text) {
 
 test('a settled page runs no turns until input; a running countdown one or two a second, in real time', async () => {
   const page = await openApp(browser, site.url, desktop);
-  await waitForScreen(page, 'MainScene');
+  await waitForScreen(page, 'Home');
   await settled(page);
   assert.strictEqual(await turnsOver(page, 1000), 0, 'the home screen left alone');
   // Taps wake the turns, which handle them.
   await startTest(page);
   await settled(page);
-  const before = secondsShown(await probe(page, 'text', 'tiempoTxt'));
+  const before = secondsShown(await probe(page, 'text', 'timeLabel'));
   const turns = await turnsOver(page, 3000);
-  const after = secondsShown(await probe(page, 'text', 'tiempoTxt'));
+  const after = secondsShown(await probe(page, 'text', 'timeLabel'));
   assert.ok(turns >= 2 && turns <= 9, `${turns} turns over 3 s of countdown`);
   assert.ok(before - after >= 2 && before - after <= 4, `the countdown went from ${before} to ${after} s`);
   assert.deepStrictEqual(page.errors || [], []);
@@ -91,19 +91,19 @@ test('a settled page runs no turns until input; a running countdown one or two a
 
 test('the layout follows the viewport when the phone turns, at its pixel ratio', async () => {
   const page = await openApp(browser, site.url, phone);
-  await waitForScreen(page, 'MainScene');
+  await waitForScreen(page, 'Home');
   for (const [w, h] of [[844, 390], [390, 844]]) {
     await page.setViewport({ ...phone, width: w, height: h });
     await page.waitForFunction((cw, ch) => Module.canvas.width === cw && Module.canvas.height === ch, { timeout: 10000 }, w * 3, h * 3);
     // The app laid itself out to the new size: its controls sit inside the canvas.
     await page.waitForFunction((cw) => {
-      const r = JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['rect', '@goToVerbos']));
+      const r = JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['rect', '@openReference']));
       return r && r[0] + r[2] <= cw;
     }, { timeout: 10000 }, w * 3);
-    await tap(page, '@goToVerbos');
-    await waitForScreen(page, 'SelectorVerbosCnsultaScene');
+    await tap(page, '@openReference');
+    await waitForScreen(page, 'ReferenceGroups');
     await page.evaluate(() => history.back());
-    await waitForScreen(page, 'MainScene');
+    await waitForScreen(page, 'Home');
   }
   await page.close();
 });

@@ -11,20 +11,20 @@ test.after(async () => { await browser.close(); await site.close(); });
 
 async function handIn(page) {
   await startTest(page);
-  await tap(page, 'topos[0]');
-  await tap(page, 'campoInput');
+  await tap(page, 'itemSquares[0]');
+  await tap(page, 'answerField');
   await page.keyboard.type('ai');
-  await tap(page, '@CorregirPulsado');
-  await tap(page, '@corregirConfirmado');
+  await tap(page, '@askHandIn');
+  await tap(page, '@handIn');
   // The score shows once the result is in IndexedDB.
-  await waitForProbe(page, 'shown', 'pantallaCalificacion', true);
+  await waitForProbe(page, 'shown', 'gradePanel', true);
 }
 
 // How many results the results screen finds (it lists the ten newest, and logs the count).
 async function resultCount(page) {
-  await waitForScreen(page, 'MainScene');
-  await tap(page, '@goTOResultados');
-  await waitForScreen(page, 'ResultadosScene');
+  await waitForScreen(page, 'Home');
+  await tap(page, '@openResults');
+  await waitForScreen(page, 'Results');
   const line = await page.evaluate(() => window.temporaLog.map((l) => l[1]).filter((l) => l.startsWith('lastIndex: ')).pop());
   return Number(line.slice('lastIndex: '.length));
 }
@@ -61,8 +61,8 @@ test('a second tab neither writes the store nor hides it, and says why', async (
   assert.ok(refusals > 0, 'the second tab refused its writes');
   await second.close();
   await first.bringToFront();  // a hidden tab gets no frames
-  await tap(first, '@goResultados');
-  await waitForScreen(first, 'ResultadosScene');
+  await tap(first, '@openResults');
+  await waitForScreen(first, 'Results');
   await tap(first, '@goHome');
   await handIn(first);
   await first.reload({ waitUntil: 'load' });
@@ -86,9 +86,9 @@ test('the app starts with the network off once it was loaded, and can be install
   const served = { ...site.stats };
   await page.reload({ waitUntil: 'load' });
   await firstFrame(page);
-  await waitForScreen(page, 'MainScene');
-  await tap(page, '@goToVerbos');
-  await waitForScreen(page, 'SelectorVerbosCnsultaScene');
+  await waitForScreen(page, 'Home');
+  await tap(page, '@openReference');
+  await waitForScreen(page, 'ReferenceGroups');
   assert.deepStrictEqual(site.stats, served, 'nothing came from the server');
   for (const icon of manifest.icons) {
     const ok = await page.evaluate(async (src) => (await fetch(src)).ok, icon.src);
@@ -104,12 +104,12 @@ test("the browser's Back is the app's back key, and never leaves a test", async 
   const address = page.url();
   // Back opens the leave panel; Back again closes it; the page stays.
   await page.evaluate(() => history.back());
-  await waitForProbe(page, 'shown', 'avisoSalir', true);
+  await waitForProbe(page, 'shown', 'leavePanel', true);
   await page.evaluate(() => history.back());
-  await waitForProbe(page, 'shown', 'avisoSalir', false);
+  await waitForProbe(page, 'shown', 'leavePanel', false);
   await page.evaluate(() => history.back());
-  await waitForProbe(page, 'shown', 'avisoSalir', true);
+  await waitForProbe(page, 'shown', 'leavePanel', true);
   assert.strictEqual(page.url(), address);
-  assert.strictEqual(await probe(page, 'scene'), 'TestScene');
+  assert.strictEqual(await probe(page, 'scene'), 'TimedTest');
   await context.close();
 });

@@ -114,12 +114,12 @@ module.exports.waitForProbe = waitForProbe;
 // Opens a 15-minute test from home.
 async function startTest(page) {
   await tap(page, '@goToTest');
-  await waitForScreen(page, 'SelectorVerbosScene');
-  await tap(page, '@createExamen');
-  await waitForScreen(page, 'SelectorTiempoTestScene');
-  await tap(page, '@goToTest(15)');
+  await waitForScreen(page, 'VerbTensePicker');
+  await tap(page, '@confirmChoice');
+  await waitForScreen(page, 'TestDuration');
+  await tap(page, '@pickDuration(15)');
   await tap(page, '@startTest');
-  await waitForScreen(page, 'TestScene');
+  await waitForScreen(page, 'TimedTest');
 }
 
 module.exports.startTest = startTest;

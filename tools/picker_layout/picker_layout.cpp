@@ -6,7 +6,7 @@
 //   @group ID OPTION COLOUR ON LABEL@  a group's select-all toggle on the fold bar
 //   @header ID OPTION COLOUR ON LABEL@ a group's header toggle over its rows
 //   @rows GROUP ON@                    the rows of the group's verbs, in bank order, hidden
-// and with inline markers @verbos@ (every row, in display order), @auxiliares@, @acabaEr@ and
+// and with inline markers @verbRows@ (every row, in display order), @auxiliares@, @acabaEr@ and
 // @resto@ (the rows of one group), and @generated-note@.
 //
 // usage: picker_layout [BANK] [TEMPLATE] [OUT]
@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "model/BankLoader.h"
-#include "model/TipoVerbo.h"
+#include "model/VerbGroup.h"
 
 namespace {
 
@@ -148,9 +148,9 @@ int main(int argc, char** argv) {
   std::string bankPath = argc > 1 ? argv[1] : TEMPORA_SOURCE_ASSETS "/bank/verbs.yaml";
   std::string templatePath = argc > 2 ? argv[2] : PICKER_TEMPLATE;
   std::string outPath =
-      argc > 3 ? argv[3] : TEMPORA_SOURCE_ASSETS "/screens/SelectorVerbosScene.yaml";
+      argc > 3 ? argv[3] : TEMPORA_SOURCE_ASSETS "/screens/VerbTensePicker.yaml";
 
-  FichaFichaSciptableObject bank;
+  VerbBank bank;
   try {
     bank = loadBank(bankPath);
   } catch (const std::exception& e) {
@@ -164,16 +164,16 @@ int main(int argc, char** argv) {
   }
 
   // Rows are grouped as the bank groups them and keep bank order inside a group.
-  const TipoVerbo groups[] = {TipoVerbo::auxiliares, TipoVerbo::acabaEr, TipoVerbo::resto};
+  const VerbGroup groups[] = {VerbGroup::Auxiliary, VerbGroup::Er, VerbGroup::Other};
   // Every group is listed, an empty one too, so that its markers are always replaced.
   std::map<std::string, std::vector<Row>> byGroup;
-  for (TipoVerbo g : groups) byGroup[std::string(tipoVerboName(g))];
+  for (VerbGroup g : groups) byGroup[std::string(verbGroupName(g))];
   std::vector<Row> all;
-  for (TipoVerbo g : groups)
-    for (const Verbo& v : bank.verbos)
-      if (v.tipo == g) {
-        Row r{"row" + std::to_string(all.size()), v.verbo};
-        byGroup[std::string(tipoVerboName(g))].push_back(r);
+  for (VerbGroup g : groups)
+    for (const Verb& v : bank.verbs)
+      if (v.group == g) {
+        Row r{"row" + std::to_string(all.size()), v.name};
+        byGroup[std::string(verbGroupName(g))].push_back(r);
         all.push_back(r);
       }
 
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
       replaceAll(line, "@generated-note@",
                  "Written by tools/picker_layout from its template and the verb bank: edit those, "
                  "not this file.");
-      replaceAll(line, "@verbos@", ids(all));
+      replaceAll(line, "@verbRows@", ids(all));
       for (auto& [group, rows] : byGroup) {
         // A group without verbs leaves its list with the two select-all toggles only.
         if (rows.empty()) replaceAll(line, ", @" + group + "@", "");
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     } else if (kind == "tense" && parts.size() >= 3) {
       w.tense(in, parts[1], tail(parts, 2));
     } else if ((kind == "group" || kind == "header") && parts.size() >= 6) {
-      w.groupToggle(in, parts, kind == "group" ? "selectAllVerbsNoButton" : "selectAllVerbs",
+      w.groupToggle(in, parts, kind == "group" ? "selectAllVerbsFromFoldBar" : "selectAllVerbs",
                     kind == "header");
     } else if (kind == "rows" && parts.size() == 3) {
       w.rows(in, byGroup[parts[1]], parts[2]);

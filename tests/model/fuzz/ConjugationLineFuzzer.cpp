@@ -14,21 +14,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view input(reinterpret_cast<const char*>(data), size);
 
   LineParts parts = SplitConjugationLine(input);
-  std::vector<std::string> forms = VerbForms(parts.verbo);
-  if (forms.empty() || DisplayForm(parts.verbo) != forms.front()) __builtin_trap();
+  std::vector<std::string> forms = VerbForms(parts.verbPart);
+  if (forms.empty() || DisplayForm(parts.verbPart) != forms.front()) __builtin_trap();
   for (const std::string& form : forms) {
-    std::string review = ReviewLine(parts.sujeto, form);
+    std::string review = ReviewLine(parts.subject, form);
     if (NormalizeAnswer(review) != NormalizeAnswer(NormalizeAnswer(review))) __builtin_trap();
     // A form typed as it stands is always right, unless nothing visible is left of it.
     if (!NormalizeAnswer(form).empty() && !IsRightAnswer(form, input)) __builtin_trap();
   }
-  TypedSubjects(parts.sujeto);
-  SameAnswer(parts.verbo, input);
+  TypedSubjects(parts.subject);
+  SameAnswer(parts.verbPart, input);
   CapitalizeSentences(input);
   NormalizeAnswer(input);
   ReviewLine(input, input);
   // The first byte also picks a tense, in range or not.
-  if (size > 0) TenseTitle(static_cast<FormaVerbal>(static_cast<std::int8_t>(data[0])));
+  if (size > 0) TenseTitle(static_cast<Tense>(static_cast<std::int8_t>(data[0])));
   // Every byte is covered by exactly one sequence, so walking by sequences ends at the end.
   std::size_t i = 0;
   while (i < size) i += utf8SequenceLength(input, i);

@@ -1,0 +1,33 @@
+#include "reference/VerbListButton.h"
+
+#include "model/AppState.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/Object.h"
+#include "platform/Runtime.h"
+#include "platform/ScrollView.h"
+#include "platform/Text.h"
+#include "reference/VerbListPosition.h"
+#include "shell/ScreenNames.h"
+
+void VerbListButton::goToVerb() {
+  // The list this button scrolls in keeps its place for the way back from the viewer.
+  for (const Object* a = object().parent(); a; a = a->parent())
+    if (auto* list = a->get<ScrollView>()) {
+      verbListPosition().group = AppState::Instance().referenceGroup;
+      verbListPosition().offset = list->offset();
+      break;
+    }
+  AppState::Instance().viewedVerb = verb;
+  runtime().openScreen(screen::kVerbViewer);
+}
+
+void VerbListButton::describe(Binder<VerbListButton>& b) {
+  b.field("verbPicture", &VerbListButton::verbPicture)
+      .field("verbLabel", &VerbListButton::verbLabel)
+      .field("meaningLabel", &VerbListButton::meaningLabel)
+      .field("falseFriendFlag", &VerbListButton::falseFriendFlag)
+      .handler("goToVerb", &VerbListButton::goToVerb);
+}
+
+TEMPORA_COMPONENT(VerbListButton)

@@ -1,0 +1,49 @@
+#pragma once
+// The results screen: the ten newest results, newest first, the average score of every stored
+// result per test duration (10, 15 and 20 minutes), and the deletion of the whole history.
+
+#include <string>
+
+#include "platform/Component.h"
+
+class Image;
+class Object;
+class Text;
+
+class ResultsScreen : public ComponentOf<ResultsScreen> {
+ public:
+  static constexpr const char* kTypeName = "ResultsScreen";
+  static void describe(Binder<ResultsScreen>& b);
+
+  void screenOpened() override;
+  void toggleDeletePanel();
+  void deleteHistory();
+  void goHome();
+  // From an empty history: into a test, as the home screen's test tile goes.
+  void takeTest();
+
+  // An average score as the summary shows it: one decimal, a decimal comma as French writes
+  // it, halves rounded up, then "/20" ("14,5/20").
+  static std::string averageText(int sum, int count);
+
+  Object* rowTemplate = nullptr;
+  Object* rowParent = nullptr;
+  Object* deletePanel = nullptr;
+  Text* text1 = nullptr;
+  Text* text2 = nullptr;
+  Text* text3 = nullptr;
+  Image* bar1 = nullptr;
+  Image* bar2 = nullptr;
+  Image* bar3 = nullptr;
+  // Shown instead of the list while the history is empty.
+  Object* noResultsPanel = nullptr;
+  // The delete button: there is nothing to delete while the history is empty.
+  Object* deleteButton = nullptr;
+  // Shown above the list while new results cannot be kept, or once after an older history was
+  // set aside: the card and its text.
+  Object* storeNoticePanel = nullptr;
+  Text* storeNoticeLabel = nullptr;
+
+ private:
+  void showStoreNotice();
+};

@@ -1,0 +1,103 @@
+#include "shell/HomeScreen.h"
+
+#include <string>
+
+#include "model/AppState.h"
+#include "platform/Binder.h"
+#include "platform/Decimal.h"
+#include "platform/Runtime.h"
+#include "platform/Text.h"
+#include "shell/ScreenNames.h"
+#include "shell/TestFlowStart.h"
+
+namespace {
+// The caption's number; anything that is not one never equals a sum.
+int parseInt(const std::string& text) {
+  return parseDecimal(text).value_or(-1);
+}
+}  // namespace
+
+void HomeScreen::screenOpened() {
+  DisplaySettings s;
+  s.statusBarOverContent = true;
+  s.navigationBarColor = 0;
+  s.fullScreen = true;
+  s.targetFrameRate = 300;
+  runtime().display().apply(s);
+}
+
+void HomeScreen::openReference() {
+  runtime().openScreen(screen::kReferenceGroups);
+}
+
+void HomeScreen::openTraining() {
+  AppState::Instance().forTimedTest = false;
+  runtime().openScreen(screen::kStageStyle);
+}
+
+void HomeScreen::goToTest() {
+  startTestFlow(runtime());
+}
+
+void HomeScreen::openResults() {
+  runtime().openScreen(screen::kResults);
+}
+
+void HomeScreen::toggleInfo() {
+  creditsPanel->setActive(!creditsPanel->activeSelf());
+  if (!creditsPanel->activeSelf()) {
+    expectedSum = -1;
+    return;
+  }
+  Random& random = runtime().random();
+  expectedSum = random.range(3, 11);
+  firstAddendLabel->setText(std::to_string(random.range(0, expectedSum)));
+  secondAddendLabel->setText(std::to_string(expectedSum - parseInt(firstAddendLabel->text())));
+  int p = random.range(0, 3);
+  auto right = std::to_string(expectedSum);
+  auto low = [&] { return std::to_string(random.range(1, 3)); };
+  auto high = [&] { return std::to_string(random.range(expectedSum + 1, 12)); };
+  // The draws come in caption order, as the captions are filled.
+  if (p == 0) {
+    sol1->setText(right);
+    sol2->setText(high());
+    sol3->setText(low());
+  } else if (p == 1) {
+    sol1->setText(low());
+    sol2->setText(right);
+    sol3->setText(high());
+  } else {
+    sol1->setText(low());
+    sol2->setText(high());
+    sol3->setText(right);
+  }
+}
+
+void HomeScreen::checkAnswer(Text* answerLabel) {
+  if (parseInt(answerLabel->text()) == expectedSum) {
+    runtime().browser().open(publisher->url);
+  } else {
+    runtime().play(wrongSound);
+  }
+  creditsPanel->setActive(false);
+  expectedSum = -1;
+}
+
+void HomeScreen::describe(Binder<HomeScreen>& b) {
+  b.field("creditsPanel", &HomeScreen::creditsPanel)
+      .field("firstAddendLabel", &HomeScreen::firstAddendLabel)
+      .field("secondAddendLabel", &HomeScreen::secondAddendLabel)
+      .field("sol1", &HomeScreen::sol1)
+      .field("sol2", &HomeScreen::sol2)
+      .field("sol3", &HomeScreen::sol3)
+      .field("wrongSound", &HomeScreen::wrongSound)
+      .field("publisher", &HomeScreen::publisher)
+      .handler("openReference", &HomeScreen::openReference)
+      .handler("openTraining", &HomeScreen::openTraining)
+      .handler("goToTest", &HomeScreen::goToTest)
+      .handler("openResults", &HomeScreen::openResults)
+      .handler("toggleInfo", &HomeScreen::toggleInfo)
+      .handler("checkAnswer", &HomeScreen::checkAnswer);
+}
+
+TEMPORA_COMPONENT(HomeScreen)

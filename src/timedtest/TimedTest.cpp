@@ -1,0 +1,470 @@
+#include "timedtest/TimedTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "model/AnswerDifference.h"
+#include "model/ConjugationLine.h"
+#include "model/AppState.h"
+#include "model/MistakeClassifier.h"
+#include "model/ShownText.h"
+#include "model/SpeechSettings.h"
+#include "model/SpokenLine.h"
+#include "model/VerbGloss.h"
+#include "platform/Binder.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Log.h"
+#include "platform/Runtime.h"
+#include "platform/Shuffle.h"
+#include "platform/Text.h"
+#include "platform/TextCase.h"
+#include "platform/Toggle.h"
+#include "results/ResultRecord.h"
+#include "results/ResultsStore.h"
+#include "results/StoreNotice.h"
+#include "shell/Palette.h"
+#include "shell/ScreenNames.h"
+#include "shell/VerdictTexts.h"
+#include "timedtest/ItemSubject.h"
+#include "timedtest/ReviewSquare.h"
+#include "timedtest/TestMarking.h"
+#include "training/OptionButtonParts.h"
+#include "training/MistakesRun.h"
+
+namespace {
+
+constexpr Color kWhite = Color::white();
+// Answered squares are a clear warm tone and empty ones a pale grey, so the two read apart at a
+// glance; ink reads on both (7.2:1 and 11.7:1).
+constexpr Color kAnswered{0.95686275f, 0.64705882f, 0.50980392f, 1};
+constexpr Color kEmpty{0.90196078f, 0.90980392f, 0.9254902f, 1};
+// Fail red, dark enough under the countdown's white digits (6:1).
+constexpr Color kLastMinute{0.7019608f, 0.21960784f, 0.16470589f, 1};
+
+// The square or badge's image and its child text label.
+void paint(Object* square, Color image, Color label) {
+  if (!square) return;
+  if (auto* img = square->get<Image>()) img->setColor(image);
+  for (auto& child : square->children())
+    if (auto* text = child->findInTree<Text>()) {
+      text->setColor(label);
+      break;
+    }
+}
+
+Text* childLabel(Object* o) {
+  for (auto& child : o->children())
+    if (auto* text = child->findInTree<Text>()) return text;
+  return nullptr;
+}
+
+}  // namespace
+
+const Question* TimedTest::item(int i) const {
+  const auto& list = AppState::Instance().questionPool;
+  if (!list || i < 0 || static_cast<std::size_t>(i) >= list->size()) return nullptr;
+  return &(*list)[static_cast<std::size_t>(i)];
+}
+
+void TimedTest::screenOpened() {
+  AppState& game = AppState::Instance();
+  if (game.questionPool) {
+    Shuffle(*game.questionPool, runtime().random());
+  }
+  if (!game.questionPool || game.questionPool->size() < TestMarking::kItems)
+    runtime().log().error("TestScene: la lista de preguntas tiene menos de 20 preguntas");
+  previousButton->setActive(false);
+  answers.assign(TestMarking::kItems, std::string());
+  timeLeft = static_cast<float>(game.testSeconds);
+  showItem();
+  runtime().focus(answerField);
+}
+
+void TimedTest::everyFrame(float seconds) {
+  if (timeLeft < -5 || pause) return;
+  timeLeft -= seconds;
+  if (timeLeft < 0) {
+    timeOut();
+    timeLeft = -10;
+    return;
+  }
+  timeLabel->setText(formatMinutesSeconds(timeLeft));
+  // The last minute shows in the countdown's colour, so a glance says time is nearly up.
+  if (auto* pill = countdownPill->get<Image>()) pill->setColor(timeLeft < 60 ? kLastMinute : kInk);
+}
+
+std::optional<float> TimedTest::nextFrameIn() const {
+  if (timeLeft < -5 || pause) return std::nullopt;
+  // The shown seconds drop fractions: the text changes once the time falls below the whole
+  // second it shows. Waking a hair later makes sure that frame sees the new second.
+  constexpr float kPastTheSecond = 0.002f;
+  return timeLeft - std::floor(std::max(0.0f, timeLeft)) + kPastTheSecond;
+}
+
+void TimedTest::unselectItemSquares() {
+  for (int i = 0; i < TestMarking::kItems && i < static_cast<int>(itemSquares.size()); ++i)
+    paint(itemSquares[static_cast<std::size_t>(i)],
+          answers[static_cast<std::size_t>(i)].empty() ? kEmpty : kAnswered, kInk);
+}
+
+void TimedTest::showItem() {
+  unselectItemSquares();
+  if (index >= 0 && static_cast<std::size_t>(index) < itemSquares.size())
+    paint(itemSquares[static_cast<std::size_t>(index)], kInk, kWhite);
+  answerField->setText(answers[static_cast<std::size_t>(index)]);
+  const Question* question = item(index);
+  if (!question) {
+    verbLabel->setText("");
+    tenseLabel->setText("");
+    subjectLabel->setText("");
+    return;
+  }
+  verbLabel->setText(toUpperCase(question->verb));
+  const Verb* verb = bank ? FindVerb(*bank, question->verb) : nullptr;
+  meaningLabel->setText(verb ? verb->meaning : "");
+  tenseLabel->setText(TenseTitle(question->tense));
+  subjectLabel->setText(ItemSubject(*question));
+  runtime().log().info("Respuesta: " + WithoutBrackets(question->line));
+}
+
+void TimedTest::storeAnswer() {
+  answers[static_cast<std::size_t>(index)] = answerField->text();
+}
+
+void TimedTest::nextItem() {
+  goToItem(index + 1);
+}
+
+void TimedTest::previousItem() {
+  goToItem(index - 1);
+}
+
+void TimedTest::goToItem(int target) {
+  // The buttons at the ends hide and the squares are the items, so only a miswired control asks
+  // for a step outside them: it is refused, never read past the answers.
+  if (target < 0 || target >= TestMarking::kItems) return;
+  storeAnswer();
+  index = target;
+  showItem();
+  nextButton->setActive(index < TestMarking::kItems - 1);
+  previousButton->setActive(index > 0);
+  focusAnswerUnlessCovered();
+}
+
+void TimedTest::submitAnswer() {
+  if (index < TestMarking::kItems - 1) {
+    nextItem();
+    return;
+  }
+  if (!handInPanel->activeSelf()) askHandIn();
+}
+
+void TimedTest::focusAnswerUnlessCovered() {
+  for (Object* panel :
+       {leavePanel, handInPanel, timeOutPanel, gradePanel, reviewPanel})
+    if (panel->activeSelf()) {
+      runtime().focus(nullptr);
+      return;
+    }
+  runtime().focus(answerField);
+}
+
+int TimedTest::emptyAnswers() const {
+  int empty = 0;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    // The answer on screen counts as typed, though it is stored only by a move or the hand-in.
+    const std::string& answer =
+        i == index ? answerField->text() : answers[static_cast<std::size_t>(i)];
+    empty += TestMarking::isBlank(answer) ? 1 : 0;
+  }
+  return empty;
+}
+
+void TimedTest::askLeave() {
+  if (gradePanel->activeSelf() || reviewPanel->activeSelf()) {
+    goHome();
+    return;
+  }
+  leavePanel->setActive(!leavePanel->activeSelf());
+  pause = leavePanel->activeSelf();
+  focusAnswerUnlessCovered();
+}
+
+void TimedTest::goHome() {
+  runtime().openScreen(screen::kHome);
+}
+
+void TimedTest::askHandIn() {
+  if (!handInPanel->activeSelf()) {
+    const int empty = emptyAnswers();
+    emptyWarningLabel->setText(empty == 0   ? std::string("Toutes tes réponses sont remplies.")
+                         : empty == 1 ? std::string("Attention\u00A0: il te reste 1 réponse vide.")
+                                      : "Attention\u00A0: il te reste " + std::to_string(empty) +
+                                            " réponses vides.");
+  }
+  handInPanel->setActive(!handInPanel->activeSelf());
+  pause = handInPanel->activeSelf();
+  focusAnswerUnlessCovered();
+}
+
+void TimedTest::timeOut() {
+  timeOutPanel->setActive(true);
+  // Time is up: what is typed from now on must not reach the answer that is marked.
+  runtime().focus(nullptr);
+}
+
+void TimedTest::insertLetter(Text* letter) {
+  answerField->insertAtCaret(letter->text());
+  runtime().focus(answerField);
+}
+
+void TimedTest::handIn() {
+  storeAnswer();
+  runtime().focus(nullptr);
+  handInPanel->setActive(false);
+  timeOutPanel->setActive(false);
+  pause = true;
+  countdownPill->setActive(false);
+  handInButton->setActive(false);
+  gradePanel->setActive(true);
+
+  int score = 0;
+  int empty = 0;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    if (TestMarking::isBlank(answers[static_cast<std::size_t>(i)])) ++empty;
+    Object& square = Object::instantiate(*reviewSquareTemplate, *reviewSquareParent);
+    square.setScale({1, 1, 1});
+    auto* reviewSquare = square.get<ReviewSquare>();
+    reviewSquare->image->setPicture(wrongPicture);
+    reviewSquare->index = i;
+    if (Text* number = childLabel(&square)) number->setText(std::to_string(i + 1));
+    square.setActive(true);
+    const Question* question = item(i);
+    if (question && TestMarking::isRight(answers[static_cast<std::size_t>(i)], question->line)) {
+      reviewSquare->image->setPicture(rightPicture);
+      ++score;
+    } else if (question) {
+      missedQuestions_.push_back(*question);
+    }
+  }
+
+  ResultsStore store(runtime().prefs());
+  const ResultRecord record{score, AppState::Instance().testSeconds,
+                            formatLocalTime(runtime().clock().now(), "dd/MM/yyyy HH:mm")};
+  const std::optional<std::int32_t> kept = store.append(record.text());
+  const std::int32_t k = kept.value_or(store.lastIndex(0));
+  runtime().log().info("lastIndex guardado: " + std::to_string(store.lastIndex(-1)) +
+                       ", info: " + store.slot(k, ResultsStore::kEmptySlot));
+  // A result the store refused is not the learner's history: the panel says so.
+  if (notSavedLabel) {
+    notSavedLabel->setText(kept ? "" : StoreNotice::notSaved(runtime().prefs().writeBlock()));
+    notSavedLabel->object().setActive(!kept);
+  }
+
+  emptyCountLabel->setText(empty == 0   ? std::string("Aucune réponse vide")
+                            : empty == 1 ? std::string("Réponse vide\u00A0: 1")
+                                         : "Réponses vides\u00A0: " + std::to_string(empty));
+
+  redoMistakesButton->setActive(!missedQuestions_.empty());
+  buildList();
+
+  const bool passed = score >= TestMarking::kPassMark;
+  runtime().play(passed ? passSound : failSound);
+  (passed ? passedBanner : failedBanner)->setActive(true);
+  // The badges carry white text: the darker shades read on them.
+  const Color colour = passed ? kPassGreenDark : kFailRedDark;
+  const std::string scoreText = std::to_string(score) + "/20";
+  for (Object* badge : {calificacion2, calificacion1}) {
+    badge->get<Image>()->setColor(colour);
+    childLabel(badge)->setText(scoreText);
+  }
+  const std::string label = TestMarking::gradeLabel(score);
+  calificacionTxt1->setText(label);
+  calificacionTxt2->setText(label);
+  const auto picture = static_cast<std::size_t>(TestMarking::gradePicture(score));
+  if (picture < gradePictures.size()) gradePicture->setPicture(gradePictures[picture]);
+}
+
+void TimedTest::showReview() {
+  reviewPanel->setActive(true);
+  gradePanel->setActive(false);
+}
+
+void TimedTest::showDetail(ReviewSquare* square) {
+  const int i = square->index;
+  detailNumberLabel->setText("ITEM " + std::to_string(i + 1));
+  const Question* question = item(i);
+  const Question none;
+  if (!question) question = &none;
+  detailVerbLabel->setText(toUpperCase(question->verb));
+  detailTenseLabel->setText(TenseTitle(question->tense));
+  const LineParts parts = SplitConjugationLine(question->line);
+  acceptedTitle->setActive(false);
+  acceptedFormsLabel->setText("");
+  // The label as the item showed it; the accepted forms below keep their real subject.
+  detailSubjectLabel->setText(ItemSubject(*question));
+
+  const std::vector<std::string> forms = VerbForms(parts.verbPart);
+  std::string lines;
+  for (const std::string& form : forms) lines += ReviewLine(parts.subject, form) + "\n";
+  auto* answerParts = detailAnswerBox->get<OptionButtonParts>();
+  Text* answer = childLabel(detailAnswerBox);
+  const bool wrong = square->image->picture() == wrongPicture;
+  verdictLabel->setText(std::string(wrong ? verdict::kFail : verdict::kPass));
+  verdictLabel->setColor(wrong ? kFailRedDark : kPassGreenDark);
+  detailAnswerBox->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
+  answerParts->markImage->setPicture(wrong ? wrongMarkPicture : rightMarkPicture);
+  if (answer) answer->setText(answers[static_cast<std::size_t>(i)]);
+  if (wrong || forms.size() >= 2) {
+    acceptedFormsLabel->setText(lines);
+    acceptedTitle->setActive(true);
+  }
+  static const VerbBank kNoBank;
+  const Mistake mistake = wrong ? ClassifyMistake(answers[static_cast<std::size_t>(i)],
+                                                  *question, bank ? *bank : kNoBank)
+                                : Mistake{};
+  mistakeLabel->setText(mistake.french);
+  mistakeSpanishLabel->setText(mistake.spanish);
+  mistakeLabel->object().setActive(!mistake.french.empty());
+  mistakeSpanishLabel->object().setActive(!mistake.spanish.empty());
+  detailIndex_ = i;
+  if (lentToggle) lentToggle->setOn(SpeechSettings(runtime().prefs()).slow());
+  detailPanel->setActive(true);
+}
+
+void TimedTest::hideDetail() {
+  detailPanel->setActive(false);
+}
+
+void TimedTest::speakAnswer() {
+  const Question* question = item(detailIndex_);
+  if (!question) return;
+  std::string line = SpokenLine(question->line);
+  if (!line.empty()) runtime().speech().speak(line, SpeechSettings(runtime().prefs()).speed());
+}
+
+void TimedTest::toggleSlow() {
+  if (lentToggle) SpeechSettings(runtime().prefs()).setSlow(lentToggle->isOn());
+}
+
+void TimedTest::startNewTest() {
+  runtime().openScreen(screen::kVerbTensePicker);
+}
+
+void TimedTest::buildList() {
+  static const VerbBank kNoBank;
+  for (int i = 0; i < TestMarking::kItems; ++i) {
+    const Question* question = item(i);
+    if (!question) break;
+    const std::string& answer = answers[static_cast<std::size_t>(i)];
+    const LineParts parts = SplitConjugationLine(question->line);
+    const MarkedDifference difference =
+        MarkDifference(NormalizeAnswer(answer), VerbForms(parts.verbPart));
+    const Mistake mistake = ClassifyMistake(answer, *question, bank ? *bank : kNoBank);
+    Object& row = Object::instantiate(*listRowTemplate, *listRowParent);
+    row.setScale({1, 1, 1});
+    auto label = [&row](const char* name) { return row.findInTree(name)->findInTree<Text>(); };
+    label("Header")->setText(std::to_string(i + 1) + " \u00B7 " + toUpperCase(question->verb) +
+                             " \u00B7 " + TenseTitle(question->tense));
+    const std::string subject = ShownText(ItemSubject(*question));
+    label("Answer")->setText(subject + " " + (answer.empty() ? "\u2014" : difference.answer));
+    label("Answer")->setColor(mistake.kind == MistakeKind::Right ? kPassGreenDark : kFailRedDark);
+    label("Accepted")
+        ->setText(mistake.kind == MistakeKind::Right ? "" : "Attendu\u00A0: " + difference.form);
+    label("Mistake")->setText(mistake.french);
+    row.setActive(true);
+  }
+}
+
+void TimedTest::toggleList() {
+  listPanel->setActive(!listPanel->activeSelf());
+}
+
+void TimedTest::redoMistakes() {
+  startMistakesRun(runtime(), missedQuestions_, 1);
+}
+
+void TimedTest::openResults() {
+  runtime().openScreen(screen::kResults);
+}
+
+void TimedTest::describe(Binder<TimedTest>& b) {
+  b.field("itemSquares", &TimedTest::itemSquares)
+      .field("timeLabel", &TimedTest::timeLabel)
+      .field("verbLabel", &TimedTest::verbLabel)
+      .field("tenseLabel", &TimedTest::tenseLabel)
+      .field("subjectLabel", &TimedTest::subjectLabel)
+      .field("answerField", &TimedTest::answerField)
+      .field("nextButton", &TimedTest::nextButton)
+      .field("previousButton", &TimedTest::previousButton)
+      .field("leavePanel", &TimedTest::leavePanel)
+      .field("handInPanel", &TimedTest::handInPanel)
+      .field("timeOutPanel", &TimedTest::timeOutPanel)
+      .field("reviewPanel", &TimedTest::reviewPanel)
+      .field("gradePanel", &TimedTest::gradePanel)
+      .field("passSound", &TimedTest::passSound)
+      .field("failSound", &TimedTest::failSound)
+      .field("countdownPill", &TimedTest::countdownPill)
+      .field("calificacion1", &TimedTest::calificacion1)
+      .field("calificacion2", &TimedTest::calificacion2)
+      .field("reviewSquareTemplate", &TimedTest::reviewSquareTemplate)
+      .field("reviewSquareParent", &TimedTest::reviewSquareParent)
+      .field("passedBanner", &TimedTest::passedBanner)
+      .field("failedBanner", &TimedTest::failedBanner)
+      .field("calificacionTxt1", &TimedTest::calificacionTxt1)
+      .field("calificacionTxt2", &TimedTest::calificacionTxt2)
+      .field("gradePicture", &TimedTest::gradePicture)
+      .field("gradePictures", &TimedTest::gradePictures)
+      .field("rightPicture", &TimedTest::rightPicture)
+      .field("wrongPicture", &TimedTest::wrongPicture)
+      .field("detailPanel", &TimedTest::detailPanel)
+      .field("detailAnswerBox", &TimedTest::detailAnswerBox)
+      .field("acceptedTitle", &TimedTest::acceptedTitle)
+      .field("detailNumberLabel", &TimedTest::detailNumberLabel)
+      .field("detailVerbLabel", &TimedTest::detailVerbLabel)
+      .field("detailTenseLabel", &TimedTest::detailTenseLabel)
+      .field("verdictLabel", &TimedTest::verdictLabel)
+      .field("acceptedFormsLabel", &TimedTest::acceptedFormsLabel)
+      .field("detailSubjectLabel", &TimedTest::detailSubjectLabel)
+      .field("rightMarkPicture", &TimedTest::rightMarkPicture)
+      .field("wrongMarkPicture", &TimedTest::wrongMarkPicture)
+      .field("handInButton", &TimedTest::handInButton)
+      .field("notSavedLabel", &TimedTest::notSavedLabel)
+      .field("emptyWarningLabel", &TimedTest::emptyWarningLabel)
+      .field("bank", &TimedTest::bank)
+      .field("mistakeLabel", &TimedTest::mistakeLabel)
+      .field("mistakeSpanishLabel", &TimedTest::mistakeSpanishLabel)
+      .field("emptyCountLabel", &TimedTest::emptyCountLabel)
+      .field("meaningLabel", &TimedTest::meaningLabel)
+      .field("redoMistakesButton", &TimedTest::redoMistakesButton)
+      .field("listPanel", &TimedTest::listPanel)
+      .field("listRowParent", &TimedTest::listRowParent)
+      .field("listRowTemplate", &TimedTest::listRowTemplate)
+      .field("lentToggle", &TimedTest::lentToggle, kOptional)
+      .handler("showItem", &TimedTest::showItem)
+      .handler("unselectItemSquares", &TimedTest::unselectItemSquares)
+      .handler("nextItem", &TimedTest::nextItem)
+      .handler("previousItem", &TimedTest::previousItem)
+      .handler("goToItem", &TimedTest::goToItem)
+      .handler("askLeave", &TimedTest::askLeave)
+      .handler("goHome", &TimedTest::goHome)
+      .handler("askHandIn", &TimedTest::askHandIn)
+      .handler("submitAnswer", &TimedTest::submitAnswer)
+      .handler("timeOut", &TimedTest::timeOut)
+      .handler("insertLetter", &TimedTest::insertLetter)
+      .handler("handIn", &TimedTest::handIn)
+      .handler("showReview", &TimedTest::showReview)
+      .handler("showDetail", &TimedTest::showDetail)
+      .handler("hideDetail", &TimedTest::hideDetail)
+      .handler("speakAnswer", &TimedTest::speakAnswer)
+      .handler("toggleSlow", &TimedTest::toggleSlow)
+      .handler("startNewTest", &TimedTest::startNewTest)
+      .handler("openResults", &TimedTest::openResults)
+      .handler("redoMistakes", &TimedTest::redoMistakes)
+      .handler("toggleList", &TimedTest::toggleList);
+}
+
+TEMPORA_COMPONENT(TimedTest)

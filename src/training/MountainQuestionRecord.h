@@ -1,0 +1,15 @@
+#pragma once
+// One painted question of the mountain stage, kept so that the question panel can show it again.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct MountainQuestionRecord {
+  std::vector<std::string> options;  // the three options as shown, option 1 first: display forms
+  std::int32_t rightIndex = 0;          // position of the right answer in options
+  // Positions of the other options that answer as well, green in the question panel too.
+  std::vector<std::int32_t> alsoRightIndices;
+  // The option the learner tapped, or -1 while the question is unanswered.
+  std::int32_t chosenIndex = -1;
+};
