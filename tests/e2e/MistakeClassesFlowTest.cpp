@@ -162,7 +162,7 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
        {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(15)", "tap @startTest"})
     ASSERT_EQ(again.send(step), "ok") << step;
   ASSERT_EQ(again.send("frame"), "ok");
-  ASSERT_EQ(infoLines(again.value("state")), infos);
+  ASSERT_EQ(questionLines(again.value("state")), infos);
   for (int i = 0; i < 20; ++i) {
     ASSERT_EQ(again.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
     ASSERT_EQ(again.send("tap answerField"), "ok");
@@ -174,7 +174,7 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   const std::string prefs = again.value("prefs");
   ASSERT_EQ(again.send("tap \"Refaire mes erreurs\""), "ok");
   EXPECT_EQ(again.value("scene"), "\"MountainStage\"");
-  std::vector<std::string> pool = infoLines(again.value("state"));
+  std::vector<std::string> pool = questionLines(again.value("state"));
   std::vector<std::string> expected;
   for (int i : missed) expected.push_back(infos[static_cast<std::size_t>(i)]);
   std::sort(pool.begin(), pool.end());

@@ -20,7 +20,7 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
   ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
   ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
   ASSERT_EQ(app.send("frame"), "ok");
-  const std::vector<std::string> pool = infoLines(app.value("state"));
+  const std::vector<std::string> pool = questionLines(app.value("state"));
   ASSERT_GE(pool.size(), 5u);
 
   const bool rights[] = {false, true, false, true, true};
@@ -53,7 +53,7 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
   ASSERT_EQ(app.send("tap \"Refaire mes erreurs\""), "ok");
   ASSERT_EQ(app.send("tap \"Étape plate\""), "ok");
   ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
-  std::vector<std::string> redo = infoLines(app.value("state"));
+  std::vector<std::string> redo = questionLines(app.value("state"));
   std::sort(redo.begin(), redo.end());
   std::sort(missed.begin(), missed.end());
   EXPECT_EQ(redo, missed);

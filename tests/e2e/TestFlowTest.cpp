@@ -56,7 +56,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.send("frame"), "ok");
     EXPECT_EQ(app.value("get timeLabel text"), "\"14:59\"");
 
-    const std::vector<std::string> items = infoLines(app.value("state"));
+    const std::vector<std::string> items = questionLines(app.value("state"));
     ASSERT_GE(items.size(), 20u);
     // The item answered through an accent key: the first whose form holds one of its letters.
     int accented = -1;

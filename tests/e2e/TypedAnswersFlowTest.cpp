@@ -68,7 +68,7 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
   ASSERT_EQ(app.send("tap @pickDuration(10)"), "ok");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
   ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
-  const std::vector<std::string> items = infoLines(app.value("state"));
+  const std::vector<std::string> items = questionLines(app.value("state"));
   ASSERT_GE(items.size(), 20u);
 
   std::vector<std::string> shownInField(20);

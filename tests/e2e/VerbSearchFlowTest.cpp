@@ -125,7 +125,7 @@ TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty
   ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
 
   const std::string state = app.value("state");
-  const std::vector<std::string> items = infoLines(state);
+  const std::vector<std::string> items = questionLines(state);
   ASSERT_EQ(items.size(), 3u * 45u);
   for (const char* verb : {"se lever", "s'asseoir", "s'en aller"})
     EXPECT_NE(state.find("\"verb\":\"" + std::string(verb) + "\""), std::string::npos) << verb;

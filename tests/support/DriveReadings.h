@@ -18,9 +18,9 @@ inline std::string lastInfoLine(DriveClient& app) {
 }
 
 // The conjugation lines of the questions in a `state` answer, in list order.
-inline std::vector<std::string> infoLines(const std::string& state) {
+inline std::vector<std::string> questionLines(const std::string& state) {
   std::vector<std::string> out;
-  const std::string key = "\"info\":\"";
+  const std::string key = "\"line\":\"";
   for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
     at += key.size();
     const std::size_t end = state.find('"', at);

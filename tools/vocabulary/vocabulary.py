@@ -242,10 +242,11 @@ def leftovers():
     tracked = set(subprocess.check_output(["git", "ls-files"], cwd=ROOT, text=True).splitlines())
     found = [f"{r.old}: still tracked" for r in rows if r.kind == "file" and r.old in tracked]
     for path in tracked_text_files():
-        here = {r.word() for r in words if r.applies_to(path) and r.kind != "local"}
+        code_only = ("local", "member")
+        here = {r.word() for r in words if r.applies_to(path) and r.kind not in code_only}
         rx = word_regex(here) if here else None
-        # A local's word is only renamed in code: Spanish texts keep theirs ("el sujeto").
-        local = {r.word() for r in words if r.applies_to(path) and r.kind == "local"}
+        # Locals and members are only renamed in code: Spanish texts keep their words ("el sujeto").
+        local = {r.word() for r in words if r.applies_to(path) and r.kind in code_only}
         local_rx = word_regex(local) if local and path.endswith(CODE) else None
         texts = [r.old + "/" if r.kind == "dir" else r.old for r in literal if r.applies_to(path)]
         regexes = [p for r, p in patterns if r.applies_to(path)]
