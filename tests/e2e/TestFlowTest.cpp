@@ -123,7 +123,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.value("scene"), "\"Results\"");
     EXPECT_EQ(app.value("get rowParent children"), "1");
     EXPECT_EQ(app.value("get rowParent/0.scoreLabel text"), "\"" + score + "/20\"");
-    EXPECT_EQ(app.value("get text2 text"), "\"" + score + ",0/20\"");
+    EXPECT_EQ(app.value("get averageLabels[1] text"), "\"" + score + ",0/20\"");
     EXPECT_EQ(app.quit(), 0);
   }
   {
@@ -134,7 +134,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     EXPECT_EQ(again.value("get rowParent/0.durationLabel text"), "\"15 MINUTES\"");
     EXPECT_EQ(again.value("get rowParent/0.dateLabel text"), "\"05/03/2021 18:42\"");
     EXPECT_EQ(again.value("get rowParent/0.scoreLabel text"), "\"" + score + "/20\"");
-    EXPECT_EQ(again.value("get text2 text"), "\"" + score + ",0/20\"");
+    EXPECT_EQ(again.value("get averageLabels[1] text"), "\"" + score + ",0/20\"");
     EXPECT_EQ(again.quit(), 0);
   }
 }

@@ -169,7 +169,7 @@ TEST(ConjugationViewer, OneLogLinePerLineOfEveryTensePlaceholdersIncluded) {
       expected.push_back("Numero de conjugaciones: " + std::to_string(c.lines.size()) +
                          ", indice: " + std::to_string(h) + ", conjug: " + c.lines[h]);
   std::vector<std::string> logged;
-  for (auto& line : viewer.app.questionLines())
+  for (auto& line : viewer.app.infoLines())
     if (line.rfind("Numero de conjugaciones: ", 0) == 0) logged.push_back(line);
   EXPECT_EQ(logged, expected);
   EXPECT_EQ(logged.size(), 48u);
@@ -239,7 +239,7 @@ TEST(ConjugationViewerOfASmallBank, LinesShorterThanFourBytesShowAsEmptyRows) {
     EXPECT_EQ(imperative->formLabels[h]->text(), forms[h]) << h;
   }
   std::size_t logged = 0;
-  for (auto& line : viewer.app.questionLines())
+  for (auto& line : viewer.app.infoLines())
     if (line.rfind("Numero de conjugaciones: 6", 0) == 0) ++logged;
   EXPECT_EQ(logged, 48u);
 }
@@ -251,7 +251,7 @@ TEST(ConjugationViewerOfASmallBank, ATenseLongerThanTheCellLogsItsExtraLineAndSh
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->subjectLabels[5]->text(), "Ils/elles");
   EXPECT_EQ(cells[0]->formLabels[5]->text(), "tropent");
-  auto info = viewer.app.questionLines();
+  auto info = viewer.app.infoLines();
   EXPECT_NE(std::find(info.begin(), info.end(),
                       "Numero de conjugaciones: 7, indice: 6, conjug: [on] [trope/tropent]"),
             info.end());

@@ -106,7 +106,7 @@ TEST(VerbListOfTheBundledBank, TheLogLineCountsTheWholeBank) {
   VerbList list;
   for (int group : {0, 1, 2, 7}) {
     list.open(group);
-    std::vector<std::string> info = list.app.questionLines();
+    std::vector<std::string> info = list.app.infoLines();
     std::size_t count = 0;
     for (auto& line : info)
       if (line.rfind("verbos.verbos.", 0) == 0) {
@@ -135,7 +135,7 @@ TEST(VerbListOfASmallBank, AnEmptyGroupShowsItsBannerAndNoButton) {
   EXPECT_EQ(screen.bannerLabel->text(), "Verbes auxiliaires");
   EXPECT_EQ(screen.banner->color(), kLight[0]);
   EXPECT_TRUE(list.buttons().empty());
-  EXPECT_EQ(list.app.questionLines().back(), "verbos.verbos.Count: 5");
+  EXPECT_EQ(list.app.infoLines().back(), "verbos.verbos.Count: 5");
 }
 
 TEST(VerbListOfASmallBank, VerbsOfOtherGroupsInBetweenAreSkipped) {

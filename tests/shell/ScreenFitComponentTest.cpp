@@ -28,7 +28,7 @@ TEST(ScreenFitComponent, FactorFollowsAspectAndModel) {
 TEST(ScreenFitComponent, LogsTheSizesWhenActiveAndRefitsEveryFrame) {
   TestApp app;
   app.open("Home");
-  auto lines = app.questionLines();
+  auto lines = app.infoLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "atmaño actual: (1080.0, 1920.0)"), lines.end());
   EXPECT_NE(

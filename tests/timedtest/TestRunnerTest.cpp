@@ -61,7 +61,7 @@ TEST_F(TestScreen, ShowsTheFirstItemWithOnlyTheNextButton) {
   EXPECT_EQ(squareLabel(test(), 0), kWhite);
   EXPECT_EQ(squareColour(test(), 1), kEmpty);
   EXPECT_EQ(squareLabel(test(), 1), kInk);
-  EXPECT_EQ(app.questionLines().back(), "Respuesta: je suis");
+  EXPECT_EQ(app.infoLines().back(), "Respuesta: je suis");
 }
 
 TEST_F(TestScreen, ButtonsHideAtBothEnds) {

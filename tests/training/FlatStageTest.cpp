@@ -143,7 +143,7 @@ TEST_F(Flat, OptionsAndTheRightAnswerAreCapitalised) {
   EXPECT_EQ(stage().verbLabel->text(), "soit");
   EXPECT_EQ(captions(), (std::vector<std::string>{"Que je", "Que tu", "Qu'il/elle/on"}));
   EXPECT_EQ(stage().correctOne, "Qu'il/elle/on");
-  EXPECT_EQ(app.questionLines().back(), "Qu'il/elle/on");
+  EXPECT_EQ(app.infoLines().back(), "Qu'il/elle/on");
 }
 
 TEST_F(Flat, TheImperativeOffersItsThreeSubjectsInRandomOrder) {
@@ -345,7 +345,7 @@ TEST_F(Flat, TheRunEndsAtTheContinueAfterTheLastLife) {
   EXPECT_FALSE(stage().endPanel->activeSelf());
   ASSERT_TRUE(app.tap(stage().continueButton));
   EXPECT_EQ(stage().index, 4);
-  EXPECT_EQ(app.questionLines().back(), "Tememos que mostrar el exito/fallos");
+  EXPECT_EQ(app.infoLines().back(), "Tememos que mostrar el exito/fallos");
   EXPECT_TRUE(stage().endPanel->shownInHierarchy());
   EXPECT_EQ(stage().endPanel->get<Image>()->color(), kRed);
   EXPECT_EQ(stage().endTitleLabel->text(), kFail);
@@ -479,9 +479,9 @@ TEST_F(Flat, TheDelayedPaintIsDroppedWhenTheScreenIsLeft) {
   stage().goHome();
   app.runtime.applyPendingScreen();
   EXPECT_EQ(app.runtime.pendingSteps(), 0u);
-  std::size_t lines = app.questionLines().size();
+  std::size_t lines = app.infoLines().size();
   app.frame();
-  EXPECT_EQ(app.questionLines().size(), lines);
+  EXPECT_EQ(app.infoLines().size(), lines);
 }
 
 TEST_F(Flat, ATapBeforeTheQuestionIsPaintedIsNotJudged) {

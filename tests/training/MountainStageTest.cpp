@@ -21,7 +21,7 @@ struct Mountain : StageFixture<MountainStage> {
   }
   std::vector<std::string> linesStartingWith(const std::string& prefix) {
     std::vector<std::string> out;
-    for (auto& line : app.questionLines())
+    for (auto& line : app.infoLines())
       if (line.rfind(prefix, 0) == 0) out.push_back(line);
     return out;
   }
@@ -84,7 +84,7 @@ TEST_F(Mountain, WrongChoicesAreTheSamePersonInOtherTensesDrawnAtRandom) {
   EXPECT_EQ(stage().correctOne, "parle");
   EXPECT_EQ(stage().records[0].options, captions());
   EXPECT_EQ(stage().records[0].rightIndex, 2);
-  EXPECT_EQ(app.questionLines().back(), "parle");
+  EXPECT_EQ(app.infoLines().back(), "parle");
 
   // Other draws, another pair, for the same question.
   start({q("parler", Tense::PRÉSENT, 0)}, 1);
