@@ -160,12 +160,12 @@ TEST(VerbSearchFlow, AMountainRunOnPronominalVerbsOnlyTappedRightIsWon) {
     const std::string right = lastInfoLine(app);
     int chosen = 0;
     for (int i = 1; i <= 3; ++i) {
-      const std::string option = app.value("get suj" + std::to_string(i) + " text");
+      const std::string option = app.value("get optionLabels[" + std::to_string(i - 1) + "] text");
       EXPECT_TRUE(carriesPronoun(option)) << option;
       if (option == right) chosen = i;
     }
     ASSERT_NE(chosen, 0) << right;
-    ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+    ASSERT_EQ(app.send("tap optionLabels[" + std::to_string(chosen - 1) + "]"), "ok");
     EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
     ASSERT_EQ(app.send("tap continueButton"), "ok");
     ASSERT_EQ(app.send("frame"), "ok");

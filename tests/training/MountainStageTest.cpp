@@ -17,7 +17,9 @@ struct Mountain : StageFixture<MountainStage> {
   explicit Mountain(const std::string& bank = bundledBank())
       : StageFixture("MountainStage", 1, bank) {}
   std::vector<std::string> captions() {
-    return {stage().suj1->text(), stage().suj2->text(), stage().suj3->text()};
+    std::vector<std::string> out;
+    for (Text* label : stage().optionLabels) out.push_back(label->text());
+    return out;
   }
   std::vector<std::string> linesStartingWith(const std::string& prefix) {
     std::vector<std::string> out;
