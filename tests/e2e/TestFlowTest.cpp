@@ -56,8 +56,11 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.send("frame"), "ok");
     EXPECT_EQ(app.value("get timeLabel text"), "\"14:59\"");
 
-    const std::vector<std::string> items = questionLines(app.value("state"));
-    ASSERT_GE(items.size(), 20u);
+    std::vector<std::string> items;
+    for (const Question& item : testItems(app)) {
+      ASSERT_FALSE(item.line.empty()) << "item " << items.size() << " is not in the pool";
+      items.push_back(item.line);
+    }
     // The item answered through an accent key: the first whose form holds one of its letters.
     int accented = -1;
     std::size_t at = 0;
@@ -100,7 +103,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.send("tap @handIn"), "ok");
     score = std::to_string(right);
     EXPECT_EQ(app.value("get gradePanel shown"), "true");
-    EXPECT_EQ(app.value("get calificacion1 text"), "\"" + score + "/20\"");
+    EXPECT_EQ(app.value("get gradeBadges[0] text"), "\"" + score + "/20\"");
     EXPECT_EQ(app.value("sounds"), right >= 10 ? "[\"aprobado\"]" : "[\"suspendido\"]");
     EXPECT_EQ(app.value("prefs"), "{\"0\":\"" + score + ",900,05/03/2021 18:42\",\"lastIndex\":1}");
     // The hand-in button is out of reach now.

@@ -125,22 +125,24 @@ TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty
   ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
 
   const std::string state = app.value("state");
-  const std::vector<std::string> items = questionLines(state);
-  ASSERT_EQ(items.size(), 3u * 45u);
+  const std::vector<Question> pool = poolQuestions(state);
+  ASSERT_EQ(pool.size(), 3u * 45u);
   for (const char* verb : {"se lever", "s'asseoir", "s'en aller"})
     EXPECT_NE(state.find("\"verb\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
   for (int i = 0; i < 20; ++i) {
-    SCOPED_TRACE(items[i]);
-    const std::size_t sep = items[i].find("] [");
-    std::string forms = items[i].substr(sep + 3, items[i].size() - sep - 4);
     ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
+    const std::optional<Question> item = itemShown(app, pool);
+    ASSERT_TRUE(item) << "item " << i << " is not one of the pool's questions";
+    SCOPED_TRACE(item->line);
+    const std::size_t sep = item->line.find("] [");
+    std::string forms = item->line.substr(sep + 3, item->line.size() - sep - 4);
     ASSERT_EQ(app.send("tap answerField"), "ok");
     // The last accepted form, not the one the exercises show ("m'assois", "t'es levée").
     ASSERT_EQ(app.send("type " + forms.substr(forms.rfind('/') + 1)), "ok");
   }
   ASSERT_EQ(app.send("tap @askHandIn"), "ok");
   ASSERT_EQ(app.send("tap @handIn"), "ok");
-  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
+  EXPECT_EQ(app.value("get gradeBadges[0] text"), "\"20/20\"");
   EXPECT_EQ(app.quit(), 0);
 }
 
