@@ -15,6 +15,7 @@ App::App(AppContext& context, const AppServices& services)
                context.screens) {
   setProcessLog(&services.log);
   runtime_.setScreenSize(services.device.screenWidth(), services.device.screenHeight());
+  runtime_.setCanvasFit(screenFit_);
   AppState::Instance();
 }
 

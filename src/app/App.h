@@ -1,8 +1,8 @@
 #pragma once
-// One running app: the preference store, the runtime at the device's screen size, the game
-// state and the home screen, built from the services it runs on. The window passes the real
-// services, drive mode, the tests and the benchmarks pass stand-ins; each builds the app
-// through this one object, so no start-up step is ever paired by hand.
+// One running app: the preference store, the runtime at the device's screen size and fitted to
+// it, the game state and the home screen, built from the services it runs on. The window passes
+// the real services, drive mode, the tests and the benchmarks pass stand-ins; each builds the
+// app through this one object, so no start-up step is ever paired by hand.
 
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "shell/ScreenFit.h"
 
 class Log;
 class PictureSizes;
@@ -49,5 +50,6 @@ class App {
   Log* previousProcessLog_;
   PreferenceStore store_;
   HttpsOnlyBrowser browser_;
+  ScreenFit screenFit_;
   Runtime runtime_;
 };

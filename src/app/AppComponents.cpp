@@ -12,7 +12,6 @@
 #include "setup/TestDurationPicker.h"
 #include "setup/StageStylePicker.h"
 #include "setup/VerbTensePicker.h"
-#include "shell/ScreenFit.h"
 #include "shell/HomeScreen.h"
 #include "timedtest/ReviewSquare.h"
 #include "timedtest/TimedTest.h"
@@ -23,7 +22,6 @@
 // (each subsystem adds its includes above this line)
 
 void registerAppComponents(ComponentRegistry& registry) {
-  registry.add<ScreenFit>();
   registry.add<HomeScreen>();
   registry.add<OptionButtonParts>();
   registry.add<ProgressMarker>();

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/CanvasFit.h"
+#include "platform/CanvasScaler.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/InputField.h"
@@ -102,6 +104,7 @@ void Runtime::applyPendingScreen() {
     screenName_ = name;
     ++screenSerial_;
     old.clear();
+    fitOpenedScreen();
     markUiChanged();
     laidOutRevision_ = 0;
     layout();
@@ -127,6 +130,22 @@ void Runtime::noticePanels() {
     if (std::find(shownPanels_.begin(), shownPanels_.end(), o) == shownPanels_.end())
       motion_.start(Motion::Kind::Appear, o);
   shownPanels_ = std::move(shown);
+}
+
+void Runtime::fitOpenedScreen() {
+  fitted_.clear();
+  if (!fit_) return;
+  fit_->screenOpened(device(), log());
+  for (auto& r : roots_)
+    if (!r->get<CanvasScaler>())
+      fitted_.push_back(&r->add(std::make_unique<CanvasScaler>(fit_->referenceResolution())));
+  applyFit();
+}
+
+void Runtime::applyFit() {
+  if (fitted_.empty()) return;
+  float match = fit_->match(device());
+  for (CanvasScaler* scaler : fitted_) scaler->setMatch(match);
 }
 
 Object* Runtime::root(std::string_view name) const {
@@ -155,6 +174,7 @@ void Runtime::frame(float seconds) {
   const std::uint64_t revisionBefore = uiRevision_;
   ++frameCount_;
   startComponents();
+  applyFit();
   std::uint64_t serial = screenSerial_;
   std::vector<Component*> framed;
   for (auto& r : roots_)

@@ -20,6 +20,8 @@
 #include "platform/Motion.h"
 #include "platform/Services.h"
 
+class CanvasFit;
+class CanvasScaler;
 class Component;
 struct HandlerBinding;
 class InputField;
@@ -77,6 +79,15 @@ class Runtime {
   const ObjectForest& roots() const { return roots_; }
   // A top-level object of the current screen by name ("Canvas"), or null.
   Object* root(std::string_view name) const;
+
+  // --- screen fit --------------------------------------------------------------------------
+  // The app's one fit of every screen to the device, set before the first screen opens; it
+  // must outlive the runtime. Each screen opened gives every top-level object a CanvasScaler at
+  // the fit's reference resolution, with the fit's match factor written before the screen is
+  // first laid out and again at the start of every frame. A top-level object whose layout gives
+  // it a CanvasScaler of its own keeps that one as it is. Without a fit, only such scalers
+  // scale.
+  void setCanvasFit(const CanvasFit& fit) { fit_ = &fit; }
 
   // --- changes -----------------------------------------------------------------------------
   // Every change that can alter what is drawn bumps this counter, so that a frame in which
@@ -170,6 +181,9 @@ class Runtime {
     std::function<void()> resume;
   };
   void startComponents();
+  // Gives the screen just opened the scalers of the fit, and writes its match factor on them.
+  void fitOpenedScreen();
+  void applyFit();
   // Starts the appearing motion of every panel shown since the last look.
   void noticePanels();
   // Runs a bound handler as a control would; false when nothing is bound.
@@ -180,6 +194,8 @@ class Runtime {
   ObjectForest roots_;
   std::string screenName_;
   std::optional<std::string> pending_;
+  const CanvasFit* fit_ = nullptr;
+  std::vector<CanvasScaler*> fitted_;  // the current screen's scalers that follow fit_
   std::vector<DelayedStep> steps_;
   std::uint64_t frameCount_ = 0;
   std::uint64_t screenSerial_ = 0;

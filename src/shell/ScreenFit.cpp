@@ -3,11 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/Binder.h"
-#include "platform/CanvasScaler.h"
+#include "platform/Device.h"
 #include "platform/FloatText.h"
 #include "platform/Log.h"
-#include "platform/Runtime.h"
 
 float ScreenFit::matchFactor(int width, int height, const std::string& model) {
   // The upper bound is compared in single precision and the lower one in double precision:
@@ -19,35 +17,18 @@ float ScreenFit::matchFactor(int width, int height, const std::string& model) {
   return factor;
 }
 
-void ScreenFit::becameActive() {
-  Runtime& rt = runtime();
-  Object* canvas = rt.root("Canvas");
-  CanvasScaler* scaler = canvas ? canvas->get<CanvasScaler>() : nullptr;
-  Vec2 reference = scaler ? scaler->referenceResolution() : Vec2{};
+float ScreenFit::match(Device& device) const {
+  return matchFactor(device.screenWidth(), device.screenHeight(), device.model());
+}
+
+void ScreenFit::screenOpened(Device& device, Log& log) const {
+  Vec2 reference = referenceResolution();
   char line[96];
   std::snprintf(line, sizeof line, "atmaño actual: (%.1f, %.1f)", reference.x, reference.y);
-  rt.log().info(line);
-  int w = rt.device().screenWidth(), h = rt.device().screenHeight();
+  log.info(line);
+  int w = device.screenWidth(), h = device.screenHeight();
   float aspect = static_cast<float>(h) / static_cast<float>(w);
   // The shortest text that reads back as the same float, as the platform prints a float.
-  rt.log().info("tamaño dispositivo : (" + std::to_string(w) + "," + std::to_string(h) +
-                "), factor: " + shortestFloatText(aspect));
-  apply();
+  log.info("tamaño dispositivo : (" + std::to_string(w) + "," + std::to_string(h) +
+           "), factor: " + shortestFloatText(aspect));
 }
-
-void ScreenFit::everyFrame(float) {
-  apply();
-}
-
-void ScreenFit::apply() {
-  Runtime& rt = runtime();
-  Object* canvas = rt.root("Canvas");
-  if (!canvas) return;
-  if (auto* scaler = canvas->get<CanvasScaler>())
-    scaler->setMatch(
-        matchFactor(rt.device().screenWidth(), rt.device().screenHeight(), rt.device().model()));
-}
-
-void ScreenFit::describe(Binder<ScreenFit>&) {}
-
-TEMPORA_COMPONENT(ScreenFit)

@@ -1,22 +1,20 @@
 #pragma once
-// Fits the UI to the device: sets the Canvas's width-or-height match factor from the screen's
-// aspect ratio and the device model, when it becomes active and again every frame, so a
-// rotation or a window resize takes effect on the next frame.
+// The app's fit of every screen to the device: the layouts are laid out for a 1080 x 1920
+// portrait phone, and the width-or-height match factor follows the screen's aspect ratio and
+// the device model, so tall phones, squarer screens and iPads each get theirs. The app hands it
+// to the runtime once, at start, and the runtime applies it to every screen it opens.
 
-#include "platform/Component.h"
+#include <string>
 
-class ScreenFit : public ComponentOf<ScreenFit> {
+#include "platform/CanvasFit.h"
+
+class ScreenFit : public CanvasFit {
  public:
-  static constexpr const char* kTypeName = "ScreenFit";
-  static void describe(Binder<ScreenFit>& b);
-
   // The factor for a screen of that many pixels on that model.
   static float matchFactor(int width, int height, const std::string& model);
 
-  void becameActive() override;
-  void everyFrame(float seconds) override;
-  bool wantsFrames() const override { return true; }
-
- private:
-  void apply();
+  Vec2 referenceResolution() const override { return {1080, 1920}; }
+  float match(Device& device) const override;
+  // Logs the reference resolution and the device's screen with its aspect ratio.
+  void screenOpened(Device& device, Log& log) const override;
 };

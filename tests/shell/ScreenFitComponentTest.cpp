@@ -1,5 +1,5 @@
-// The screen fit: the match factor by aspect ratio and model, its log lines, and its refresh
-// every frame.
+// The app's screen fit on the real screens: the match factor by aspect ratio and model, its log
+// lines when a screen opens, and its refresh every frame.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(ScreenFitComponent, FactorFollowsAspectAndModel) {
         << c.w << "x" << c.h << " " << c.model;
 }
 
-TEST(ScreenFitComponent, LogsTheSizesWhenActiveAndRefitsEveryFrame) {
+TEST(ScreenFitComponent, LogsTheSizesWhenAScreenOpensAndRefitsEveryFrame) {
   TestApp app;
   app.open("Home");
   auto lines = app.infoLines();
