@@ -1,11 +1,13 @@
 #pragma once
-// The runtime that runs one screen at a time: it opens screens by name, runs the frame loop,
-// the delayed steps, input and focus, and gives controllers their platform services.
+// The runtime that runs one screen at a time: it opens screens by name, fits them to the
+// device, runs the frame loop, the delayed steps, input and focus, and gives controllers their
+// platform services.
 //
-// Frame order: input and its handlers, per-frame components, delayed steps that are due, the
-// pending screen change, then drawing (by the front end). A screen change asked for inside a
-// handler takes effect when that handler has returned, so no controller is destroyed under its
-// own handler. Delayed steps and per-frame calls belong to their screen and die with it.
+// Frame order: input and its handlers, the screen fit, per-frame components, delayed steps that
+// are due, the pending screen change, then drawing (by the front end). A screen change asked for
+// inside a handler takes effect when that handler has returned, so no controller is destroyed
+// under its own handler. Delayed steps and per-frame calls belong to their screen and die with
+// it.
 
 #include <cstdint>
 #include <functional>
