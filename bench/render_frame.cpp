@@ -186,7 +186,7 @@ void scrollAndDraw(benchmark::State& state, BenchApp<>& app, ScrollView* list) {
 
 void BM_ScrollingErList(benchmark::State& state) {
   BenchApp<> app;
-  AppState::Instance().referenceGroup = 1;
+  app.state.referenceGroup = VerbGroup::Er;
   app.open("ReferenceVerbList");
   auto* list = app.runtime.root("Canvas")->findInTree<ReferenceVerbList>();
   scrollAndDraw(state, app, list ? list->listScroll : nullptr);
@@ -199,7 +199,7 @@ BENCHMARK(BM_ScrollingErList)
 
 void BM_ScrollingPickerUnfolded(benchmark::State& state) {
   BenchApp<> app;
-  AppState::Instance().forTimedTest = true;
+  app.state.forTimedTest = true;
   app.open("VerbTensePicker");
   auto* picker = app.runtime.root("Canvas")->findInTree<VerbTensePicker>();
   if (picker) picker->toggleVerbList();

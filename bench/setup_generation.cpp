@@ -15,7 +15,7 @@ namespace {
 
 struct Picker : BenchApp<> {
   Picker() {
-    AppState::Instance().forTimedTest = true;
+    state.forTimedTest = true;
     open("VerbTensePicker");
     picker = runtime.root("Canvas")->findInTree<VerbTensePicker>();
   }
@@ -32,12 +32,12 @@ void BM_GenerateEverythingTicked(benchmark::State& state) {
   if (!app.picker) return state.SkipWithError("the picker did not open");
   app.tickEverything();
   // More than the bank gives, so generation ends with the warning panel and the screen stays.
-  AppState::Instance().questionCount = 1'000'000;
+  app.state.questionCount = 1'000'000;
   for (auto _ : state) {
     app.picker->confirmChoice();
-    benchmark::DoNotOptimize(AppState::Instance().questionPool->data());
+    benchmark::DoNotOptimize(app.state.questionPool->data());
   }
-  state.SetLabel(std::to_string(AppState::Instance().questionPool->size()) + " questions");
+  state.SetLabel(std::to_string(app.state.questionPool->size()) + " questions");
 }
 BENCHMARK(BM_GenerateEverythingTicked)->Unit(benchmark::kMicrosecond);
 

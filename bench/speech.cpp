@@ -111,8 +111,8 @@ void BM_ViewerOpenWithPronunciation(benchmark::State& state) {
     auto app = std::make_unique<BenchApp<DiscardingLog>>(&speech);
     SpeechSettings(app->store).setPronunciationShown(on);
     for (const Verb& v : app->context.bank.verbs)
-      if (v.name == "avoir") AppState::Instance().viewedVerb = v;
-    AppState::Instance().referenceGroup = 0;
+      if (v.name == "avoir") app->state.viewedVerb = v;
+    app->state.referenceGroup = VerbGroup::Auxiliary;
     state.ResumeTiming();
     app->open("VerbViewer");
     state.PauseTiming();

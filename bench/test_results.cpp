@@ -48,8 +48,8 @@ void BM_MarkATest(benchmark::State& state) {
   const auto questions = twentyQuestions(app.context.bank);
   for (auto _ : state) {
     state.PauseTiming();
-    AppState::Instance().questionPool = questions;
-    AppState::Instance().testSeconds = 900;
+    app.state.questionPool = questions;
+    app.state.testSeconds = 900;
     app.open("TimedTest");
     auto* test = app.runtime.root("Canvas")->get<TimedTest>();
     // Typed as the learner would, item by item; the last one stays on the card, as hand-in

@@ -29,8 +29,8 @@ std::vector<Question> pool(const VerbBank& bank) {
 template <class Stage>
 struct StageApp : BenchApp<DiscardingLog> {
   explicit StageApp(const char* screen) {
-    AppState::Instance().questionPool = pool(context.bank);
-    AppState::Instance().questionCount = 20;
+    state.questionPool = pool(context.bank);
+    state.questionCount = 20;
     open(screen);
     runtime.frame(1.0f / 60.0f);
     runtime.layout();

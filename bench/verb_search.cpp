@@ -74,7 +74,7 @@ std::unique_ptr<App> appFor(benchmark::State& state) {
 }
 
 VerbTensePicker& openPicker(App& app) {
-  AppState::Instance().forTimedTest = true;
+  app.state.forTimedTest = true;
   app.open("VerbTensePicker");
   for (auto& r : app.runtime.roots())
     if (auto* c = r->findInTree<VerbTensePicker>()) return *c;
@@ -82,7 +82,7 @@ VerbTensePicker& openPicker(App& app) {
 }
 
 ReferenceVerbList& openVerbList(App& app) {
-  AppState::Instance().referenceGroup = 1;
+  app.state.referenceGroup = VerbGroup::Er;
   app.open("ReferenceVerbList");
   for (auto& r : app.runtime.roots())
     if (auto* c = r->findInTree<ReferenceVerbList>()) return *c;
@@ -180,13 +180,13 @@ void BM_GenerateEverythingTicked(benchmark::State& state) {
   for (auto* group : {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
     for (Toggle* t : *group) t->setOn(true);
   // More than the bank gives, so generation ends with the warning panel and the screen stays.
-  AppState::Instance().questionCount = 1'000'000;
+  app->state.questionCount = 1'000'000;
   for (auto _ : state) {
     picker.confirmChoice();
-    benchmark::DoNotOptimize(AppState::Instance().questionPool->data());
+    benchmark::DoNotOptimize(app->state.questionPool->data());
   }
   state.SetLabel(std::string(labelFor(state.range(0))) + ", " +
-                 std::to_string(AppState::Instance().questionPool->size()) + " questions");
+                 std::to_string(app->state.questionPool->size()) + " questions");
 }
 BENCHMARK(BM_GenerateEverythingTicked)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

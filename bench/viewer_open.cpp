@@ -35,8 +35,8 @@ void BM_OpenViewerOfTheLargestVerb(benchmark::State& state) {
   BenchApp<DiscardingLog> app;
 
   const Verb& verb = largestVerb(app.context.bank);
-  AppState::Instance().viewedVerb = verb;
-  AppState::Instance().referenceGroup = static_cast<std::int32_t>(verb.group);
+  app.state.viewedVerb = verb;
+  app.state.referenceGroup = verb.group;
   for (auto _ : state) {
     app.open("VerbViewer");
     app.runtime.frame(1.0f / 60.0f);

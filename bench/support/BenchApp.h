@@ -30,6 +30,7 @@ class BenchApp {
         app(context, AppServices{random, clock, log, sound, browser, device, display, nullptr,
                                  folder_.storePath(), speech}),
         store(app.store()),
+        state(app.state()),
         runtime(app.runtime()) {}
   BenchApp(const BenchApp&) = delete;
   BenchApp& operator=(const BenchApp&) = delete;
@@ -50,5 +51,6 @@ class BenchApp {
   AppContext context;
   App app;
   PreferenceStore& store;
+  AppState& state;  // this app's own choices between screens
   Runtime& runtime;
 };

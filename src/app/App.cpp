@@ -1,6 +1,5 @@
 #include "app/App.h"
 
-#include "model/AppState.h"
 #include "platform/Log.h"
 #include "shell/ScreenNames.h"
 
@@ -16,7 +15,8 @@ App::App(AppContext& context, const AppServices& services)
   setProcessLog(&services.log);
   runtime_.setScreenSize(services.device.screenWidth(), services.device.screenHeight());
   runtime_.setCanvasFit(screenFit_);
-  AppState::Instance();
+  runtime_.share(state_);
+  services.log.info("Init GAMESTATE*********");
 }
 
 App::~App() {

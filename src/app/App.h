@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/AppContext.h"
+#include "model/AppState.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
@@ -43,6 +44,8 @@ class App {
   Runtime& runtime() { return runtime_; }
   PreferenceStore& store() { return store_; }
   AppContext& context() { return context_; }
+  // The learner's choices between screens, shared with every screen this app opens.
+  AppState& state() { return state_; }
 
  private:
   AppContext& context_;
@@ -51,5 +54,7 @@ class App {
   PreferenceStore store_;
   HttpsOnlyBrowser browser_;
   ScreenFit screenFit_;
+  // Before the runtime: the screens it opens point at it until they go.
+  AppState state_;
   Runtime runtime_;
 };

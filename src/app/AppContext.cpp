@@ -8,6 +8,7 @@
 
 #include "app/AppComponents.h"
 #include "app/ScreenTable.h"
+#include "model/AppState.h"
 #include "model/BankLoadError.h"
 #include "platform/Log.h"
 #include "platform/YamlItem.h"
@@ -32,6 +33,8 @@ AppContext::AppContext(AssetCatalog catalog, std::unique_ptr<BankLoading> loadin
   loader.addResource("bank", bank);
   loader.addResource("notes", tenseNotes);
   loader.addResource("publisher", settings);
+  // The learner's choices belong to each running app, which shares them with its screens (App).
+  loader.addAppObject<AppState>("state");
   for (auto name : kScreenNames) screens.add(std::string(name));
 }
 

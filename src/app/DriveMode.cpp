@@ -24,6 +24,9 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "platform/sdl/SdlPictureSizes.h"
+#include "timedtest/TimedTest.h"
+#include "training/FlatStage.h"
+#include "training/MountainStage.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +63,31 @@ bool finiteNumbers(const std::string& args, std::vector<float>& out) {
     out.push_back(v);
   }
   return true;
+}
+
+// The questions the screen on show asks, in its own order (a stage's run, the test's items), or
+// null on a screen that asks none.
+const std::vector<Question>* askedQuestions(const Runtime& runtime) {
+  for (auto& root : runtime.roots()) {
+    if (auto* stage = root->findInTree<FlatStage>()) return &stage->questions();
+    if (auto* stage = root->findInTree<MountainStage>()) return &stage->questions();
+    if (auto* test = root->findInTree<TimedTest>()) return &test->questions();
+  }
+  return nullptr;
+}
+
+// A list of questions as `state` writes it; null for none.
+std::string questionList(const std::vector<Question>* questions) {
+  if (!questions) return "null";
+  std::string v = "[";
+  bool first = true;
+  for (auto& q : *questions) {
+    v += std::string(first ? "" : ",") +
+         "{\"tense\":" + json::number(static_cast<long long>(q.tense)) +
+         ",\"verb\":" + json::quote(q.verb) + ",\"line\":" + json::quote(q.line) + "}";
+    first = false;
+  }
+  return v + "]";
 }
 
 }  // namespace
@@ -449,24 +477,18 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
 }
 
 std::string DriveMode::state() const {
-  AppState& g = AppState::Instance();
+  const AppState& g = app_->state();
+  // The group and the style answer by their numbers, as the layouts give them.
   std::string v =
       "{\"referenceGroup\":" + json::number(static_cast<long long>(g.referenceGroup)) +
       ",\"viewedVerb\":" + json::quote(g.viewedVerb.name) +
       ",\"stageStyle\":" + json::number(static_cast<long long>(g.stageStyle)) +
       ",\"testSeconds\":" + json::number(static_cast<long long>(g.testSeconds)) +
       ",\"questionCount\":" + json::number(static_cast<long long>(g.questionCount)) +
-      ",\"forTimedTest\":" + json::boolean(g.forTimedTest) + ",\"questionPool\":";
-  if (!g.questionPool) return v + "null}";
-  v += "[";
-  bool first = true;
-  for (auto& q : *g.questionPool) {
-    v += std::string(first ? "" : ",") +
-         "{\"tense\":" + json::number(static_cast<long long>(q.tense)) +
-         ",\"verb\":" + json::quote(q.verb) + ",\"line\":" + json::quote(q.line) + "}";
-    first = false;
-  }
-  return v + "]}";
+      ",\"forTimedTest\":" + json::boolean(g.forTimedTest) +
+      ",\"questionPool\":" + questionList(g.questionPool ? &*g.questionPool : nullptr);
+  // The pool stays as generated; the screen that asks it shuffles a copy of its own.
+  return v + ",\"asked\":" + questionList(askedQuestions(*runtime_)) + "}";
 }
 
 std::string DriveMode::prefs() const {

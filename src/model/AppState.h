@@ -1,30 +1,37 @@
 #pragma once
-// The learner's choices, carried from screen to screen for the life of the process.
+// The learner's choices, carried from screen to screen. The app owns one and lends it to every
+// screen it opens (App); a controller's layout names it `state`.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "model/Question.h"
+#include "model/StageStyle.h"
 #include "model/Verb.h"
+#include "model/VerbGroup.h"
+#include "model/VerbListPosition.h"
 
-class AppState {
- public:
-  // The one game state of the process, created on first use.
-  static AppState& Instance();
-
-  // Registers itself as the instance unless one is registered already (then it logs an error
-  // and stays unused).
-  AppState();
-  ~AppState();
+struct AppState {
+  AppState() = default;
+  // The screens share the app's one: a copy would be a choice no screen sees.
   AppState(const AppState&) = delete;
   AppState& operator=(const AppState&) = delete;
 
-  std::int32_t referenceGroup = 0;
+  // The group picked on the reference's group screen: its list and its viewer show it.
+  VerbGroup referenceGroup = VerbGroup::Auxiliary;
+  // The verb picked in that list, which the viewer shows.
   Verb viewedVerb;
-  std::int32_t stageStyle = 0;
+  // Where that list was left, for the way back from the viewer.
+  VerbListPosition verbListPosition;
+  StageStyle stageStyle = StageStyle::Flat;
+  // The timed test's time limit.
   std::int32_t testSeconds = 0;
+  // How many questions a training run asks (20 on the way to the timed test).
   std::int32_t questionCount = 0;
+  // The verb and tense picker leads to the timed test rather than to a stage.
   bool forTimedTest = false;
+  // The questions the verb and tense picker generated, in that order; nothing before it ever
+  // has. The stages and the test each shuffle a copy of their own.
   std::optional<std::vector<Question>> questionPool;
 };

@@ -20,3 +20,8 @@ std::optional<VerbGroup> verbGroupFromName(std::string_view name) {
   }
   return std::nullopt;
 }
+
+std::optional<VerbGroup> verbGroupFromNumber(std::int32_t number) {
+  if (number < 0 || number >= static_cast<std::int32_t>(kNames.size())) return std::nullopt;
+  return static_cast<VerbGroup>(number);
+}

@@ -13,3 +13,5 @@ enum class VerbGroup : std::int32_t {
 
 std::string_view verbGroupName(VerbGroup group);  // "auxiliares", "acabaEr", "resto"
 std::optional<VerbGroup> verbGroupFromName(std::string_view name);
+// The group a number names (a layout's argument), or nothing for a number that names none.
+std::optional<VerbGroup> verbGroupFromNumber(std::int32_t number);

@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/HandlerBinding.h"
+#include "platform/AppObjects.h"
 #include "platform/LoadContext.h"
 #include "platform/Object.h"
 #include "platform/YamlItem.h"
@@ -94,6 +95,21 @@ struct FieldCodec<const T*, std::enable_if_t<!std::is_base_of_v<Component, T>>> 
   }
   static void remap(const T*&, const CloneMap&) {}
   static void targets(const T* const&, std::vector<Object*>&) {}
+};
+
+// An object the running app shares with its screens (its state), named in the layout; it is
+// bound when a screen opens, so the built layout, which every app opens, points at none.
+template <class T>
+struct FieldCodec<T*, std::enable_if_t<!std::is_base_of_v<Component, T> &&
+                                       !std::is_same_v<T, Object> && !std::is_const_v<T>>> {
+  static void load(T*& f, const YamlItem& n, LoadContext& ctx) {
+    ctx.appObject(n, std::type_index(typeid(T)));
+    f = nullptr;
+  }
+  static void remap(T*& f, const CloneMap& map) {
+    if (map.appObjects) f = static_cast<T*>(map.appObjects->need(std::type_index(typeid(T))));
+  }
+  static void targets(T* const&, std::vector<Object*>&) {}
 };
 
 template <class E>

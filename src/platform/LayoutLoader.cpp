@@ -155,6 +155,11 @@ class LayoutReader : public LoadContext {
     return it->second;
   }
 
+  void appObject(const YamlItem& node, std::type_index type) override {
+    std::string name = scalar(node);
+    if (!loader_.appObjects_.count({name, type})) failAt(node, "unknown resource '" + name + "'");
+  }
+
  private:
   // Hands the object a reference names to `use` once every id of the file is known; a null
   // reference gives nullptr at once.
@@ -457,6 +462,6 @@ ObjectForest LayoutLoader::read(const YAML::Node& doc, const std::string& fileNa
   return LayoutReader(*this, fileName).read(tree);
 }
 
-ObjectForest cloneForest(const ObjectForest& forest) {
-  return Object::cloneAll(forest);
+ObjectForest cloneForest(const ObjectForest& forest, const AppObjects* appObjects) {
+  return Object::cloneAll(forest, appObjects);
 }

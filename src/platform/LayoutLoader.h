@@ -27,6 +27,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -56,6 +57,13 @@ class LayoutLoader {
   void addResource(const std::string& name, const T& resource) {
     resources_[{name, std::type_index(typeid(T))}] = &resource;
   }
+  // An object each running app shares with the screens it opens (Runtime::share), which
+  // layouts name in fields of type `T*`: the layout gives the name, opening the screen binds
+  // the field to that app's own object.
+  template <class T>
+  void addAppObject(const std::string& name) {
+    appObjects_.insert({name, std::type_index(typeid(T))});
+  }
 
   ObjectForest loadFile(const std::string& path) const;
   // Read by libyaml; a text it cannot read as yaml-cpp would, or a layout it refuses, is read
@@ -75,7 +83,11 @@ class LayoutLoader {
   const ComponentRegistry& registry_;
   const AssetCatalog& assets_;
   std::map<std::pair<std::string, std::type_index>, const void*> resources_;
+  std::set<std::pair<std::string, std::type_index>> appObjects_;
 };
 
-// Clones a whole forest with one clone map, so references between top-level objects hold.
-ObjectForest cloneForest(const ObjectForest& forest);
+class AppObjects;
+
+// Clones a whole forest with one clone map, so references between top-level objects hold;
+// `appObjects`: what the app that opens it as a screen shares (Object::cloneAll).
+ObjectForest cloneForest(const ObjectForest& forest, const AppObjects* appObjects = nullptr);

@@ -36,4 +36,7 @@ class LoadContext {
   virtual Color color(const YamlItem& node) = 0;
   // A shared resource the app registered under a name for this type (the verb bank).
   virtual const void* resource(const YamlItem& node, std::type_index type) = 0;
+  // Checks the name of an object each running app shares with its screens for this type (the
+  // learner's choices); the field is bound when a screen opens.
+  virtual void appObject(const YamlItem& node, std::type_index type) = 0;
 };

@@ -138,8 +138,9 @@ Object& Object::instantiate(const Object& original, Object& parent) {
 }
 
 std::vector<std::unique_ptr<Object>> Object::cloneAll(
-    const std::vector<std::unique_ptr<Object>>& originals) {
+    const std::vector<std::unique_ptr<Object>>& originals, const AppObjects* appObjects) {
   CloneMap map;
+  map.appObjects = appObjects;
   std::vector<std::unique_ptr<Object>> copies;
   for (auto& o : originals) copies.push_back(o->cloneInto(map));
   for (auto& c : copies) remapTree(*c, map);

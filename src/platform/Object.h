@@ -13,6 +13,7 @@
 
 class Component;
 class CloneMap;
+class AppObjects;
 class Runtime;
 
 class Object {
@@ -91,9 +92,12 @@ class Object {
   std::unique_ptr<Object> clone() const;
   // Clones `original` as the last child of `parent`, scale 1; returns the copy.
   static Object& instantiate(const Object& original, Object& parent);
-  // Clones several top-level objects with one map, so references between them hold.
+  // Clones several top-level objects with one map, so references between them hold. A screen
+  // being opened gives the objects its app shares: the copies' fields that name one point at it
+  // (a LayoutError when the app does not share it).
   static std::vector<std::unique_ptr<Object>> cloneAll(
-      const std::vector<std::unique_ptr<Object>>& originals);
+      const std::vector<std::unique_ptr<Object>>& originals,
+      const AppObjects* appObjects = nullptr);
 
  private:
   friend class LayoutEngine;
@@ -119,6 +123,9 @@ class CloneMap {
  public:
   std::unordered_map<const Object*, Object*> objects;
   std::unordered_map<const Component*, Component*> components;
+  // While a screen opens, the objects its app shares; null for a copy made inside a screen,
+  // whose fields keep pointing at the app's objects they already point at.
+  const AppObjects* appObjects = nullptr;
 
   Object* map(Object* o) const {
     auto it = objects.find(o);

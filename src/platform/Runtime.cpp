@@ -89,7 +89,7 @@ void Runtime::applyPendingScreen() {
     pending_.reset();
     ObjectForest fresh;
     try {
-      fresh = screens_.instantiate(name);
+      fresh = screens_.instantiate(name, &appObjects_);
     } catch (const LayoutError& e) {
       log().error(std::string("Cannot open the screen '") + name + "': " + e.what());
       continue;

@@ -19,6 +19,7 @@
 #include "platform/Assets.h"
 #include "platform/Geometry.h"
 #include "platform/LayoutLoader.h"
+#include "platform/AppObjects.h"
 #include "platform/Motion.h"
 #include "platform/Services.h"
 
@@ -68,6 +69,14 @@ class Runtime {
   PictureSizes& pictureSizes();
   void play(const Sound& clip);
   Speech& speech();
+
+  // --- the app's own objects ---------------------------------------------------------------
+  // Shares `object` with every screen this runtime opens from now on: a layout's field of type
+  // `T*` that names it (LayoutLoader::addAppObject) points at it. It must outlive the runtime.
+  template <class T>
+  void share(T& object) {
+    appObjects_.share(object);
+  }
 
   // --- screens -----------------------------------------------------------------------------
   // Asks for the screen; it replaces the current one once the running handler has returned.
@@ -193,6 +202,7 @@ class Runtime {
 
   RuntimeServices services_;
   ScreenLibrary& screens_;
+  AppObjects appObjects_;
   ObjectForest roots_;
   std::string screenName_;
   std::optional<std::string> pending_;

@@ -12,8 +12,8 @@ const ObjectForest& ScreenLibrary::prototype(const std::string& screen) {
   return prototypes_.emplace(screen, loader_.loadFile(path)).first->second;
 }
 
-ObjectForest ScreenLibrary::instantiate(const std::string& screen) {
-  return cloneForest(prototype(screen));
+ObjectForest ScreenLibrary::instantiate(const std::string& screen, const AppObjects* appObjects) {
+  return cloneForest(prototype(screen), appObjects);
 }
 
 std::vector<std::string> ScreenLibrary::preloadAll() {

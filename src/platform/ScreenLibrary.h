@@ -18,9 +18,10 @@ class ScreenLibrary {
   bool knows(const std::string& screen) const { return names_.count(screen) > 0; }
   const std::set<std::string>& names() const { return names_; }
 
-  // A fresh tree of the screen. Throws LayoutError when the screen is unknown, has no layout
-  // file, or its layout is refused.
-  ObjectForest instantiate(const std::string& screen);
+  // A fresh tree of the screen, its fields that name an app object bound to the one in
+  // `appObjects` (what the app opening it shares). Throws LayoutError when the screen is
+  // unknown, has no layout file, its layout is refused, or it names an object the app lacks.
+  ObjectForest instantiate(const std::string& screen, const AppObjects* appObjects = nullptr);
   // Reads every screen's layout now; returns the errors (empty when all load).
   std::vector<std::string> preloadAll();
 

@@ -2,14 +2,20 @@
 
 #include "model/AppState.h"
 #include "platform/Binder.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "reference/VerbListPosition.h"
 #include "shell/ScreenNames.h"
 
 void ReferenceGroupPicker::goToVerbs(std::int32_t option) {
-  AppState::Instance().referenceGroup = option;
+  const std::optional<VerbGroup> group = verbGroupFromNumber(option);
+  if (!group) {
+    runtime().log().error("ReferenceGroupPicker: no verb group has the number " +
+                          std::to_string(option));
+    return;
+  }
+  state->referenceGroup = *group;
   // A group chosen here starts its list at the top.
-  verbListPosition() = {};
+  state->verbListPosition = {};
   runtime().openScreen(screen::kReferenceVerbList);
 }
 
@@ -18,7 +24,8 @@ void ReferenceGroupPicker::goBack() {
 }
 
 void ReferenceGroupPicker::describe(Binder<ReferenceGroupPicker>& b) {
-  b.handler("goToVerbs", &ReferenceGroupPicker::goToVerbs)
+  b.field("state", &ReferenceGroupPicker::state)
+      .handler("goToVerbs", &ReferenceGroupPicker::goToVerbs)
       .handler("goBack", &ReferenceGroupPicker::goBack);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The reference's group picker: one card per verb group, and the way back home. It keeps no
-// state and does nothing when its screen opens.
+// state of its own and does nothing when its screen opens.
 
 #include <cstdint>
 
 #include "platform/Component.h"
+
+struct AppState;
 
 class ReferenceGroupPicker : public ComponentOf<ReferenceGroupPicker> {
  public:
@@ -14,4 +16,6 @@ class ReferenceGroupPicker : public ComponentOf<ReferenceGroupPicker> {
   // `option` is the group's VerbGroup number: 0 auxiliary, 1 -er, 2 other.
   void goToVerbs(std::int32_t option);
   void goBack();
+
+  AppState* state = nullptr;
 };

@@ -15,18 +15,16 @@
 #include "platform/Text.h"
 #include "reference/VerbListButton.h"
 #include "reference/ReferenceGroupStyle.h"
-#include "reference/VerbListPosition.h"
 #include "shell/ScreenNames.h"
 
 void ReferenceVerbList::screenOpened() {
-  const std::int32_t group = AppState::Instance().referenceGroup;
-  if (const ReferenceGroupStyle* style = referenceGroupStyle(group)) {
-    bannerLabel->setText(style->title);
-    banner->setColor(style->light);
-  }
+  const VerbGroup group = state->referenceGroup;
+  const ReferenceGroupStyle& style = referenceGroupStyle(group);
+  bannerLabel->setText(style.title);
+  banner->setColor(style.light);
   runtime().log().info("verbos.verbos.Count: " + std::to_string(bank->verbs.size()));
   for (const Verb& verb : bank->verbs) {
-    if (static_cast<std::int32_t>(verb.group) != group) continue;
+    if (verb.group != group) continue;
     Object& clone = Object::instantiate(*verbButtonTemplate, *verbButtonParent);
     auto* button = clone.get<VerbListButton>();
     button->verbLabel->setText(verb.name);
@@ -40,12 +38,13 @@ void ReferenceVerbList::screenOpened() {
   }
   // Back from a verb of this group: the list shows as the learner left it, searched and
   // scrolled.
-  const bool back = verbListPosition().group == group;
-  if (back) searchField->setText(verbListPosition().search);
+  const VerbListPosition& kept = state->verbListPosition;
+  const bool back = kept.group == group;
+  if (back) searchField->setText(kept.search);
   if (!searchField->text().empty()) filterVerbs();
   if (back) {
     runtime().layout();
-    listScroll->setOffset(verbListPosition().offset);
+    listScroll->setOffset(kept.offset);
   }
 }
 
@@ -54,7 +53,7 @@ void ReferenceVerbList::filterVerbs() {
   const bool any = buttons_.show(search, true) > 0;
   noMatchNotice->setActive(!any && buttons_.size() > 0);
   clearSearchButton->setActive(!searchField->text().empty());
-  verbListPosition().search = searchField->text();
+  state->verbListPosition.search = searchField->text();
   // The first matches are what the learner looks for: they show from the list's top.
   listScroll->setOffset(0);
 }
@@ -78,6 +77,7 @@ void ReferenceVerbList::describe(Binder<ReferenceVerbList>& b) {
       .field("verbButtonTemplate", &ReferenceVerbList::verbButtonTemplate)
       .field("verbButtonParent", &ReferenceVerbList::verbButtonParent)
       .field("bank", &ReferenceVerbList::bank)
+      .field("state", &ReferenceVerbList::state)
       .field("searchField", &ReferenceVerbList::searchField)
       .field("clearSearchButton", &ReferenceVerbList::clearSearchButton)
       .field("noMatchNotice", &ReferenceVerbList::noMatchNotice)

@@ -7,6 +7,7 @@
 #include "model/SearchedRows.h"
 #include "platform/Component.h"
 
+struct AppState;
 struct VerbBank;
 class Image;
 class InputField;
@@ -33,6 +34,7 @@ class ReferenceVerbList : public ComponentOf<ReferenceVerbList> {
   Object* verbButtonTemplate = nullptr;  // a verb button carrying a VerbListButton
   Object* verbButtonParent = nullptr;
   const VerbBank* bank = nullptr;
+  AppState* state = nullptr;
   InputField* searchField = nullptr;
   Object* clearSearchButton = nullptr;  // shown while the field holds text
   Object* noMatchNotice = nullptr;   // the line shown when no verb matches

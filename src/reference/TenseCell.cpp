@@ -1,6 +1,5 @@
 #include "reference/TenseCell.h"
 
-#include "model/AppState.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
 #include "platform/Binder.h"
@@ -11,11 +10,10 @@
 #include "reference/ReferenceGroupStyle.h"
 
 void TenseCell::screenOpened() {
-  const ReferenceGroupStyle* style = referenceGroupStyle(AppState::Instance().referenceGroup);
-  if (!style) return;
+  const ReferenceGroupStyle& style = referenceGroupStyle(group);
   for (Object* o = &titleLabel->object(); o; o = o->parent()) {
     if (auto* strip = o->get<Image>()) {
-      strip->setColor(style->dark);
+      strip->setColor(style.dark);
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/VerbGroup.h"
 #include "platform/Component.h"
 
 class Text;
@@ -17,7 +18,7 @@ class TenseCell : public ComponentOf<TenseCell> {
   static void describe(Binder<TenseCell>& b);
 
   // Colours the title strip (the nearest image on the title's object or its ancestors) by the
-  // group in the game state, once the cell has been shown.
+  // cell's group, once the cell has been shown.
   void screenOpened() override;
 
   // Says line `row` (a row's tap) at the learner's speed.
@@ -34,8 +35,10 @@ class TenseCell : public ComponentOf<TenseCell> {
   // One per line position, each on a row of its own under the form's row, which shows only
   // with a transcription; may be absent.
   std::vector<Text*> pronunciationLabels;
-  // The tense's lines as stored, set by the viewer when it fills the cell.
+  // The tense's lines as stored, and the group the viewer shows, set by the viewer when it
+  // fills the cell.
   std::vector<std::string> lines;
+  VerbGroup group = VerbGroup::Auxiliary;
   // Under the rows: where a Spanish speaker's habit misleads in this tense, in Spanish; the
   // viewer shows it only for a tense that has a note.
   Text* noteLabel = nullptr;

@@ -7,18 +7,17 @@
 #include "platform/Runtime.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "reference/VerbListPosition.h"
 #include "shell/ScreenNames.h"
 
 void VerbListButton::goToVerb() {
   // The list this button scrolls in keeps its place for the way back from the viewer.
   for (const Object* a = object().parent(); a; a = a->parent())
     if (auto* list = a->get<ScrollView>()) {
-      verbListPosition().group = AppState::Instance().referenceGroup;
-      verbListPosition().offset = list->offset();
+      state->verbListPosition.group = state->referenceGroup;
+      state->verbListPosition.offset = list->offset();
       break;
     }
-  AppState::Instance().viewedVerb = verb;
+  state->viewedVerb = verb;
   runtime().openScreen(screen::kVerbViewer);
 }
 
@@ -27,6 +26,7 @@ void VerbListButton::describe(Binder<VerbListButton>& b) {
       .field("verbLabel", &VerbListButton::verbLabel)
       .field("meaningLabel", &VerbListButton::meaningLabel)
       .field("falseFriendFlag", &VerbListButton::falseFriendFlag)
+      .field("state", &VerbListButton::state)
       .handler("goToVerb", &VerbListButton::goToVerb);
 }
 

@@ -5,6 +5,7 @@
 #include "model/Verb.h"
 #include "platform/Component.h"
 
+struct AppState;
 class Image;
 class Text;
 
@@ -20,6 +21,8 @@ class VerbListButton : public ComponentOf<VerbListButton> {
   // Under the name: its meaning in Spanish; and the flag shown on a false friend.
   Text* meaningLabel = nullptr;
   Object* falseFriendFlag = nullptr;
+  // Where the verb goes for the viewer, with the place of the list it was picked from.
+  AppState* state = nullptr;
   // Set when the button is cloned: a copy of the bank's record, sharing its tense list.
   Verb verb;
 };

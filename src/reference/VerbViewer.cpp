@@ -24,13 +24,11 @@ constexpr std::size_t kShortestShownLine = 4;
 }  // namespace
 
 void VerbViewer::screenOpened() {
-  const AppState& state = AppState::Instance();
-  if (const ReferenceGroupStyle* style = referenceGroupStyle(state.referenceGroup)) {
-    bannerLabel->setText(style->title);
-    banner->setColor(style->light);
-    verbStrip->setColor(style->dark);
-  }
-  const Verb& verb = state.viewedVerb;
+  const ReferenceGroupStyle& style = referenceGroupStyle(state->referenceGroup);
+  bannerLabel->setText(style.title);
+  banner->setColor(style.light);
+  verbStrip->setColor(style.dark);
+  const Verb& verb = state->viewedVerb;
   verbLabel->setText(verb.name);
   meaningLabel->setText(verb.meaning);
   falseFriendLabel->setText(verb.falseFriendNote);
@@ -42,6 +40,7 @@ void VerbViewer::screenOpened() {
     Object& clone = Object::instantiate(*cellTemplate, *cellParent);
     auto* cell = clone.get<TenseCell>();
     cell->titleLabel->setText(TenseTitle(c.tense));
+    cell->group = state->referenceGroup;
     const std::string note = tenseNotes ? tenseNotes->of(c.tense, verb.name) : std::string();
     cell->noteLabel->setText(note);
     cell->noteLabel->object().setActive(!note.empty());
@@ -118,6 +117,7 @@ void VerbViewer::describe(Binder<VerbViewer>& b) {
       .field("meaningLabel", &VerbViewer::meaningLabel)
       .field("falseFriendPanel", &VerbViewer::falseFriendPanel)
       .field("falseFriendLabel", &VerbViewer::falseFriendLabel)
+      .field("state", &VerbViewer::state)
       .field("tenseNotes", &VerbViewer::tenseNotes, kOptional)
       .field("cellTemplate", &VerbViewer::cellTemplate)
       .field("cellParent", &VerbViewer::cellParent)

@@ -7,6 +7,7 @@
 #include "model/TenseNotes.h"
 #include "platform/Component.h"
 
+struct AppState;
 class Image;
 class Object;
 class TenseCell;
@@ -37,6 +38,8 @@ class VerbViewer : public ComponentOf<VerbViewer> {
   Text* meaningLabel = nullptr;
   Object* falseFriendPanel = nullptr;
   Text* falseFriendLabel = nullptr;
+  // The group and the verb to show.
+  AppState* state = nullptr;
   // The notes per tense, shown in each tense's cell; may be absent.
   const TenseNotes* tenseNotes = nullptr;
   Object* cellTemplate = nullptr;  // a tense cell carrying a TenseCell

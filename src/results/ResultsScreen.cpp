@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/AppState.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -136,7 +137,7 @@ void ResultsScreen::goHome() {
 }
 
 void ResultsScreen::takeTest() {
-  startTestFlow(runtime());
+  startTestFlow(runtime(), *state);
 }
 
 void ResultsScreen::describe(Binder<ResultsScreen>& b) {
@@ -149,6 +150,7 @@ void ResultsScreen::describe(Binder<ResultsScreen>& b) {
       .field("deleteButton", &ResultsScreen::deleteButton, kOptional)
       .field("storeNoticePanel", &ResultsScreen::storeNoticePanel)
       .field("storeNoticeLabel", &ResultsScreen::storeNoticeLabel)
+      .field("state", &ResultsScreen::state)
       .handler("toggleDeletePanel", &ResultsScreen::toggleDeletePanel)
       .handler("deleteHistory", &ResultsScreen::deleteHistory)
       .handler("goHome", &ResultsScreen::goHome)

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 
+struct AppState;
 class Image;
 class Object;
 class Text;
@@ -41,6 +42,8 @@ class ResultsScreen : public ComponentOf<ResultsScreen> {
   // set aside: the card and its text.
   Object* storeNoticePanel = nullptr;
   Text* storeNoticeLabel = nullptr;
+  // Where the way into a test leaves its choices.
+  AppState* state = nullptr;
 
  private:
   void showStoreNotice();

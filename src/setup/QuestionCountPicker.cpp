@@ -13,18 +13,12 @@ constexpr Color kMountainColour = kBrandPink;
 }  // namespace
 
 void QuestionCountPicker::screenOpened() {
-  Color color = Color::white();
-  std::int32_t style = AppState::Instance().stageStyle;
-  if (style == 1) {
-    color = kMountainColour;
-  } else if (style == 0) {
-    color = kFlatColour;
-  }
+  const Color color = state->stageStyle == StageStyle::Mountain ? kMountainColour : kFlatColour;
   for (Image* ring : countRings) ring->setColor(color);
 }
 
 void QuestionCountPicker::pickCount(std::int32_t option) {
-  AppState::Instance().questionCount = option;
+  state->questionCount = option;
   runtime().openScreen(screen::kVerbTensePicker);
 }
 
@@ -38,6 +32,7 @@ void QuestionCountPicker::goHome() {
 
 void QuestionCountPicker::describe(Binder<QuestionCountPicker>& b) {
   b.field("countRings", &QuestionCountPicker::countRings)
+      .field("state", &QuestionCountPicker::state)
       .handler("pickCount", &QuestionCountPicker::pickCount)
       .handler("goBack", &QuestionCountPicker::goBack)
       .handler("goHome", &QuestionCountPicker::goHome);

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 
+struct AppState;
 class Image;
 
 class QuestionCountPicker : public ComponentOf<QuestionCountPicker> {
@@ -21,4 +22,5 @@ class QuestionCountPicker : public ComponentOf<QuestionCountPicker> {
   void goHome();
 
   std::vector<Image*> countRings;
+  AppState* state = nullptr;
 };

@@ -2,11 +2,18 @@
 
 #include "model/AppState.h"
 #include "platform/Binder.h"
+#include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "shell/ScreenNames.h"
 
 void StageStylePicker::pickStyle(std::int32_t option) {
-  AppState::Instance().stageStyle = option;
+  const std::optional<StageStyle> style = stageStyleFromNumber(option);
+  if (!style) {
+    runtime().log().error("StageStylePicker: no stage style has the number " +
+                          std::to_string(option));
+    return;
+  }
+  state->stageStyle = *style;
   runtime().openScreen(screen::kQuestionCount);
 }
 
@@ -15,7 +22,8 @@ void StageStylePicker::goBack() {
 }
 
 void StageStylePicker::describe(Binder<StageStylePicker>& b) {
-  b.handler("pickStyle", &StageStylePicker::pickStyle)
+  b.field("state", &StageStylePicker::state)
+      .handler("pickStyle", &StageStylePicker::pickStyle)
       .handler("goBack", &StageStylePicker::goBack);
 }
 

@@ -7,7 +7,7 @@
 #include "shell/ScreenNames.h"
 
 void TestDurationPicker::pickDuration(std::int32_t minutes) {
-  AppState::Instance().testSeconds = minutes * 60;
+  state->testSeconds = minutes * 60;
   confirmPanel->setActive(true);
 }
 
@@ -29,6 +29,7 @@ void TestDurationPicker::goHome() {
 
 void TestDurationPicker::describe(Binder<TestDurationPicker>& b) {
   b.field("confirmPanel", &TestDurationPicker::confirmPanel)
+      .field("state", &TestDurationPicker::state)
       .handler("pickDuration", &TestDurationPicker::pickDuration)
       .handler("closeConfirmPanel", &TestDurationPicker::closeConfirmPanel)
       .handler("startTest", &TestDurationPicker::startTest)

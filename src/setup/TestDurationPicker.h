@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 
+struct AppState;
 class Object;
 
 class TestDurationPicker : public ComponentOf<TestDurationPicker> {
@@ -21,4 +22,5 @@ class TestDurationPicker : public ComponentOf<TestDurationPicker> {
   void goHome();
 
   Object* confirmPanel = nullptr;
+  AppState* state = nullptr;
 };

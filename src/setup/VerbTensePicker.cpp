@@ -56,7 +56,7 @@ std::string shortfallLine(std::int32_t needed, std::size_t given) {
 void VerbTensePicker::screenOpened() {
   collectSearchedRows();
   setFoldLook(false);
-  if (AppState::Instance().forTimedTest) {
+  if (state->forTimedTest) {
     titleLabel->setText("Test 20/20");
     stepLabel->setText("1");
     for (Image* bar : headerBars) bar->setColor(kTestFlow);
@@ -219,25 +219,22 @@ void VerbTensePicker::goHome() {
 }
 
 void VerbTensePicker::goBack() {
-  runtime().openScreen(AppState::Instance().forTimedTest
-                           ? screen::kHome
-                           : screen::kQuestionCount);
+  runtime().openScreen(state->forTimedTest ? screen::kHome : screen::kQuestionCount);
 }
 
 void VerbTensePicker::confirmChoice() {
-  AppState& state = AppState::Instance();
   // The previous list goes first, whatever this generation gives.
-  std::vector<Question>& list = state.questionPool.emplace();
+  std::vector<Question>& list = state->questionPool.emplace();
   appendQuestionSet(verbRows, tenseToggles, *bank, list);
 
-  if (static_cast<long long>(list.size()) < static_cast<long long>(state.questionCount)) {
-    shortfallLabel->setText(shortfallLine(state.questionCount, list.size()));
+  if (static_cast<long long>(list.size()) < static_cast<long long>(state->questionCount)) {
+    shortfallLabel->setText(shortfallLine(state->questionCount, list.size()));
     shortfallPanel->setActive(true);
     return;
   }
-  if (state.forTimedTest) {
+  if (state->forTimedTest) {
     runtime().openScreen(screen::kTestDuration);
-  } else if (state.stageStyle == 0) {
+  } else if (state->stageStyle == StageStyle::Flat) {
     runtime().openScreen(screen::kFlatStage);
   } else {
     runtime().openScreen(screen::kMountainStage);
@@ -265,6 +262,7 @@ void VerbTensePicker::describe(Binder<VerbTensePicker>& b) {
       .field("otherVerbToggles", &S::otherVerbToggles)
       .field("allTensesToggle", &S::allTensesToggle)
       .field("bank", &S::bank)
+      .field("state", &S::state)
       .field("shortfallLabel", &S::shortfallLabel)
       .field("searchField", &S::searchField)
       .field("clearSearchButton", &S::clearSearchButton)

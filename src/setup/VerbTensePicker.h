@@ -21,6 +21,7 @@
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 
+struct AppState;
 class Image;
 class InputField;
 class Object;
@@ -84,6 +85,8 @@ class VerbTensePicker : public ComponentOf<VerbTensePicker> {
   std::vector<Toggle*> otherVerbToggles;
   Toggle* allTensesToggle = nullptr;
   const VerbBank* bank = nullptr;
+  // The flow it is part of, and where the question list goes.
+  AppState* state = nullptr;
   // The warning panel's line that says how many questions the exercise needs and how many the
   // choice gives; filled each time the panel is shown for a short list.
   Text* shortfallLabel = nullptr;

@@ -31,12 +31,12 @@ void HomeScreen::openReference() {
 }
 
 void HomeScreen::openTraining() {
-  AppState::Instance().forTimedTest = false;
+  state->forTimedTest = false;
   runtime().openScreen(screen::kStageStyle);
 }
 
 void HomeScreen::goToTest() {
-  startTestFlow(runtime());
+  startTestFlow(runtime(), *state);
 }
 
 void HomeScreen::openResults() {
@@ -83,6 +83,7 @@ void HomeScreen::describe(Binder<HomeScreen>& b) {
       .field("answerLabels", &HomeScreen::answerLabels)
       .field("wrongSound", &HomeScreen::wrongSound)
       .field("publisher", &HomeScreen::publisher)
+      .field("state", &HomeScreen::state)
       .handler("openReference", &HomeScreen::openReference)
       .handler("openTraining", &HomeScreen::openTraining)
       .handler("goToTest", &HomeScreen::goToTest)

@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "shell/PublisherSettings.h"
 
+struct AppState;
 class Object;
 class Text;
 
@@ -33,5 +34,7 @@ class HomeScreen : public ComponentOf<HomeScreen> {
   std::vector<Text*> answerLabels;
   Sound wrongSound;
   const PublisherSettings* publisher = nullptr;
+  // Where the routes into training and the test leave their choices.
+  AppState* state = nullptr;
   std::int32_t expectedSum = -1;
 };

@@ -4,8 +4,8 @@
 #include "platform/Runtime.h"
 #include "shell/ScreenNames.h"
 
-void startTestFlow(Runtime& runtime) {
-  AppState::Instance().forTimedTest = true;
-  AppState::Instance().questionCount = 20;
+void startTestFlow(Runtime& runtime, AppState& state) {
+  state.forTimedTest = true;
+  state.questionCount = 20;
   runtime.openScreen(screen::kVerbTensePicker);
 }

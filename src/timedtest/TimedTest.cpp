@@ -63,10 +63,9 @@ Text* childLabel(Object* o) {
 }  // namespace
 
 void TimedTest::screenOpened() {
-  AppState& game = AppState::Instance();
   // The run shuffles a copy: the list stays as the picker made it, for whoever reads it next.
-  run_ = TimedTestRun(game.questionPool.value_or(std::vector<Question>{}), runtime().random(),
-                      game.testSeconds);
+  run_ = TimedTestRun(state->questionPool.value_or(std::vector<Question>{}), runtime().random(),
+                      state->testSeconds);
   if (run_.itemCount() < TestMarking::kItems)
     runtime().log().error("TestScene: la lista de preguntas tiene menos de 20 preguntas");
   previousButton->setActive(false);
@@ -240,7 +239,7 @@ void TimedTest::handIn() {
   }
 
   ResultsStore store(runtime().prefs());
-  const ResultRecord record{score, AppState::Instance().testSeconds,
+  const ResultRecord record{score, state->testSeconds,
                             formatLocalTime(runtime().clock().now(), "dd/MM/yyyy HH:mm")};
   const std::optional<std::int32_t> kept = store.append(record.text());
   const std::int32_t k = kept.value_or(store.lastIndex(0));
@@ -370,7 +369,7 @@ void TimedTest::toggleList() {
 }
 
 void TimedTest::redoMistakes() {
-  startMistakesRun(runtime(), missedQuestions_, 1);
+  startMistakesRun(runtime(), *state, missedQuestions_, StageStyle::Mountain);
 }
 
 void TimedTest::openResults() {
@@ -419,6 +418,7 @@ void TimedTest::describe(Binder<TimedTest>& b) {
       .field("notSavedLabel", &TimedTest::notSavedLabel)
       .field("emptyWarningLabel", &TimedTest::emptyWarningLabel)
       .field("bank", &TimedTest::bank)
+      .field("state", &TimedTest::state)
       .field("mistakeLabel", &TimedTest::mistakeLabel)
       .field("mistakeSpanishLabel", &TimedTest::mistakeSpanishLabel)
       .field("emptyCountLabel", &TimedTest::emptyCountLabel)

@@ -24,6 +24,7 @@ class Object;
 class Text;
 class Toggle;
 class ReviewSquare;
+struct AppState;
 struct VerbBank;
 
 class TimedTest : public ComponentOf<TimedTest> {
@@ -169,6 +170,9 @@ class TimedTest : public ComponentOf<TimedTest> {
   // --- data ---------------------------------------------------------------------------------
   // The verb bank: the items' meanings, and against it a wrong answer's mistake is named.
   const VerbBank* bank = nullptr;
+  // The app's state: the pool and the time limit the run starts from; where a run over the
+  // mistakes leaves its choices.
+  AppState* state = nullptr;
 
  private:
   void storeAnswer();

@@ -4,12 +4,12 @@
 #include "platform/Runtime.h"
 #include "shell/ScreenNames.h"
 
-void startMistakesRun(Runtime& runtime, std::vector<Question> missed, std::int32_t style) {
+void startMistakesRun(Runtime& runtime, AppState& state, std::vector<Question> missed,
+                      StageStyle style) {
   if (missed.empty()) return;
-  AppState& game = AppState::Instance();
-  game.questionCount = static_cast<std::int32_t>(missed.size());
-  game.questionPool = std::move(missed);
-  game.stageStyle = style;
-  game.forTimedTest = false;
-  runtime.openScreen(style == 0 ? screen::kFlatStage : screen::kMountainStage);
+  state.questionCount = static_cast<std::int32_t>(missed.size());
+  state.questionPool = std::move(missed);
+  state.stageStyle = style;
+  state.forTimedTest = false;
+  runtime.openScreen(style == StageStyle::Flat ? screen::kFlatStage : screen::kMountainStage);
 }

@@ -25,12 +25,6 @@
 
 namespace {
 
-// The pool of the run, or null before any question set was generated.
-std::vector<Question>* pool() {
-  auto& questions = AppState::Instance().questionPool;
-  return questions ? &*questions : nullptr;
-}
-
 OptionButtonParts* partsOf(Object* option) {
   return option ? option->findInTree<OptionButtonParts>() : nullptr;
 }
@@ -74,19 +68,23 @@ bool StageBase<P>::takeWrongChoice(std::vector<std::string>& wrong,
 
 template <class P>
 int StageBase<P>::runLength() const {
-  const auto* questions = pool();
-  int available = questions ? static_cast<int>(questions->size()) : 0;
-  return std::max(0, std::min(AppState::Instance().questionCount, available));
+  const int available = static_cast<int>(questions_.size());
+  return std::max(0, std::min(state->questionCount, available));
 }
 
 template <class P>
 void StageBase<P>::screenOpened() {
-  if (auto* questions = pool()) Shuffle(*questions, runtime().random());
+  // The pool stays as the screen before left it: the run asks a shuffled copy of its own.
+  if (state->questionPool)
+    questions_ = *state->questionPool;
+  else
+    questions_.clear();
+  Shuffle(questions_, runtime().random());
   markers.clear();
   records.clear();
 
   // Longer runs get fewer lives; the hearts that do not count are hidden.
-  const int count = AppState::Instance().questionCount;
+  const int count = state->questionCount;
   auto hideHeart = [this](std::size_t i) {
     if (i < hearts.size() && hearts[i]) hearts[i]->object().setActive(false);
   };
@@ -136,7 +134,7 @@ void StageBase<P>::paintQuestion() {
     runtime().log().info("No hay pregunta " + std::to_string(index));
     return;
   }
-  const Question& q = (*pool())[index];
+  const Question& q = questions_[static_cast<std::size_t>(index)];
   std::vector<std::string> options = chooseOptions(q);
   Shuffle(options, runtime().random());
 
@@ -198,7 +196,7 @@ void StageBase<P>::optionTapped(Object* option) {
 
   for (std::size_t i = 0; i < optionButtons.size(); ++i)
     if (optionButtons[i] == option) records[index].chosenIndex = static_cast<std::int32_t>(i);
-  showWholeAnswer((*pool())[index]);
+  showWholeAnswer(questions_[static_cast<std::size_t>(index)]);
 
   Text* tapped = firstLabel(option);
   const bool right = tapped && readsRight(tapped->text());
@@ -227,10 +225,9 @@ void StageBase<P>::optionTapped(Object* option) {
 template <class P>
 void StageBase<P>::sayRightLine() {
   SpeechSettings settings(runtime().prefs());
-  const auto* questions = pool();
-  if (!settings.answersSpoken() || !questions || index >= static_cast<int>(questions->size()))
+  if (!settings.answersSpoken() || index < 0 || index >= static_cast<int>(questions_.size()))
     return;
-  std::string line = SpokenLine((*questions)[static_cast<std::size_t>(index)].line);
+  std::string line = SpokenLine(questions_[static_cast<std::size_t>(index)].line);
   if (!line.empty()) runtime().speech().speak(line, settings.speed());
 }
 
@@ -270,12 +267,11 @@ void StageBase<P>::goOn() {
   // A question never reached (or never answered) counts neither as right nor as missed.
   int right = 0;
   missedQuestions_.clear();
-  const auto* questions = pool();
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (records[i].verdict == AnswerVerdict::Right)
       ++right;
-    else if (records[i].verdict == AnswerVerdict::Wrong && questions && i < questions->size())
-      missedQuestions_.push_back((*questions)[i]);
+    else if (records[i].verdict == AnswerVerdict::Wrong && i < questions_.size())
+      missedQuestions_.push_back(questions_[i]);
   }
   redoMistakesButton->setActive(!missedQuestions_.empty());
   endScoreLabel->setText(std::to_string(right) + " / " + std::to_string(markers.size()));
@@ -296,8 +292,7 @@ void StageBase<P>::openQuestionPanel(ProgressMarker* placeholder) {
   if (p < 0 || p > static_cast<int>(records.size()) - 1) return;
   questionPanel->setActive(true);
   panelNumberLabel->setText("ITEM " + std::to_string(p + 1));
-  if (const auto* questions = pool(); questions && p < static_cast<int>(questions->size()))
-    reviewQuestion((*questions)[p]);
+  if (p < static_cast<int>(questions_.size())) reviewQuestion(questions_[static_cast<std::size_t>(p)]);
 
   const P& record = records[p];
   for (int i = 0; i < 3 && i < static_cast<int>(panelBoxes.size()); ++i) {
@@ -324,11 +319,10 @@ template <class P>
 void StageBase<P>::showMistake(int p) {
   const P& record = records[p];
   Mistake mistake;
-  const auto* questions = pool();
   const bool wrong = record.verdict == AnswerVerdict::Wrong && record.chosenIndex >= 0 &&
                      record.chosenIndex < static_cast<int>(record.options.size());
-  if (wrong && questions && p < static_cast<int>(questions->size()))
-    mistake = mistakeOf((*questions)[p], record.options[record.chosenIndex]);
+  if (wrong && p < static_cast<int>(questions_.size()))
+    mistake = mistakeOf(questions_[static_cast<std::size_t>(p)], record.options[record.chosenIndex]);
   panelMistakeLabel->setText(mistake.french);
   panelMistakeSpanishLabel->setText(mistake.spanish);
   panelMistakeLabel->object().setActive(!mistake.french.empty());
@@ -361,7 +355,12 @@ void StageBase<P>::toggleRedoPanel() {
 
 template <class P>
 void StageBase<P>::redoMistakes(int style) {
-  startMistakesRun(runtime(), missedQuestions_, style);
+  const std::optional<StageStyle> chosen = stageStyleFromNumber(style);
+  if (!chosen) {
+    runtime().log().error("StageBase: no stage style has the number " + std::to_string(style));
+    return;
+  }
+  startMistakesRun(runtime(), *state, missedQuestions_, *chosen);
 }
 
 template <class P>

@@ -26,6 +26,7 @@
 #include "training/MountainQuestionRecord.h"
 #include "training/FlatQuestionRecord.h"
 
+struct AppState;
 class Image;
 class Object;
 class Text;
@@ -39,7 +40,7 @@ class StageBase : public Component {
   using Record = QuestionRecord;
 
   // --- handlers ----------------------------------------------------------------------------
-  // Shuffles the pool, sets the lives, makes the markers and paints question 0.
+  // Shuffles a copy of the pool, sets the lives, makes the markers and paints question 0.
   void screenOpened() override;
   // Resets the options at once; paints the question at `index` once `delay` seconds have
   // passed (at the earliest on the next frame). Dropped if the screen is left first.
@@ -52,7 +53,8 @@ class StageBase : public Component {
   void goHome();
   void replay();
   // The end panel's "Refaire mes erreurs": shows or hides the choice of the stage for the run
-  // over the questions answered wrong; then that run in the flat (0) or mountain (1) stage.
+  // over the questions answered wrong; then that run in the stage whose number the layout gives
+  // (0 flat, 1 mountain).
   void toggleRedoPanel();
   void redoMistakes(int style);
   // The top bar's speaker toggle: whether the right line is said after each verdict, remembered
@@ -62,8 +64,13 @@ class StageBase : public Component {
   // The subject's display capitals (one capital per sentence).
   std::string CapitalizeSentences(std::string_view text) const;
 
+  // The run's questions in the order asked: the stage's own shuffle of the pool it was handed.
+  const std::vector<Question>& questions() const { return questions_; }
+
   // --- fields filled in the layout ---------------------------------------------------------
   const VerbBank* bank = nullptr;
+  // The pool and the run's length, and where a run over the mistakes leaves its choices.
+  AppState* state = nullptr;
   std::vector<Image*> hearts;
   std::vector<Object*> optionButtons;
   Object* markerTemplate = nullptr;
@@ -159,6 +166,7 @@ class StageBase : public Component {
   // After the verdict: the question's whole right line, once, when the learner wants it said.
   void sayRightLine();
 
+  std::vector<Question> questions_;
   // The questions of the run answered wrong, in question order, once the run has ended.
   std::vector<Question> missedQuestions_;
   // correctOne and every answer as good as it, normalised as marking compares.

@@ -2,6 +2,7 @@
 // The binding table entries every training stage shares: its layout fields and its handlers.
 // A stage's describe() calls describeStageBase(b) and then adds its own fields.
 
+#include "model/AppState.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
@@ -30,6 +31,7 @@ void describeStageBase(Binder<D>& b) {
   using training::bindField;
   using training::bindHandler;
   bindField(b, "bank", &S::bank);
+  bindField(b, "state", &S::state);
   bindField(b, "hearts", &S::hearts);
   bindField(b, "optionButtons", &S::optionButtons);
   bindField(b, "markerTemplate", &S::markerTemplate);

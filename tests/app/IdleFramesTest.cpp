@@ -69,7 +69,7 @@ TEST(IdleFrames, AnyChangeOrTapAsksForAFrameAtOnce) {
 
 TEST(IdleFrames, AFlickAsksForFramesUntilItStops) {
   TestApp app;
-  AppState::Instance().referenceGroup = 1;  // the -er verbs: a long list
+  app.state.referenceGroup = VerbGroup::Er;  // the -er verbs: a long list
   app.open(screen::kReferenceVerbList);
   ASSERT_GE(settle(app), 1);
   auto& scroll = *app.find("Canvas/Scroll")->get<ScrollView>();

@@ -15,9 +15,10 @@ TEST(DriveProtocol, AnswersEveryCommand) {
             "ok "
             "{\"referenceGroup\":0,\"viewedVerb\":\"\",\"stageStyle\":0,"
             "\"testSeconds\":0,"
-            "\"questionCount\":0,\"forTimedTest\":false,\"questionPool\":null}");
+            "\"questionCount\":0,\"forTimedTest\":false,\"questionPool\":null,"
+            "\"asked\":null}");
   EXPECT_EQ(app.send("prefs"), "ok {}");
-  // The game state is made once, before the home screen logs its sizes.
+  // The app's state is made once, before the home screen logs its sizes.
   EXPECT_EQ(app.send("log").rfind("ok [[\"info\",\"Init GAMESTATE*********\"],", 0), 0u);
   EXPECT_EQ(app.send("sounds"), "ok []");
   EXPECT_EQ(app.send("urls"), "ok []");

@@ -166,11 +166,14 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   const std::string prefs = again.value("prefs");
   ASSERT_EQ(again.send("tap \"Refaire mes erreurs\""), "ok");
   EXPECT_EQ(again.value("scene"), "\"MountainStage\"");
-  std::vector<std::string> pool = questionLines(again.value("state"));
+  // The run's pool is the missed items in item order; the stage asks its own shuffle of them.
+  const std::string state = again.value("state");
   std::vector<std::string> expected;
   for (int i : missed) expected.push_back(infos[static_cast<std::size_t>(i)]);
-  std::sort(pool.begin(), pool.end());
+  EXPECT_EQ(questionLines(state, "questionPool"), expected);
+  std::vector<std::string> asked = questionLines(state, "asked");
+  std::sort(asked.begin(), asked.end());
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(pool, expected);
+  EXPECT_EQ(asked, expected);
   EXPECT_EQ(again.value("prefs"), prefs);
 }

@@ -20,7 +20,7 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
   ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
   ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
   ASSERT_EQ(app.send("frame"), "ok");
-  const std::vector<std::string> pool = questionLines(app.value("state"));
+  const std::vector<std::string> pool = questionLines(app.value("state"), "asked");
   ASSERT_GE(pool.size(), 5u);
 
   const bool rights[] = {false, true, false, true, true};
@@ -55,7 +55,11 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
   ASSERT_EQ(app.send("tap \"Refaire mes erreurs\""), "ok");
   ASSERT_EQ(app.send("tap \"Étape plate\""), "ok");
   ASSERT_EQ(app.value("scene"), "\"FlatStage\"");
-  std::vector<std::string> redo = questionLines(app.value("state"));
+  const std::string state = app.value("state");
+  // The run's pool is the missed questions in the order they were asked; the stage asks its own
+  // shuffle of them.
+  EXPECT_EQ(questionLines(state, "questionPool"), missed);
+  std::vector<std::string> redo = questionLines(state, "asked");
   std::sort(redo.begin(), redo.end());
   std::sort(missed.begin(), missed.end());
   EXPECT_EQ(redo, missed);

@@ -1,12 +1,15 @@
 // Setting up a training run and a test from the home screen, as a learner would in drive mode,
-// and the game state that generation leaves.
+// and the app's state that generation leaves.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/BankLoader.h"
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 
 namespace {
 
@@ -61,9 +64,10 @@ TEST(SetupFlow, TrainingRunOnTheMountainStageWithTenQuestions) {
   EXPECT_NE(state.find("\"forTimedTest\":false"), std::string::npos);
   // Two auxiliaries and the verbs in -er, each with 42 lines in seven tenses and three in the
   // imperative.
-  EXPECT_EQ(count(state, "\"tense\":"), (2 + erVerbs()) * 45u);
-  EXPECT_EQ(count(state, "\"verb\":\"être\""), 45u);
-  EXPECT_EQ(count(state, "\"verb\":\"aller\""), 0u);
+  const std::string pool = questionList(state, "questionPool");
+  EXPECT_EQ(count(pool, "\"tense\":"), (2 + erVerbs()) * 45u);
+  EXPECT_EQ(count(pool, "\"verb\":\"être\""), 45u);
+  EXPECT_EQ(count(pool, "\"verb\":\"aller\""), 0u);
   EXPECT_TRUE(wentTo(app, "MountainStage"));
   EXPECT_EQ(app.quit(), 0);
 }
@@ -102,8 +106,8 @@ TEST(SetupFlow, TestWithTooFewQuestionsThenEnoughAndFifteenMinutes) {
   std::string state = app.value("state");
   EXPECT_NE(state.find("\"forTimedTest\":true"), std::string::npos);
   EXPECT_NE(state.find("\"questionCount\":20"), std::string::npos);
-  EXPECT_EQ(count(state, "\"tense\":"), (2 + erVerbs()) * 6u);
-  EXPECT_EQ(count(state, "\"tense\":0"), (2 + erVerbs()) * 6u);
+  EXPECT_EQ(count(questionList(state, "questionPool"), "\"tense\":"), (2 + erVerbs()) * 6u);
+  EXPECT_EQ(count(questionList(state, "questionPool"), "\"tense\":0"), (2 + erVerbs()) * 6u);
   // Unshuffled: the first auxiliary's first person comes first.
   EXPECT_NE(
       state.find("\"questionPool\":[{\"tense\":0,\"verb\":\"être\",\"line\":\"[je] [suis]\"}"),
@@ -115,5 +119,15 @@ TEST(SetupFlow, TestWithTooFewQuestionsThenEnoughAndFifteenMinutes) {
   app.send("log");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
   EXPECT_TRUE(wentTo(app, "TimedTest"));
+  // The test asks a shuffle of its own; the pool stays as generation left it.
+  state = app.value("state");
+  std::vector<std::string> pool = questionLines(state, "questionPool");
+  std::vector<std::string> asked = questionLines(state, "asked");
+  ASSERT_EQ(pool.size(), (2 + erVerbs()) * 6u);
+  EXPECT_EQ(pool.front(), "[je] [suis]");
+  EXPECT_NE(asked, pool);
+  std::sort(pool.begin(), pool.end());
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, pool);
   EXPECT_EQ(app.quit(), 0);
 }

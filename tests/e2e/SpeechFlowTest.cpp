@@ -20,7 +20,7 @@ std::string speak(const std::string& text) {
 
 // The line of question `i` in a `state` answer.
 std::string questionLine(DriveClient& app, std::size_t i) {
-  std::vector<std::string> lines = questionLines(app.value("state"));
+  std::vector<std::string> lines = questionLines(app.value("state"), "asked");
   return i < lines.size() ? lines[i] : "";
 }
 

@@ -1,52 +1,53 @@
-// The one game state of the process: made on first use, never replaced by a second one.
+// The learner's choices between screens: a plain object that starts with no choice made, one
+// per app, which the app says it made once.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/AppState.h"
-#include "platform/Log.h"
+#include "support/TestApp.h"
 
 namespace {
 
-// Collects the process log's lines for the life of a test.
-struct CapturedLog {
-  CapturedLog() { setProcessLog(&log); }
-  ~CapturedLog() { setProcessLog(nullptr); }
-  RecordingLog log;
-};
+std::size_t initLines(const RecordingLog& log) {
+  return static_cast<std::size_t>(
+      std::count(log.lines.begin(), log.lines.end(),
+                 std::pair<std::string, std::string>{"info", "Init GAMESTATE*********"}));
+}
 
 }  // namespace
 
-TEST(AppState, EveryReadOfTheInstanceGivesTheSameObjectAndLogsNothingMore) {
-  AppState& first = AppState::Instance();
-  CapturedLog captured;
-  EXPECT_EQ(&AppState::Instance(), &first);
-  EXPECT_TRUE(captured.log.lines.empty());
+TEST(AppState, AFreshOneHoldsNoChoiceYet) {
+  const AppState state;
+  EXPECT_EQ(state.referenceGroup, VerbGroup::Auxiliary);
+  EXPECT_EQ(state.viewedVerb.name, "");
+  EXPECT_EQ(state.viewedVerb.sharedTenses, nullptr);
+  EXPECT_FALSE(state.verbListPosition.group.has_value());
+  EXPECT_EQ(state.verbListPosition.offset, 0.f);
+  EXPECT_EQ(state.verbListPosition.search, "");
+  EXPECT_EQ(state.stageStyle, StageStyle::Flat);
+  EXPECT_EQ(state.testSeconds, 0);
+  EXPECT_EQ(state.questionCount, 0);
+  EXPECT_FALSE(state.forTimedTest);
+  EXPECT_FALSE(state.questionPool.has_value());
 }
 
-TEST(AppState, ASecondOneLogsTheErrorAndLeavesTheInstanceAlone) {
-  AppState& instance = AppState::Instance();
-  instance.questionCount = 12;
-  CapturedLog captured;
-  {
-    AppState second;
-    using Line = std::pair<std::string, std::string>;
-    EXPECT_EQ(captured.log.lines,
-              (std::vector<Line>{
-                  {"error", "Cannot have two instances of singleton. Self destruction in 3..."}}));
-    EXPECT_EQ(&AppState::Instance(), &instance);
-    // Its own properties start from the initial values.
-    EXPECT_EQ(second.referenceGroup, 0);
-    EXPECT_EQ(second.viewedVerb.name, "");
-    EXPECT_EQ(second.viewedVerb.sharedTenses, nullptr);
-    EXPECT_EQ(second.stageStyle, 0);
-    EXPECT_EQ(second.testSeconds, 0);
-    EXPECT_EQ(second.questionCount, 0);
-    EXPECT_FALSE(second.forTimedTest);
-    EXPECT_FALSE(second.questionPool.has_value());
-  }
-  // Dropping the unused one leaves the instance registered, values and all.
-  EXPECT_EQ(&AppState::Instance(), &instance);
-  EXPECT_EQ(AppState::Instance().questionCount, 12);
-  EXPECT_EQ(captured.log.lines.size(), 1u);
-  instance.questionCount = 0;
+TEST(AppState, EachAppMakesItsOwnAndSaysSoOnceInItsOwnLog) {
+  TestApp first;
+  first.state.questionCount = 12;
+  first.state.stageStyle = StageStyle::Mountain;
+  TestApp second;
+  EXPECT_NE(&first.state, &second.state);
+  EXPECT_EQ(second.state.questionCount, 0);
+  EXPECT_EQ(second.state.stageStyle, StageStyle::Flat);
+  EXPECT_EQ(first.state.questionCount, 12);
+  // Made before any screen opens, and never again while the app runs.
+  ASSERT_FALSE(first.log.lines.empty());
+  EXPECT_EQ(first.log.lines.front(),
+            (std::pair<std::string, std::string>{"info", "Init GAMESTATE*********"}));
+  first.open("Home");
+  first.open("ReferenceGroups");
+  EXPECT_EQ(initLines(first.log), 1u);
+  EXPECT_EQ(initLines(second.log), 1u);
 }

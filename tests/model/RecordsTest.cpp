@@ -1,6 +1,7 @@
 // The enumerations' names, which reach the learner and the toggles' labels byte for byte.
 #include <gtest/gtest.h>
 
+#include "model/StageStyle.h"
 #include "model/Tense.h"
 #include "model/VerbGroup.h"
 #include "model/Verb.h"
@@ -36,6 +37,17 @@ TEST(Records, NamesTheThreeGroups) {
   EXPECT_EQ(verbGroupFromName("acabaEr"), VerbGroup::Er);
   EXPECT_EQ(verbGroupFromName("acabaer"), std::nullopt);
   EXPECT_EQ(verbGroupName(static_cast<VerbGroup>(3)), "");
+}
+
+// The numbers the layouts give, read once where they come in.
+TEST(Records, ReadsTheGroupsAndTheStageStylesFromTheirNumbers) {
+  EXPECT_EQ(verbGroupFromNumber(0), VerbGroup::Auxiliary);
+  EXPECT_EQ(verbGroupFromNumber(1), VerbGroup::Er);
+  EXPECT_EQ(verbGroupFromNumber(2), VerbGroup::Other);
+  for (int number : {-1, 3, 7}) EXPECT_EQ(verbGroupFromNumber(number), std::nullopt) << number;
+  EXPECT_EQ(stageStyleFromNumber(0), StageStyle::Flat);
+  EXPECT_EQ(stageStyleFromNumber(1), StageStyle::Mountain);
+  for (int number : {-1, 2, 99}) EXPECT_EQ(stageStyleFromNumber(number), std::nullopt) << number;
 }
 
 TEST(Records, GivesTheEmptyVerbNoTenses) {

@@ -43,8 +43,8 @@ struct Canvas {
 
 // `screen` opened at the canvas's size with every verb ticked, after its opening has settled.
 void openSettled(TestApp& app, const std::string& screen) {
-  AppState::Instance().referenceGroup = 1;
-  AppState::Instance().forTimedTest = true;
+  app.state.referenceGroup = VerbGroup::Er;
+  app.state.forTimedTest = true;
   app.runtime.setScreenSize(kW, kH);
   app.open(screen);
   for (int i = 0; i < 30; ++i) app.frame();
@@ -109,7 +109,7 @@ TEST(KeptCards, EachSizeAndTintIsDrawnOnceAndANewOutputSizeForgetsThem) {
 
 TEST(KeptLabels, AnUnchangedOrScrolledScreenRasterisesNoLabelAgain) {
   TestApp app;
-  AppState::Instance().referenceGroup = 1;
+  app.state.referenceGroup = VerbGroup::Er;
   app.runtime.setScreenSize(kW, kH);
   app.open("ReferenceVerbList");
   for (int i = 0; i < 30; ++i) app.frame();

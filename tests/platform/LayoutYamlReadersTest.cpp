@@ -173,9 +173,11 @@ TEST(LayoutYamlReaders, ADamagedLayoutIsReadTheSameOrLeftToYamlCpp) {
   if (!kQuickBuiltIn) GTEST_SKIP() << "built without libyaml";
   const std::string whole =
       readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "Home.yaml");
-  // The top of the home layout: objects, rects, components, bindings, quoted texts, comments.
+  // The top of the home layout: objects, rects, components, bindings, quoted texts, comments;
+  // about 70 lines, up to the end of a whole object, so that the undamaged text reads.
   std::size_t cut = 0;
   for (int line = 0; line < 70 && cut != std::string::npos; ++line) cut = whole.find('\n', cut + 1);
+  cut = whole.rfind('\n', whole.rfind("- name:", cut));
   const std::string text = whole.substr(0, cut + 1);
   const std::string meaningful = ":-[]{},#&*!|>'\"%@` \n\t?~";
   std::mt19937 random(1915);

@@ -27,9 +27,9 @@ struct Viewer : ReferenceFixture {
     throw std::runtime_error("no verb " + name);
   }
   // Opens the viewer as the verb list does, then lets the cells open on the first frame.
-  VerbViewer& open(const std::string& name, int group) {
-    AppState::Instance().referenceGroup = group;
-    AppState::Instance().viewedVerb = verb(name);
+  VerbViewer& open(const std::string& name, VerbGroup group) {
+    app.state.referenceGroup = group;
+    app.state.viewedVerb = verb(name);
     app.log.lines.clear();
     app.open("VerbViewer");
     app.frame();
@@ -58,7 +58,7 @@ std::vector<std::string> storedTitles(const Verb& v) {
 
 TEST(ConjugationViewer, TheCellTemplateHasARowForEveryLinePosition) {
   Viewer viewer;
-  viewer.open("être", 0);
+  viewer.open("être", VerbGroup::Auxiliary);
   auto& screen = viewer.app.controller<VerbViewer>();
   auto* cell = screen.cellTemplate->get<TenseCell>();
   ASSERT_NE(cell, nullptr);
@@ -76,7 +76,7 @@ TEST(ConjugationViewer, TheHeaderAndEveryStripTakeTheGroupsLookOnceOpened) {
   const char* verbs[] = {"être", "parler", "aller"};
   for (int group : {0, 1, 2}) {
     SCOPED_TRACE(group);
-    auto& screen = viewer.open(verbs[group], group);
+    auto& screen = viewer.open(verbs[group], static_cast<VerbGroup>(group));
     EXPECT_EQ(screen.bannerLabel->text(), kTitles[group]);
     EXPECT_EQ(screen.banner->color(), kLight[group]);
     EXPECT_EQ(screen.verbStrip->color(), kDark[group]);
@@ -85,17 +85,6 @@ TEST(ConjugationViewer, TheHeaderAndEveryStripTakeTheGroupsLookOnceOpened) {
     ASSERT_EQ(viewer.cells().size(), 8u);
     for (auto* cell : viewer.cells()) EXPECT_EQ(Viewer::strip(cell)->color(), kDark[group]);
   }
-}
-
-TEST(ConjugationViewer, AGroupNumberOfNoGroupKeepsTheAuthoredColours) {
-  Viewer viewer;
-  auto& screen = viewer.open("parler", 5);
-  EXPECT_EQ(screen.bannerLabel->text(), "Verbes");
-  EXPECT_EQ(screen.banner->color(), Color::fromHex("#E2F1F6"));
-  EXPECT_EQ(screen.verbStrip->color(), Color::fromHex("#4FA1B4"));
-  EXPECT_EQ(screen.verbLabel->text(), "parler");
-  for (auto* cell : viewer.cells())
-    EXPECT_EQ(Viewer::strip(cell)->color(), Color::fromHex("#1F2944"));
 }
 
 TEST(ConjugationViewer, RowsShowTheCapitalisedSubjectAndTheWholeVerbPart) {
@@ -116,7 +105,7 @@ TEST(ConjugationViewer, RowsShowTheCapitalisedSubjectAndTheWholeVerbPart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + std::to_string(c.cell) + "/" + std::to_string(c.row));
-    viewer.open(c.verb, 0);
+    viewer.open(c.verb, VerbGroup::Auxiliary);
     auto cells = viewer.cells();
     ASSERT_GT(cells.size(), c.cell);
     EXPECT_EQ(cells[c.cell]->subjectLabels[c.row]->text(), c.subject);
@@ -128,7 +117,7 @@ TEST(ConjugationViewer, EveryCellOfEveryBundledVerbMatchesItsLines) {
   Viewer viewer;
   for (const Verb& v : viewer.app.context.bank.verbs) {
     SCOPED_TRACE(v.name);
-    viewer.open(v.name, static_cast<int>(v.group));
+    viewer.open(v.name, v.group);
     auto cells = viewer.cells();
     ASSERT_EQ(cells.size(), v.tenses().size());
     EXPECT_EQ(viewer.titles(), storedTitles(v));
@@ -148,7 +137,7 @@ TEST(ConjugationViewer, EveryCellOfEveryBundledVerbMatchesItsLines) {
 
 TEST(ConjugationViewer, ImperativePlaceholdersShowAsEmptyRows) {
   Viewer viewer;
-  viewer.open("parler", 1);
+  viewer.open("parler", VerbGroup::Er);
   TenseCell* imperative = viewer.cells()[1];
   ASSERT_EQ(imperative->titleLabel->text(), "IMPÉRATIF");
   for (std::size_t h : {0u, 2u, 5u}) {
@@ -162,7 +151,7 @@ TEST(ConjugationViewer, ImperativePlaceholdersShowAsEmptyRows) {
 TEST(ConjugationViewer, OneLogLinePerLineOfEveryTensePlaceholdersIncluded) {
   Viewer viewer;
   const Verb& etre = viewer.verb("être");
-  viewer.open("être", 0);
+  viewer.open("être", VerbGroup::Auxiliary);
   std::vector<std::string> expected;
   for (const TenseTable& c : etre.tenses())
     for (std::size_t h = 0; h < c.lines.size(); ++h)
@@ -179,26 +168,26 @@ TEST(ConjugationViewer, OneLogLinePerLineOfEveryTensePlaceholdersIncluded) {
 
 TEST(ConjugationViewer, BackOpensTheListOfTheSameGroupAndHomeTheHomeScreen) {
   Viewer viewer;
-  viewer.open("aller", 2);
+  viewer.open("aller", VerbGroup::Other);
   ASSERT_TRUE(viewer.app.tap(viewer.app.find("Canvas/Banner/Bar/BackButton")));
   EXPECT_EQ(viewer.app.runtime.screenName(), "ReferenceVerbList");
-  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
-  viewer.open("aller", 2);
+  EXPECT_EQ(viewer.app.state.referenceGroup, VerbGroup::Other);
+  viewer.open("aller", VerbGroup::Other);
   ASSERT_TRUE(viewer.app.tap(viewer.app.find("Canvas/Banner/Bar/HomeButton")));
   EXPECT_EQ(viewer.app.runtime.screenName(), "Home");
 }
 
-TEST(ConjugationViewer, ItWritesNothingToTheGameState) {
+TEST(ConjugationViewer, ItWritesNothingToTheAppState) {
   Viewer viewer;
-  viewer.open("venir", 2);
-  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
-  EXPECT_EQ(AppState::Instance().viewedVerb.name, "venir");
-  EXPECT_EQ(AppState::Instance().viewedVerb.sharedTenses, viewer.verb("venir").sharedTenses);
+  viewer.open("venir", VerbGroup::Other);
+  EXPECT_EQ(viewer.app.state.referenceGroup, VerbGroup::Other);
+  EXPECT_EQ(viewer.app.state.viewedVerb.name, "venir");
+  EXPECT_EQ(viewer.app.state.viewedVerb.sharedTenses, viewer.verb("venir").sharedTenses);
 }
 
 TEST(ConjugationViewer, TheColumnScrollsDownToTheLastCell) {
   Viewer viewer;
-  viewer.open("être", 0);
+  viewer.open("être", VerbGroup::Auxiliary);
   Runtime& rt = viewer.app.runtime;
   rt.layout();
   auto& scroll = *viewer.app.find("Canvas/Scroll")->get<ScrollView>();
@@ -214,13 +203,13 @@ TEST(ConjugationViewer, TheColumnScrollsDownToTheLastCell) {
 
 TEST(ConjugationViewerOfASmallBank, ASingleTenseGivesASingleCell) {
   Viewer viewer(kInterleavedBank);
-  viewer.open("zapper", 1);
+  viewer.open("zapper", VerbGroup::Er);
   EXPECT_EQ(viewer.titles(), (std::vector<std::string>{"FUTUR SIMPLE"}));
 }
 
 TEST(ConjugationViewerOfASmallBank, AllEightTensesShowInStoredOrder) {
   Viewer viewer(kInterleavedBank);
-  viewer.open("Bâtir", 2);
+  viewer.open("Bâtir", VerbGroup::Other);
   EXPECT_EQ(
       viewer.titles(),
       (std::vector<std::string>{"SUBJONCTIF PRÉSENT", "IMPÉRATIF", "PRÉSENT", "CONDITIONNEL",
@@ -230,7 +219,7 @@ TEST(ConjugationViewerOfASmallBank, AllEightTensesShowInStoredOrder) {
 
 TEST(ConjugationViewerOfASmallBank, LinesShorterThanFourBytesShowAsEmptyRows) {
   Viewer viewer(kInterleavedBank);
-  viewer.open("Bâtir", 2);
+  viewer.open("Bâtir", VerbGroup::Other);
   TenseCell* imperative = viewer.cells()[1];
   const char* subjects[] = {"", "(tu)", "", "(nous)", "", ""};
   const char* forms[] = {"", "bâtis", "", "bâtissons", "", ""};
@@ -246,7 +235,7 @@ TEST(ConjugationViewerOfASmallBank, LinesShorterThanFourBytesShowAsEmptyRows) {
 
 TEST(ConjugationViewerOfASmallBank, ATenseLongerThanTheCellLogsItsExtraLineAndShowsTheRest) {
   Viewer viewer(kInterleavedBank);
-  viewer.open("trop", 1);
+  viewer.open("trop", VerbGroup::Er);
   auto cells = viewer.cells();
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->subjectLabels[5]->text(), "Ils/elles");

@@ -18,7 +18,7 @@
 
 TEST(ReferenceMeaning, EveryButtonShowsItsMeaningAndOnlyFalseFriendsAreFlagged) {
   TestApp app;
-  AppState::Instance().referenceGroup = 1;  // verbs in -er
+  app.state.referenceGroup = VerbGroup::Er;  // verbs in -er
   app.open("ReferenceVerbList");
   auto& list = app.controller<ReferenceVerbList>();
   std::map<std::string, std::pair<std::string, bool>> seen;
@@ -34,7 +34,7 @@ TEST(ReferenceMeaning, EveryButtonShowsItsMeaningAndOnlyFalseFriendsAreFlagged) 
 
 TEST(ReferenceMeaning, TheSearchFindsAVerbByTheStartOfAWordOfItsMeaning) {
   TestApp app;
-  AppState::Instance().referenceGroup = 1;
+  app.state.referenceGroup = VerbGroup::Er;
   app.open("ReferenceVerbList");
   auto& list = app.controller<ReferenceVerbList>();
   ASSERT_TRUE(app.tap(&list.searchField->object()));
@@ -56,9 +56,8 @@ TEST(ReferenceMeaning, TheViewerShowsTheMeaningAndAFalseFriendsNote) {
     SCOPED_TRACE(c.verb);
     TestApp app;
     for (const Verb& v : app.context.bank.verbs)
-      if (v.name == c.verb) AppState::Instance().viewedVerb = v;
-    AppState::Instance().referenceGroup =
-        static_cast<int>(AppState::Instance().viewedVerb.group);
+      if (v.name == c.verb) app.state.viewedVerb = v;
+    app.state.referenceGroup = app.state.viewedVerb.group;
     app.open("VerbViewer");
     auto& viewer = app.controller<VerbViewer>();
     EXPECT_EQ(viewer.meaningLabel->text(), c.gloss);
@@ -74,7 +73,7 @@ TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
     SCOPED_TRACE(verb);
     TestApp app;
     for (const Verb& v : app.context.bank.verbs)
-      if (v.name == verb) AppState::Instance().viewedVerb = v;
+      if (v.name == verb) app.state.viewedVerb = v;
     app.open("VerbViewer");
     auto& viewer = app.controller<VerbViewer>();
     int noted = 0;
@@ -98,8 +97,8 @@ TEST(ReferenceMeaning, EachTenseWithANoteShowsItUnderItsRows) {
 TEST(ReferenceMeaning, SpanishTextIsDrawnInSpanishTypography) {
   TestApp app;
   for (const Verb& v : app.context.bank.verbs)
-    if (v.name == "regarder") AppState::Instance().viewedVerb = v;
-  AppState::Instance().referenceGroup = 1;
+    if (v.name == "regarder") app.state.viewedVerb = v;
+  app.state.referenceGroup = VerbGroup::Er;
   app.open("VerbViewer");
   auto& viewer = app.controller<VerbViewer>();
   ASSERT_EQ(viewer.falseFriendLabel->text(), "regarder = mirar; guardar es garder");

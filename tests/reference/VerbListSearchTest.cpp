@@ -20,8 +20,8 @@ namespace {
 struct SearchList {
   TestApp app;
 
-  ReferenceVerbList& open(int group) {
-    AppState::Instance().referenceGroup = group;
+  ReferenceVerbList& open(VerbGroup group) {
+    app.state.referenceGroup = group;
     app.open("ReferenceVerbList");
     return list();
   }
@@ -51,21 +51,21 @@ struct SearchList {
 
 TEST(VerbListSearch, TypingShowsTheMatchingVerbsOfTheGroupInBankOrder) {
   struct Case {
-    int group;
+    VerbGroup group;
     std::string typed;
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {0, "etre", {"être"}},
-      {0, "ÊTRE", {"être"}},
-      {1, "lev", {"lever", "se lever"}},
-      {1,
+      {VerbGroup::Auxiliary, "etre", {"être"}},
+      {VerbGroup::Auxiliary, "ÊTRE", {"être"}},
+      {VerbGroup::Er, "lev", {"lever", "se lever"}},
+      {VerbGroup::Er,
        "se ",
        {"se lever", "se promener", "se coucher", "se réveiller", "se dépêcher", "se tromper"}},
-      {2, "s’en", {"s'en aller"}},
-      {2, "naitre", {"connaître", "naître", "reconnaître"}},
-      {2, "etre", {}},  // être is an auxiliary: another group's verb is never listed
-      {1, "zz", {}},
+      {VerbGroup::Other, "s’en", {"s'en aller"}},
+      {VerbGroup::Other, "naitre", {"connaître", "naître", "reconnaître"}},
+      {VerbGroup::Other, "etre", {}},  // être is an auxiliary: another group's verb is never listed
+      {VerbGroup::Er, "zz", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -83,7 +83,7 @@ TEST(VerbListSearch, TypingShowsTheMatchingVerbsOfTheGroupInBankOrder) {
 
 TEST(VerbListSearch, ClearingTheFieldShowsEveryVerbAgain) {
   SearchList s;
-  s.open(1);
+  s.open(VerbGroup::Er);
   const std::vector<std::string> all = s.shown();
   ASSERT_GE(all.size(), 60u);
   EXPECT_FALSE(s.list().clearSearchButton->activeSelf());
@@ -111,7 +111,7 @@ TEST(VerbListSearch, ClearingTheFieldShowsEveryVerbAgain) {
 
 TEST(VerbListSearch, AMatchFarDownTheListShowsAtTheTopAndOpensItsVerb) {
   SearchList s;
-  s.open(2);
+  s.open(VerbGroup::Other);
   s.app.runtime.layout();
   auto& scroll = *s.list().listScroll;
   scroll.setOffset(scroll.range());
@@ -123,14 +123,14 @@ TEST(VerbListSearch, AMatchFarDownTheListShowsAtTheTopAndOpensItsVerb) {
     if (child->activeSelf()) button = child.get();
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(s.app.tap(button));
-  EXPECT_EQ(AppState::Instance().viewedVerb.name, "s'en aller");
+  EXPECT_EQ(s.app.state.viewedVerb.name, "s'en aller");
   EXPECT_EQ(s.app.runtime.screenName(), "VerbViewer");
 }
 
 TEST(VerbListSearch, BackFromAVerbTheListIsStillSearchedAndAnotherGroupStartsAfresh) {
   SearchList s;
   s.app.open("ReferenceGroups");
-  s.open(1);
+  s.open(VerbGroup::Er);
   s.type("lev");
   Object* seLever = nullptr;
   for (auto& child : s.list().verbButtonParent->children())

@@ -23,8 +23,9 @@ namespace {
 struct VerbList : ReferenceFixture {
   using ReferenceFixture::ReferenceFixture;
 
+  // `group`: a VerbGroup number, as the group picker's cards give it.
   ReferenceVerbList& open(int group) {
-    AppState::Instance().referenceGroup = group;
+    app.state.referenceGroup = verbGroupFromNumber(group).value();
     app.log.lines.clear();
     app.open("ReferenceVerbList");
     return app.controller<ReferenceVerbList>();
@@ -55,10 +56,11 @@ TEST(GroupPicker, EachCardOpensTheListOfItsGroupAndBackGoesHome) {
     app.controller<HomeScreen>().openReference();
     app.runtime.applyPendingScreen();
     ASSERT_EQ(app.runtime.screenName(), "ReferenceGroups");
-    AppState::Instance().referenceGroup = -1;
+    // Each card writes its own group, whatever the choice before.
+    app.state.referenceGroup = group == 2 ? VerbGroup::Auxiliary : VerbGroup::Other;
     const char* cards[] = {"GroupAuxiliary", "GroupEr", "GroupOther"};
     ASSERT_TRUE(app.tap(app.find(std::string("Canvas/Scroll/Column/") + cards[group])));
-    EXPECT_EQ(AppState::Instance().referenceGroup, group);
+    EXPECT_EQ(app.state.referenceGroup, static_cast<VerbGroup>(group));
     EXPECT_EQ(app.runtime.screenName(), "ReferenceVerbList");
   }
   app.open("ReferenceGroups");
@@ -66,13 +68,32 @@ TEST(GroupPicker, EachCardOpensTheListOfItsGroupAndBackGoesHome) {
   EXPECT_EQ(app.runtime.screenName(), "Home");
 }
 
+// A card's number that names no group (a layout's slip) is refused where it comes in: no
+// group is chosen and the picker stays, saying why in the log.
+TEST(GroupPicker, ANumberThatNamesNoGroupLeavesTheChoiceAndTheScreenAsTheyWere) {
+  TestApp app;
+  app.open("ReferenceGroups");
+  app.state.referenceGroup = VerbGroup::Er;
+  for (int number : {-1, 3, 7}) {
+    SCOPED_TRACE(number);
+    app.log.lines.clear();
+    app.controller<ReferenceGroupPicker>().goToVerbs(number);
+    app.runtime.applyPendingScreen();
+    EXPECT_EQ(app.runtime.screenName(), "ReferenceGroups");
+    EXPECT_EQ(app.state.referenceGroup, VerbGroup::Er);
+    ASSERT_EQ(app.log.lines.size(), 1u);
+    EXPECT_EQ(app.log.lines[0].first, "error");
+    EXPECT_NE(app.log.lines[0].second.find(std::to_string(number)), std::string::npos);
+  }
+}
+
 TEST(GroupPicker, OpeningItWritesNothing) {
   TestApp app;
-  AppState::Instance().referenceGroup = 2;
+  app.state.referenceGroup = VerbGroup::Other;
   app.log.lines.clear();
   app.open("ReferenceGroups");
   app.frame();
-  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
+  EXPECT_EQ(app.state.referenceGroup, VerbGroup::Other);
   for (auto& [level, line] : app.log.lines) EXPECT_EQ(line.find("verbos"), std::string::npos);
 }
 
@@ -104,7 +125,7 @@ TEST(VerbListOfTheBundledBank, EachGroupShowsItsBannerAndEveryVerbInBankOrder) {
 
 TEST(VerbListOfTheBundledBank, TheLogLineCountsTheWholeBank) {
   VerbList list;
-  for (int group : {0, 1, 2, 7}) {
+  for (int group : {0, 1, 2}) {
     list.open(group);
     std::vector<std::string> info = list.app.infoLines();
     std::size_t count = 0;
@@ -117,16 +138,6 @@ TEST(VerbListOfTheBundledBank, TheLogLineCountsTheWholeBank) {
     EXPECT_EQ(count, 1u);
   }
   EXPECT_GE(list.app.context.bank.verbs.size(), 160u);
-}
-
-TEST(VerbListOfTheBundledBank, AGroupNumberOfNoGroupKeepsTheAuthoredBannerAndListsNothing) {
-  VerbList list;
-  for (int group : {-1, 3}) {
-    ReferenceVerbList& screen = list.open(group);
-    EXPECT_EQ(screen.bannerLabel->text(), "Verbes");
-    EXPECT_EQ(screen.banner->color(), Color::fromHex("#E2F1F6"));
-    EXPECT_TRUE(list.buttons().empty());
-  }
 }
 
 TEST(VerbListOfASmallBank, AnEmptyGroupShowsItsBannerAndNoButton) {
@@ -154,11 +165,11 @@ TEST(VerbListOfTheBundledBank, AVerbButtonOpensTheViewerAndBackRebuildsTheSameLi
   const Verb* bankVerb = list.bankVerbs(2)[2];
   ASSERT_TRUE(list.app.tap(&third->object()));
   EXPECT_EQ(list.app.runtime.screenName(), "VerbViewer");
-  const Verb& selected = AppState::Instance().viewedVerb;
+  const Verb& selected = list.app.state.viewedVerb;
   EXPECT_EQ(selected.name, bankVerb->name);
   EXPECT_EQ(selected.picture, bankVerb->picture);
   EXPECT_EQ(selected.sharedTenses, bankVerb->sharedTenses);
-  EXPECT_EQ(AppState::Instance().referenceGroup, 2);
+  EXPECT_EQ(list.app.state.referenceGroup, VerbGroup::Other);
 
   ASSERT_TRUE(list.app.tap(list.app.find("Canvas/Banner/Bar/BackButton")));
   EXPECT_EQ(list.app.runtime.screenName(), "ReferenceVerbList");
@@ -198,7 +209,7 @@ TEST(VerbListOfTheBundledBank, TheGridScrollsToItsLastVerbByWheelDragAndFlick) {
 
   VerbListButton* last = list.buttons().back();
   ASSERT_TRUE(list.app.tap(&last->object()));
-  EXPECT_EQ(AppState::Instance().viewedVerb.name, list.bankVerbs(1).back()->name);
+  EXPECT_EQ(list.app.state.viewedVerb.name, list.bankVerbs(1).back()->name);
 }
 
 TEST(VerbListOfTheBundledBank, TheListKeepsItsPlaceOnTheWayBackFromAVerbAndAGroupStartsAtTheTop) {

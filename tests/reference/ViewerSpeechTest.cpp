@@ -17,10 +17,10 @@
 namespace {
 
 struct ViewerSpeech : ::testing::Test, ReferenceFixture {
-  VerbViewer& open(const std::string& name, int group) {
+  VerbViewer& open(const std::string& name, VerbGroup group) {
     for (const Verb& v : app.context.bank.verbs)
-      if (v.name == name) AppState::Instance().viewedVerb = v;
-    AppState::Instance().referenceGroup = group;
+      if (v.name == name) app.state.viewedVerb = v;
+    app.state.referenceGroup = group;
     app.open("VerbViewer");
     app.frame();
     return app.controller<VerbViewer>();
@@ -45,7 +45,7 @@ struct ViewerSpeech : ::testing::Test, ReferenceFixture {
 using Order = Speech::Order;
 
 TEST_F(ViewerSpeech, ARowSaysItsLineAndTheStripSaysTheTenseInOrder) {
-  open("avoir", 0);  // PRÉSENT first, then IMPÉRATIF with its placeholders
+  open("avoir", VerbGroup::Auxiliary);  // PRÉSENT first, then IMPÉRATIF with its placeholders
   ASSERT_TRUE(app.tap(row(0, 5)));
   ASSERT_TRUE(app.tap(row(0, 0)));
   EXPECT_EQ(heard(),
@@ -69,7 +69,7 @@ TEST_F(ViewerSpeech, ARowSaysItsLineAndTheStripSaysTheTenseInOrder) {
 }
 
 TEST_F(ViewerSpeech, LentSlowsEveryUtteranceAndIsRemembered) {
-  VerbViewer& viewer = open("aller", 2);
+  VerbViewer& viewer = open("aller", VerbGroup::Other);
   ASSERT_NE(viewer.lentToggle, nullptr);
   EXPECT_FALSE(viewer.lentToggle->isOn());
   ASSERT_TRUE(app.tap(&viewer.lentToggle->object()));
@@ -79,11 +79,11 @@ TEST_F(ViewerSpeech, LentSlowsEveryUtteranceAndIsRemembered) {
   ASSERT_EQ(app.speech.spoken.size(), 1u);
   EXPECT_EQ(app.speech.spoken[0].text, "il est allé, elle est allée");
   EXPECT_FLOAT_EQ(app.speech.spoken[0].speed, Speech::kSlowSpeed);
-  EXPECT_TRUE(open("aller", 2).lentToggle->isOn()) << "remembered when the viewer opens again";
+  EXPECT_TRUE(open("aller", VerbGroup::Other).lentToggle->isOn()) << "remembered when the viewer opens again";
 }
 
 TEST_F(ViewerSpeech, WithoutTranscriptionThePronunciationToggleIsHidden) {
-  VerbViewer& viewer = open("avoir", 0);
+  VerbViewer& viewer = open("avoir", VerbGroup::Auxiliary);
   ASSERT_NE(viewer.pronunciationToggle, nullptr);
   EXPECT_FALSE(viewer.pronunciationToggle->object().shownInHierarchy());
   for (Text* ipa : cell(0).pronunciationLabels) EXPECT_FALSE(ipa->object().shownInHierarchy());
@@ -94,7 +94,7 @@ TEST_F(ViewerSpeech, PrononciationShowsEachLinesIpaUnderItsRowAndIsRemembered) {
   RecordingLog engineLog;
   EspeakVoice voice(engineLog);
   app.speech.setEngine(&voice);
-  VerbViewer& viewer = open("avoir", 0);
+  VerbViewer& viewer = open("avoir", VerbGroup::Auxiliary);
   ASSERT_TRUE(viewer.pronunciationToggle->object().shownInHierarchy());
   EXPECT_FALSE(viewer.pronunciationToggle->isOn()) << "off by default";
   for (Text* ipa : cell(0).pronunciationLabels) EXPECT_FALSE(ipa->object().shownInHierarchy());
@@ -114,7 +114,7 @@ TEST_F(ViewerSpeech, PrononciationShowsEachLinesIpaUnderItsRowAndIsRemembered) {
   EXPECT_EQ(cell(1).pronunciationLabels[1]->text(), "ɛ");
 
   // Opened again, the viewer shows them at once; the toggle turns them off again.
-  VerbViewer& again = open("aller", 2);
+  VerbViewer& again = open("aller", VerbGroup::Other);
   EXPECT_TRUE(again.pronunciationToggle->isOn());
   EXPECT_EQ(cell(2).pronunciationLabels[2]->text(), "il ɛ t‿ale / ɛl ɛ t‿ale");
   ASSERT_TRUE(app.tap(&again.pronunciationToggle->object()));

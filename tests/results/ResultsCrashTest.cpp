@@ -47,12 +47,12 @@ std::string recordFor(int k) {
       for (const std::string& line : c.lines)
         if (!IsPlaceholderLine(line) && questions.size() < 20)
           questions.push_back({c.tense, v.name, line});
-  AppState& game = AppState::Instance();
+  AppState& state = app.state();
   for (;;) {
     log.lines.clear();
     const int right = store.getInt("lastIndex", 0) % 21;
-    game.questionPool = questions;
-    game.testSeconds = 600;
+    state.questionPool = questions;
+    state.testSeconds = 600;
     runtime.openScreen("TimedTest");
     runtime.applyPendingScreen();
     TimedTest* test = runtime.root("Canvas")->get<TimedTest>();

@@ -65,8 +65,8 @@ TEST_F(Results, AnEmptyHistoryOffersATestAndNothingToDelete) {
   ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/NoResults/TakeTest")));
   app.runtime.applyPendingScreen();
   EXPECT_EQ(app.runtime.screenName(), "VerbTensePicker");
-  EXPECT_TRUE(AppState::Instance().forTimedTest);
-  EXPECT_EQ(AppState::Instance().questionCount, 20);
+  EXPECT_TRUE(app.state.forTimedTest);
+  EXPECT_EQ(app.state.questionCount, 20);
 }
 
 TEST_F(Results, OneTenMinuteResult) {

@@ -35,8 +35,8 @@ class PickerAtScale : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(verbs_, kVerbs) << "verbiste (french-conjugator) must be installed";
     app_ = std::make_unique<TestApp>(bankPath(), assetsDir());
-    AppState::Instance().forTimedTest = true;
-    AppState::Instance().questionCount = 20;
+    app_->state.forTimedTest = true;
+    app_->state.questionCount = 20;
   }
   static std::string assetsDir() { return (folder_->path / "assets").string(); }
   static std::string bankPath() { return assetsDir() + "/bank/verbs.yaml"; }
@@ -91,12 +91,12 @@ TEST_F(PickerAtScale, TheSearchFindsAmongEveryRowAndGenerationReadsThemAll) {
   ASSERT_TRUE(app_->tap(&p.allVerbsToggle->object()));
   app_->frame();
   p.confirmChoice();
-  ASSERT_TRUE(AppState::Instance().questionPool.has_value());
-  EXPECT_EQ(AppState::Instance().questionPool->size(), kVerbs * (7 * 6 + 3));
+  ASSERT_TRUE(app_->state.questionPool.has_value());
+  EXPECT_EQ(app_->state.questionPool->size(), kVerbs * (7 * 6 + 3));
 }
 
 TEST_F(PickerAtScale, TheVerbListOfAGroupListsAndFiltersEveryVerb) {
-  AppState::Instance().referenceGroup = 1;
+  app_->state.referenceGroup = VerbGroup::Er;
   app_->open("ReferenceVerbList");
   auto& list = app_->controller<ReferenceVerbList>();
   std::size_t er = 0;

@@ -18,8 +18,8 @@ namespace {
 
 struct PickerSearch : ::testing::Test {
   void SetUp() override {
-    AppState::Instance().forTimedTest = false;
-    AppState::Instance().questionCount = 5;
+    app.state.forTimedTest = false;
+    app.state.questionCount = 5;
     app.open("VerbTensePicker");
   }
   VerbTensePicker& picker() { return app.controller<VerbTensePicker>(); }
@@ -49,7 +49,7 @@ struct PickerSearch : ::testing::Test {
   }
   std::set<std::string> askedVerbs() {
     std::set<std::string> out;
-    for (const Question& q : *AppState::Instance().questionPool) out.insert(q.verb);
+    for (const Question& q : *app.state.questionPool) out.insert(q.verb);
     return out;
   }
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-AppState& state() {
-  return AppState::Instance();
-}
-
 // The first button on screen that passes `arg` to `handler`.
 Object* controlFor(TestApp& app, const std::string& handler, int arg) {
   Object* found = nullptr;
@@ -33,13 +29,37 @@ Object* controlFor(TestApp& app, const std::string& handler, int arg) {
 }  // namespace
 
 TEST(ModePicker, TheTwoCardsStoreTheirStyleAndOpenTheCountPicker) {
-  for (int style : {0, 1}) {
+  struct Case {
+    int number;  // as the card passes it
+    StageStyle style, before;
+  } cases[] = {{0, StageStyle::Flat, StageStyle::Mountain},
+               {1, StageStyle::Mountain, StageStyle::Flat}};
+  for (const Case& c : cases) {
     TestApp app;
     app.open("StageStyle");
-    state().stageStyle = 7;
-    ASSERT_TRUE(app.tap(controlFor(app, "pickStyle", style)));
-    EXPECT_EQ(state().stageStyle, style);
+    app.state.stageStyle = c.before;
+    ASSERT_TRUE(app.tap(controlFor(app, "pickStyle", c.number)));
+    EXPECT_EQ(app.state.stageStyle, c.style);
     EXPECT_EQ(app.runtime.screenName(), "QuestionCount");
+  }
+}
+
+// A number that names no style (a layout's slip) is refused where it comes in: the style
+// stays and so does the picker, and the log says why.
+TEST(ModePicker, ANumberThatNamesNoStyleLeavesTheStyleAndTheScreenAsTheyWere) {
+  TestApp app;
+  app.open("StageStyle");
+  app.state.stageStyle = StageStyle::Mountain;
+  for (int number : {-1, 2, 7}) {
+    SCOPED_TRACE(number);
+    app.log.lines.clear();
+    app.controller<StageStylePicker>().pickStyle(number);
+    app.runtime.applyPendingScreen();
+    EXPECT_EQ(app.runtime.screenName(), "StageStyle");
+    EXPECT_EQ(app.state.stageStyle, StageStyle::Mountain);
+    ASSERT_EQ(app.log.lines.size(), 1u);
+    EXPECT_EQ(app.log.lines[0].first, "error");
+    EXPECT_NE(app.log.lines[0].second.find(std::to_string(number)), std::string::npos);
   }
 }
 
@@ -52,21 +72,19 @@ TEST(ModePicker, BackLeadsHome) {
 
 TEST(CountPicker, TheButtonsTakeTheColourOfTheStageStyle) {
   struct Case {
-    int style;
+    StageStyle style;
     Color colour;
-  } cases[] = {{0, {0.30980393f, 0.6313726f, 0.7058824f, 1}},
-               {1, {1, 0.2509804f, 0.36078432f, 1}},
-               {2, Color::white()},
-               {-1, Color::white()}};
+  } cases[] = {{StageStyle::Flat, {0.30980393f, 0.6313726f, 0.7058824f, 1}},
+               {StageStyle::Mountain, {1, 0.2509804f, 0.36078432f, 1}}};
   for (const Case& c : cases) {
     TestApp app;
-    state().stageStyle = c.style;
+    app.state.stageStyle = c.style;
     app.open("QuestionCount");
     auto& count = app.controller<QuestionCountPicker>();
     ASSERT_EQ(count.countRings.size(), 4u);
     for (Image* ring : count.countRings) {
       ASSERT_NE(ring, nullptr);
-      EXPECT_EQ(ring->color(), c.colour) << "style " << c.style;
+      EXPECT_EQ(ring->color(), c.colour) << "style " << static_cast<int>(c.style);
     }
   }
 }
@@ -76,14 +94,14 @@ TEST(CountPicker, OffersFiveTenFifteenAndTwentyAndStoresTheCountAsGiven) {
     TestApp app;
     app.open("QuestionCount");
     ASSERT_TRUE(app.tap(controlFor(app, "pickCount", n))) << n;
-    EXPECT_EQ(state().questionCount, n);
+    EXPECT_EQ(app.state.questionCount, n);
     EXPECT_EQ(app.runtime.screenName(), "VerbTensePicker");
   }
   TestApp app;
   app.open("QuestionCount");
   auto& count = app.controller<QuestionCountPicker>();
   EXPECT_EQ(routeOf(app, [&] { count.pickCount(37); }), "VerbTensePicker");
-  EXPECT_EQ(state().questionCount, 37);
+  EXPECT_EQ(app.state.questionCount, 37);
 }
 
 TEST(CountPicker, BackLeadsToTheModePickerAndHomeHome) {
@@ -104,13 +122,13 @@ TEST(DurationPicker, ADurationIsStoredInSecondsAndAsksForConfirmation) {
   EXPECT_FALSE(time.confirmPanel->activeSelf());
   for (int minutes : {10, 15, 20}) {
     ASSERT_TRUE(app.tap(controlFor(app, "pickDuration", minutes))) << minutes;
-    EXPECT_EQ(state().testSeconds, minutes * 60);
+    EXPECT_EQ(app.state.testSeconds, minutes * 60);
     EXPECT_TRUE(time.confirmPanel->shownInHierarchy());
     ASSERT_TRUE(app.tap(app.find("Canvas/Confirm/Card/Cancel")));
     EXPECT_FALSE(time.confirmPanel->activeSelf());
   }
   time.pickDuration(15);
-  EXPECT_EQ(state().testSeconds, 900);
+  EXPECT_EQ(app.state.testSeconds, 900);
 }
 
 TEST(DurationPicker, TheLastDurationChosenIsTheOneTheTestStartsWith) {
@@ -121,7 +139,7 @@ TEST(DurationPicker, TheLastDurationChosenIsTheOneTheTestStartsWith) {
   time.closeConfirmPanel();
   time.pickDuration(20);
   EXPECT_EQ(routeOf(app, [&] { app.tap(app.find("Canvas/Confirm/Card/Start")); }), "TimedTest");
-  EXPECT_EQ(state().testSeconds, 1200);
+  EXPECT_EQ(app.state.testSeconds, 1200);
 }
 
 TEST(DurationPicker, BackLeadsToTheVerbPickerAndHomeHome) {

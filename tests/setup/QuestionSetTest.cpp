@@ -19,9 +19,9 @@ constexpr int kStay = 1'000'000;
 
 struct Generation : ::testing::Test {
   Generation() {
-    AppState::Instance().forTimedTest = false;
+    app.state.forTimedTest = false;
     // More than any choice gives, so that confirming stays on the picker unless a case says.
-    AppState::Instance().questionCount = kStay;
+    app.state.questionCount = kStay;
     app.open("VerbTensePicker");
   }
   VerbTensePicker& picker() { return app.controller<VerbTensePicker>(); }
@@ -63,7 +63,7 @@ struct Generation : ::testing::Test {
       if (!IsPlaceholderLine(l)) out.push_back({tense, name, l});
     return out;
   }
-  const std::vector<Question>& list() { return *AppState::Instance().questionPool; }
+  const std::vector<Question>& list() { return *app.state.questionPool; }
   std::string confirm() {
     return routeOf(app, [&] { picker().confirmChoice(); });
   }
@@ -136,25 +136,25 @@ TEST_F(Generation, ExactlyTheQuestionCountOpensTheNextScreenAndOneFewerShowsTheW
   tickVerb("être");
   picker().tenseToggles[kPresent]->setOn(true);
   picker().tenseToggles[kImperatif]->setOn(true);  // nine questions
-  AppState::Instance().questionCount = 10;
+  app.state.questionCount = 10;
   EXPECT_EQ(confirm(), "");
   EXPECT_EQ(list().size(), 9u);
   EXPECT_TRUE(picker().shortfallPanel->shownInHierarchy());
   EXPECT_EQ(picker().shortfallLabel->text(),
             "Il en faut au moins 10\u00A0; ton choix n’en donne que 9.");
   // The learner may change the ticks with the panel shown and confirm again.
-  AppState::Instance().questionCount = 9;
+  app.state.questionCount = 9;
   EXPECT_EQ(confirm(), "FlatStage");
   EXPECT_EQ(list().size(), 9u);
 }
 
 TEST_F(Generation, NothingTickedGivesAnEmptyListAndTheWarning) {
   untickAll();
-  AppState::Instance().questionPool = std::vector<Question>{{}, {}};
+  app.state.questionPool = std::vector<Question>{{}, {}};
   for (int needed : {1, 20}) {
-    AppState::Instance().questionCount = needed;
+    app.state.questionCount = needed;
     EXPECT_EQ(confirm(), "");
-    ASSERT_TRUE(AppState::Instance().questionPool.has_value());
+    ASSERT_TRUE(app.state.questionPool.has_value());
     EXPECT_TRUE(list().empty());
     EXPECT_TRUE(picker().shortfallPanel->activeSelf());
     EXPECT_EQ(picker().shortfallLabel->text(), "Il en faut au moins " + std::to_string(needed) +
@@ -168,25 +168,25 @@ TEST_F(Generation, NothingTickedGivesAnEmptyListAndTheWarning) {
 
 TEST_F(Generation, TheTestFlowOpensTheDurationPickerWhateverTheStageStyle) {
   tickAll();
-  AppState::Instance().forTimedTest = true;
-  AppState::Instance().questionCount = 20;
-  for (int style : {0, 1, 5}) {
-    AppState::Instance().stageStyle = style;
+  app.state.forTimedTest = true;
+  app.state.questionCount = 20;
+  for (StageStyle style : {StageStyle::Flat, StageStyle::Mountain}) {
+    app.state.stageStyle = style;
     app.open("VerbTensePicker");
     EXPECT_EQ(confirm(), "TestDuration");
   }
 }
 
-TEST_F(Generation, TrainingOpensTheFlatStageForStyleZeroAndTheMountainOtherwise) {
+TEST_F(Generation, TrainingOpensTheStageOfTheChosenStyle) {
   struct Case {
-    int style;
+    StageStyle style;
     const char* screen;
-  } cases[] = {{0, "FlatStage"}, {1, "MountainStage"}, {2, "MountainStage"}};
+  } cases[] = {{StageStyle::Flat, "FlatStage"}, {StageStyle::Mountain, "MountainStage"}};
   for (const Case& c : cases) {
-    AppState::Instance().stageStyle = c.style;
-    AppState::Instance().questionCount = 10;
+    app.state.stageStyle = c.style;
+    app.state.questionCount = 10;
     app.open("VerbTensePicker");  // the layout ticks every tense and the auxiliaries
-    EXPECT_EQ(confirm(), c.screen) << c.style;
+    EXPECT_EQ(confirm(), c.screen) << c.screen;
     EXPECT_EQ(list().size(), 90u);
   }
 }

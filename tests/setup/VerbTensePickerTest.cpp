@@ -16,7 +16,7 @@ constexpr Color kTrainingFlow{0.16862746f, 0.58431375f, 0.53333336f, 1};
 
 struct Picker : ::testing::Test {
   void open(bool test) {
-    AppState::Instance().forTimedTest = test;
+    app.state.forTimedTest = test;
     app.open("VerbTensePicker");
   }
   VerbTensePicker& picker() { return app.controller<VerbTensePicker>(); }
@@ -314,7 +314,7 @@ TEST_F(Picker, TheWarningPanelFlips) {
 }
 
 TEST_F(Picker, TicksCanChangeWhileTheWarningShows) {
-  AppState::Instance().questionCount = 20;
+  app.state.questionCount = 20;
   open(true);
   VerbTensePicker& p = picker();
   p.allTensesToggle->setOn(false);
@@ -327,7 +327,7 @@ TEST_F(Picker, TicksCanChangeWhileTheWarningShows) {
   // The confirm button stays in reach too: 12 questions are still too few for a test.
   EXPECT_TRUE(app.tap(app.find("Canvas/Footer/Confirm")));
   EXPECT_TRUE(p.shortfallPanel->activeSelf());
-  EXPECT_EQ(AppState::Instance().questionPool->size(), 12u);
+  EXPECT_EQ(app.state.questionPool->size(), 12u);
 }
 
 TEST_F(Picker, BackLeadsHomeInTheTestAndToTheCountPickerInTraining) {

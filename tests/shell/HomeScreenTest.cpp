@@ -45,13 +45,13 @@ TEST_F(Home, EachRouteOpensItsScreenAndWritesOnlyItsGameState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
     app.open("Home");
-    AppState::Instance().forTimedTest = c.forTimedTestBefore;
-    AppState::Instance().questionCount = 7;
+    app.state.forTimedTest = c.forTimedTestBefore;
+    app.state.questionCount = 7;
     (home().*c.route)();
     app.runtime.applyPendingScreen();
     EXPECT_EQ(app.runtime.screenName(), c.screen);
-    EXPECT_EQ(AppState::Instance().forTimedTest, c.forTimedTestAfter);
-    EXPECT_EQ(AppState::Instance().questionCount, c.questionCountAfter);
+    EXPECT_EQ(app.state.forTimedTest, c.forTimedTestAfter);
+    EXPECT_EQ(app.state.questionCount, c.questionCountAfter);
   }
 }
 

@@ -20,21 +20,22 @@ namespace {
 struct Flow {
   const char* name;
   bool forTimedTest;
-  int stageStyle;
+  StageStyle stageStyle;
   int questionCount;
 };
 
 const Flow kFlows[] = {
-    {"flat", false, 0, 5},
-    {"mountain", false, 1, 5},
-    {"test", true, 0, 20},
+    {"flat", false, StageStyle::Flat, 5},
+    {"mountain", false, StageStyle::Mountain, 5},
+    {"test", true, StageStyle::Flat, 20},
 };
 
-// The game state a screen of this flow opens with: a chosen verb and a question list long
-// enough for any stage or test.
+// The app's state a screen of this flow opens with, whatever the flow before left: a chosen
+// verb and a question list long enough for any stage or test.
 void enterFlow(TestApp& app, const Flow& flow) {
-  TestApp::resetGameState();
-  AppState& g = AppState::Instance();
+  AppState& g = app.state;
+  g.referenceGroup = VerbGroup::Auxiliary;
+  g.verbListPosition = {};
   const VerbBank& bank = app.context.bank;
   g.forTimedTest = flow.forTimedTest;
   g.stageStyle = flow.stageStyle;

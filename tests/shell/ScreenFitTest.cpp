@@ -75,23 +75,23 @@ struct ScreenState {
 void openViewer(TestApp& app, const std::string& verb) {
   for (const Verb& v : app.context.bank.verbs)
     if (v.name == verb) {
-      AppState::Instance().viewedVerb = v;
-      AppState::Instance().referenceGroup = static_cast<int>(v.group);
+      app.state.viewedVerb = v;
+      app.state.referenceGroup = v.group;
     }
   app.open("VerbViewer");
   app.frame();
 }
 
 void openPicker(TestApp& app, bool test) {
-  AppState::Instance().forTimedTest = test;
-  AppState::Instance().questionCount = test ? 20 : 5;
+  app.state.forTimedTest = test;
+  app.state.questionCount = test ? 20 : 5;
   app.open("VerbTensePicker");
   app.frame();
 }
 
 // Ticks every verb and tense and confirms, as the learner would before a run or a test.
-void generate(TestApp& app, bool test, int style = 0) {
-  AppState::Instance().stageStyle = style;
+void generate(TestApp& app, bool test, StageStyle style = StageStyle::Flat) {
+  app.state.stageStyle = style;
   openPicker(app, test);
   fire(app, "selectAllVerbsFromFoldBar", 1);
   app.frame();
@@ -136,17 +136,17 @@ const std::vector<ScreenState>& states() {
        [](TestApp& a) { a.open("ReferenceGroups"); }},
       {"verbs auxiliaires", "ReferenceVerbList",
        [](TestApp& a) {
-         AppState::Instance().referenceGroup = 0;
+         a.state.referenceGroup = VerbGroup::Auxiliary;
          a.open("ReferenceVerbList");
        }},
       {"verbs er", "ReferenceVerbList",
        [](TestApp& a) {
-         AppState::Instance().referenceGroup = 1;
+         a.state.referenceGroup = VerbGroup::Er;
          a.open("ReferenceVerbList");
        }},
       {"verbs autres", "ReferenceVerbList",
        [](TestApp& a) {
-         AppState::Instance().referenceGroup = 2;
+         a.state.referenceGroup = VerbGroup::Other;
          a.open("ReferenceVerbList");
        }},
       {"viewer être", "VerbViewer", [](TestApp& a) { openViewer(a, "être"); }},
@@ -172,26 +172,26 @@ const std::vector<ScreenState>& states() {
          fire(a, "confirmChoice");
        }},
       {"duration", "TestDuration", [](TestApp& a) { generate(a, true); }},
-      {"flat", "FlatStage", [](TestApp& a) { generate(a, false, 0); }},
+      {"flat", "FlatStage", [](TestApp& a) { generate(a, false, StageStyle::Flat); }},
       {"flat answered", "FlatStage",
        [](TestApp& a) {
-         generate(a, false, 0);
+         generate(a, false, StageStyle::Flat);
          fire(a, "optionTapped");
        }},
       {"flat end", "FlatStage",
        [](TestApp& a) {
-         generate(a, false, 0);
+         generate(a, false, StageStyle::Flat);
          answerEveryQuestion(a);
        }},
-      {"mountain", "MountainStage", [](TestApp& a) { generate(a, false, 1); }},
+      {"mountain", "MountainStage", [](TestApp& a) { generate(a, false, StageStyle::Mountain); }},
       {"mountain answered", "MountainStage",
        [](TestApp& a) {
-         generate(a, false, 1);
+         generate(a, false, StageStyle::Mountain);
          fire(a, "optionTapped");
        }},
       {"mountain end", "MountainStage",
        [](TestApp& a) {
-         generate(a, false, 1);
+         generate(a, false, StageStyle::Mountain);
          answerEveryQuestion(a);
        }},
       {"test", "TimedTest", [](TestApp& a) { startTest(a); }},
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, TextContrast,
 // Where a stage puts what the thumb taps, once a question is answered, on a screen of that
 // shape: the options' tops, the verdict's and "Continuer"'s, in pixels.
 template <class Stage>
-std::vector<float> thumbTargets(const ScreenShape& shape, int style) {
+std::vector<float> thumbTargets(const ScreenShape& shape, StageStyle style) {
   TestApp app;
   generate(app, false, style);
   fire(app, "optionTapped");
@@ -370,8 +370,8 @@ TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
        {ScreenShape{1080, 1920, "Pixel"}, ScreenShape{1080, 2400, "Pixel"},
         ScreenShape{720, 1600, "Pixel"}, ScreenShape{1440, 3200, "Galaxy"}}) {
     SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
-    std::vector<float> flat = thumbTargets<FlatStage>(shape, 0);
-    std::vector<float> mountain = thumbTargets<MountainStage>(shape, 1);
+    std::vector<float> flat = thumbTargets<FlatStage>(shape, StageStyle::Flat);
+    std::vector<float> mountain = thumbTargets<MountainStage>(shape, StageStyle::Mountain);
     ASSERT_EQ(flat.size(), mountain.size());
     for (std::size_t i = 0; i < flat.size(); ++i) EXPECT_NEAR(flat[i], mountain[i], 1) << i;
     // The first option in the lower half, "Continuer" ending near the bottom: no empty band

@@ -23,20 +23,53 @@ inline std::string lastInfoLine(DriveClient& app) {
   return log.substr(start, end + 1 - start);
 }
 
-// The conjugation lines of the questions in a `state` answer, in list order.
-inline std::vector<std::string> questionLines(const std::string& state) {
+// One list of questions of a `state` answer, as written there: the pool as generated
+// ("questionPool") or what the screen on show asks, in its own order ("asked"). "null" when the
+// list is null, "" when the answer has no such key.
+inline std::string questionList(const std::string& state, const std::string& list) {
+  const std::string key = "\"" + list + "\":";
+  std::size_t start = state.find(key);
+  if (start == std::string::npos) return "";
+  start += key.size();
+  if (state.compare(start, 4, "null") == 0) return "null";
+  // To the bracket that closes the list, outside the quoted texts.
+  int depth = 0;
+  bool quoted = false;
+  for (std::size_t i = start; i < state.size(); ++i) {
+    const char c = state[i];
+    if (quoted) {
+      if (c == '\\') ++i;
+      else if (c == '"') quoted = false;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == '[' || c == '{') {
+      ++depth;
+    } else if ((c == ']' || c == '}') && --depth == 0) {
+      return state.substr(start, i + 1 - start);
+    }
+  }
+  return "";
+}
+
+// The conjugation lines of one list of questions of a `state` answer (questionList), in list
+// order.
+inline std::vector<std::string> questionLines(const std::string& state, const std::string& list) {
+  const std::string questions = questionList(state, list);
   std::vector<std::string> out;
   const std::string key = "\"line\":\"";
-  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
+  for (std::size_t at = questions.find(key); at != std::string::npos;
+       at = questions.find(key, at)) {
     at += key.size();
-    const std::size_t end = state.find('"', at);
-    out.push_back(state.substr(at, end - at));
+    std::size_t end = at;
+    while (end < questions.size() && questions[end] != '"') end += questions[end] == '\\' ? 2 : 1;
+    out.push_back(questions.substr(at, end - at));
   }
   return out;
 }
 
 // The questions of a `state` answer's pool, in list order.
-inline std::vector<Question> poolQuestions(const std::string& state) {
+inline std::vector<Question> poolQuestions(const std::string& answer) {
+  const std::string state = questionList(answer, "questionPool");
   std::vector<Question> out;
   auto text = [&state](const std::string& key, std::size_t from) {
     const std::size_t at = state.find("\"" + key + "\":\"", from) + key.size() + 4;

@@ -22,7 +22,6 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
-#include "reference/VerbListPosition.h"
 #include "support/ScratchFolder.h"
 
 // The pictures' native sizes: 100 x 100 units, unless a test hands in the real ones.
@@ -45,9 +44,8 @@ class TestApp {
         app(context, AppServices{random, clock, log, sound, recordedUrls, device, display,
                                  &pictures, (storeDir_.path / "prefs.db").string(), &speech}),
         store(app.store()),
-        runtime(app.runtime()) {
-    resetGameState();
-  }
+        state(app.state()),
+        runtime(app.runtime()) {}
   // The app as start-up builds it: the bank still being read by `loading` until
   // context.awaitBank().
   explicit TestApp(std::unique_ptr<BankLoading> loading)
@@ -57,9 +55,8 @@ class TestApp {
         app(context, AppServices{random, clock, log, sound, recordedUrls, device, display,
                                  &pictures, (storeDir_.path / "prefs.db").string(), &speech}),
         store(app.store()),
-        runtime(app.runtime()) {
-    resetGameState();
-  }
+        state(app.state()),
+        runtime(app.runtime()) {}
 
   // Opens a screen as a route would, with its opening handlers run.
   void open(const std::string& screen) {
@@ -96,18 +93,6 @@ class TestApp {
     return runtime.tapOn(*o).reached;
   }
 
-  static void resetGameState() {
-    AppState& g = AppState::Instance();
-    g.referenceGroup = 0;
-    g.viewedVerb = Verb{};
-    g.stageStyle = 0;
-    g.testSeconds = 0;
-    g.questionCount = 0;
-    g.forTimedTest = false;
-    g.questionPool.reset();
-    verbListPosition() = {};
-  }
-
   // Lines logged at info level, in order.
   std::vector<std::string> infoLines() const {
     std::vector<std::string> out;
@@ -134,5 +119,7 @@ class TestApp {
   AppContext context;
   App app;
   PreferenceStore& store;
+  // This app's own choices between screens: every test starts from the defaults.
+  AppState& state;
   Runtime& runtime;
 };

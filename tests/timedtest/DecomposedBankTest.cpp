@@ -43,7 +43,7 @@ TEST(DecomposedBank, TheFormShownIsMarkedRightTypedEitherWay) {
     for (const Question& q : bankQuestions(app.context.bank))
       if (q.line.find('\xC3') != std::string::npos && questions.size() < 20) questions.push_back(q);
     ASSERT_EQ(questions.size(), 20u);
-    AppState& g = AppState::Instance();
+    AppState& g = app.state;
     g.questionPool = questions;
     g.testSeconds = 600;
     g.questionCount = 20;

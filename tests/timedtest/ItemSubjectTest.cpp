@@ -68,8 +68,8 @@ TEST_F(TestScreen, EveryVerbsPasseComposeFirstPersonReadsJeAndIsMarkedByItsRealS
   for (std::size_t start = 0; start < all.size(); start += 20) {
     std::vector<Question> list;
     for (std::size_t i = 0; i < 20; ++i) list.push_back(all[(start + i) % all.size()]);
-    AppState::Instance().questionPool = list;
-    AppState::Instance().testSeconds = 600;
+    app.state.questionPool = list;
+    app.state.testSeconds = 600;
     app.open("TimedTest");
     std::vector<std::string> typed;
     for (int i = 0; i < 20; ++i) {
@@ -106,8 +106,8 @@ TEST_F(TestScreen, TheLabelJeDoesNotMakeAnUnelidedAnswerRight) {
   std::vector<Question> list = firstPersonPasseCompose(app.context.bank);
   list.resize(20);
   ASSERT_EQ(list[0].line, "[j'] [ai été]");
-  AppState::Instance().questionPool = list;
-  AppState::Instance().testSeconds = 600;
+  app.state.questionPool = list;
+  app.state.testSeconds = 600;
   app.open("TimedTest");
   test().answerField->setText("je ai été");
   handIn();

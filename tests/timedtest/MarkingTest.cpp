@@ -212,8 +212,8 @@ std::vector<Question> reviewQuestions(const std::vector<Question>& bank) {
 
 TEST_F(TestScreen, ReviewShowsTheItemTheAnswerAndTheAcceptedForms) {
   auto list = reviewQuestions(bankQuestions(app.context.bank));
-  AppState::Instance().questionPool = list;
-  AppState::Instance().testSeconds = 600;
+  app.state.questionPool = list;
+  app.state.testSeconds = 600;
   app.open("TimedTest");
   test().answerField->setText("AI ÉTÉ");  // right, in capitals
   test().nextItem();

@@ -83,7 +83,7 @@ TEST_F(TestScreen, RedoingTheMistakesOfATestIsAMountainRunOverTheMissedItems) {
   const int records = app.store.getInt("lastIndex", 0);
   ASSERT_TRUE(app.tap(test().redoMistakesButton));
   EXPECT_EQ(app.runtime.screenName(), "MountainStage");
-  AppState& g = AppState::Instance();
+  AppState& g = app.state;
   EXPECT_EQ(g.questionCount, 19);
   ASSERT_TRUE(g.questionPool.has_value());
   EXPECT_EQ(g.questionPool->size(), 19u);

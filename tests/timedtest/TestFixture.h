@@ -28,7 +28,7 @@ struct TestScreen : ::testing::Test {
     auto all = bankQuestions(app.context.bank);
     all.resize(count);
     questions = all;
-    AppState& g = AppState::Instance();
+    AppState& g = app.state;
     g.questionPool = all;
     g.testSeconds = seconds;
     g.questionCount = 20;

@@ -35,12 +35,12 @@ TEST_F(TestScreen, ShufflesACopyOfTheWholeListAndAsksItsFirstTwenty) {
     app.random.push(j);
     std::swap(expected[i], expected[j]);
   }
-  AppState::Instance().questionPool = all;
-  AppState::Instance().testSeconds = 600;
+  app.state.questionPool = all;
+  app.state.testSeconds = 600;
   app.open("TimedTest");
   ASSERT_EQ(app.random.asked.size(), 57u);
   for (int i = 0; i < 57; ++i) EXPECT_EQ(app.random.asked[i], std::make_pair(i, 57));
-  EXPECT_EQ(*AppState::Instance().questionPool, all);  // the shared list keeps its order
+  EXPECT_EQ(*app.state.questionPool, all);  // the shared list keeps its order
   ASSERT_EQ(test().run().itemCount(), 20);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(*test().run().item(i), expected[i]) << i;
   EXPECT_EQ(test().verbLabel->text(), toUpperCase(expected[0].verb));
@@ -205,7 +205,7 @@ TEST_F(TestScreen, CountdownShowsTheTimeLeftAndPausesUnderPanels) {
   test().askHandIn();
   app.frame(100);
   EXPECT_EQ(test().timeLabel->text(), "08:18");
-  AppState::Instance().testSeconds = 1200;
+  app.state.testSeconds = 1200;
   open(20, 1200);
   app.frame(0);
   EXPECT_EQ(test().timeLabel->text(), "20:00");

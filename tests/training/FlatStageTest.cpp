@@ -17,7 +17,7 @@ const std::string kFail = "Dommage\u00A0!";
 
 struct Flat : StageFixture<FlatStage> {
   explicit Flat(const std::string& bank = bundledBank())
-      : StageFixture("FlatStage", 0, bank) {}
+      : StageFixture("FlatStage", StageStyle::Flat, bank) {}
   std::vector<Question> twentyQuestions() {
     auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {Tense::PRÉSENT});
     pool.resize(20);
@@ -64,7 +64,9 @@ TEST_F(Flat, ShufflesTheWholePoolFrontToBackAndAsksOnlyTheFirstQuestionCount) {
   start(pool, 5);
   // i=0<->3, 1<->5, 2 stays, 3<->4, 4 stays, 5 stays.
   std::vector<Question> expected = {pool[3], pool[5], pool[2], pool[4], pool[0], pool[1]};
-  EXPECT_EQ(*AppState::Instance().questionPool, expected);
+  EXPECT_EQ(stage().questions(), expected);
+  // The stage asks its own copy: the pool stays as generation left it.
+  EXPECT_EQ(*app.state.questionPool, pool);
   std::vector<std::pair<int, int>> shuffle = {{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}};
   std::vector<std::pair<int, int>> options = {{0, 3}, {1, 3}, {2, 3}};
   shuffle.insert(shuffle.end(), options.begin(), options.end());
@@ -471,8 +473,8 @@ TEST_F(Flat, AfterTheRunHomeGoesHomeAtOnceAndReplayOpensTheModePicker) {
 }
 
 TEST_F(Flat, TheDelayedPaintIsDroppedWhenTheScreenIsLeft) {
-  AppState::Instance().questionPool = twentyQuestions();
-  AppState::Instance().questionCount = 5;
+  app.state.questionPool = twentyQuestions();
+  app.state.questionCount = 5;
   app.open("FlatStage");
   // The first half ran with the opening; the second half waits for a frame.
   EXPECT_FALSE(stage().continueButton->activeSelf());
@@ -505,8 +507,8 @@ TEST_F(Flat, APoolShorterThanTheRunNeverCrashes) {
   answerAndGoOn(true);
   EXPECT_TRUE(stage().endPanel->shownInHierarchy());
 
-  AppState::Instance().questionPool.reset();
-  AppState::Instance().questionCount = 5;
+  app.state.questionPool.reset();
+  app.state.questionCount = 5;
   app.open("FlatStage");
   app.frame();
   EXPECT_TRUE(stage().markers.empty());

@@ -15,7 +15,7 @@ namespace {
 
 struct Mountain : StageFixture<MountainStage> {
   explicit Mountain(const std::string& bank = bundledBank())
-      : StageFixture("MountainStage", 1, bank) {}
+      : StageFixture("MountainStage", StageStyle::Mountain, bank) {}
   std::vector<std::string> captions() {
     std::vector<std::string> out;
     for (Text* label : stage().optionLabels) out.push_back(label->text());

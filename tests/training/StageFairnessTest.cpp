@@ -44,7 +44,7 @@ std::set<std::string> flatRightCaptions(const Verb& v, const Question& q) {
 
 template <class Stage>
 struct Sweep : StageFixture<Stage> {
-  Sweep(const char* screen, int style) : StageFixture<Stage>(screen, style, bundledBank()) {}
+  Sweep(const char* screen, StageStyle style) : StageFixture<Stage>(screen, style, bundledBank()) {}
 
   // Plays every question of every verb, answering each one right, and checks each question.
   // `rightCaption` says whether an option reading so answers the question on screen.
@@ -62,7 +62,7 @@ struct Sweep : StageFixture<Stage> {
         this->start(pool, static_cast<int>(pool.size()));
         Stage& stage = this->stage();
         for (std::size_t n = 0; n < pool.size(); ++n) {
-          const Question& q = (*AppState::Instance().questionPool)[n];
+          const Question& q = stage.questions()[n];
           SCOPED_TRACE(q.line + " in " + TenseTitle(q.tense));
           checkQuestion(stage, v, q, rightCaption);
           ++questions;
@@ -97,10 +97,10 @@ struct Sweep : StageFixture<Stage> {
 };
 
 struct FlatSweep : Sweep<FlatStage> {
-  FlatSweep() : Sweep("FlatStage", 0) {}
+  FlatSweep() : Sweep("FlatStage", StageStyle::Flat) {}
 };
 struct MountainSweep : Sweep<MountainStage> {
-  MountainSweep() : Sweep("MountainStage", 1) {}
+  MountainSweep() : Sweep("MountainStage", StageStyle::Mountain) {}
 };
 
 }  // namespace

@@ -28,7 +28,7 @@ inline std::string bundledBank() {
 
 template <class Stage>
 struct StageFixture : ::testing::Test {
-  StageFixture(const char* screen, int style, const std::string& bank)
+  StageFixture(const char* screen, StageStyle style, const std::string& bank)
       : app(bank), screen_(screen), style_(style) {}
   TestApp app;
   const VerbBank& bank() { return app.context.bank; }
@@ -38,7 +38,7 @@ struct StageFixture : ::testing::Test {
   }
   // Opens the stage as generation would and lets the first question paint.
   void start(std::vector<Question> pool, int count) {
-    AppState& g = AppState::Instance();
+    AppState& g = app.state;
     g.questionPool = std::move(pool);
     g.questionCount = count;
     g.stageStyle = style_;
@@ -48,5 +48,5 @@ struct StageFixture : ::testing::Test {
 
  private:
   std::string screen_;
-  int style_;
+  StageStyle style_;
 };

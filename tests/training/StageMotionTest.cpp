@@ -12,7 +12,7 @@
 namespace {
 
 struct FlatMotion : StageFixture<FlatStage> {
-  FlatMotion() : StageFixture("FlatStage", 0, bundledBank()) {
+  FlatMotion() : StageFixture("FlatStage", StageStyle::Flat, bundledBank()) {
     auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {Tense::PRÉSENT});
     pool.resize(10);
     start(pool, 10);

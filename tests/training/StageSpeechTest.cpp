@@ -16,7 +16,8 @@ struct StageSpeech : StageFixture<Stage> {
   StageSpeech()
       : StageFixture<Stage>(
             std::is_same_v<Stage, FlatStage> ? "FlatStage" : "MountainStage",
-            std::is_same_v<Stage, FlatStage> ? 0 : 1, bundledBank()) {}
+            std::is_same_v<Stage, FlatStage> ? StageStyle::Flat : StageStyle::Mountain,
+            bundledBank()) {}
   // Two questions whose lines say more than their display forms: a liaison and an elision.
   void startTwo() {
     this->start(

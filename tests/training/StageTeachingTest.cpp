@@ -20,10 +20,10 @@ namespace {
 const std::string kNb = "\u00A0";
 
 struct FlatTeaching : StageFixture<FlatStage> {
-  FlatTeaching() : StageFixture("FlatStage", 0, bundledBank()) {}
+  FlatTeaching() : StageFixture("FlatStage", StageStyle::Flat, bundledBank()) {}
 };
 struct MountainTeaching : StageFixture<MountainStage> {
-  MountainTeaching() : StageFixture("MountainStage", 1, bundledBank()) {}
+  MountainTeaching() : StageFixture("MountainStage", StageStyle::Mountain, bundledBank()) {}
 };
 
 // The option of the question on screen whose caption reads right (or not).
@@ -125,21 +125,25 @@ TEST_F(MountainTeaching, TheCardGivesTheMeaningUnderTheVerb) {
 
 TEST_F(MountainTeaching, RedoingTheMistakesRunsExactlyTheQuestionsAnsweredWrong) {
   start(bankPool(bank(), {"avoir"}, {Tense::FUTUR_SIMPLE}), 6);
-  std::vector<Question> asked = *AppState::Instance().questionPool;
+  const std::vector<Question> asked = stage().questions();
   answerAll(*this, {true, false, true, false, false, true});
   ASSERT_TRUE(stage().redoMistakesButton->shownInHierarchy());
   ASSERT_TRUE(app.tap(stage().redoMistakesButton));
   ASSERT_TRUE(stage().redoPanel->shownInHierarchy());
   ASSERT_TRUE(app.tap(app.find("Canvas/RedoPanel/Card/FlatButton")));
   EXPECT_EQ(app.runtime.screenName(), "FlatStage");
-  AppState& g = AppState::Instance();
+  AppState& g = app.state;
   EXPECT_EQ(g.questionCount, 3);
-  EXPECT_EQ(g.stageStyle, 0);
-  std::vector<Question> pool = *g.questionPool;
+  EXPECT_EQ(g.stageStyle, StageStyle::Flat);
+  // The run's pool is the missed questions in the order they were asked; the new stage asks
+  // its own shuffle of them.
   std::vector<Question> missed = {asked[1], asked[3], asked[4]};
-  std::sort(pool.begin(), pool.end(), [](auto& a, auto& b) { return a.line < b.line; });
+  ASSERT_TRUE(g.questionPool.has_value());
+  EXPECT_EQ(*g.questionPool, missed);
+  std::vector<Question> run = app.controller<FlatStage>().questions();
+  std::sort(run.begin(), run.end(), [](auto& a, auto& b) { return a.line < b.line; });
   std::sort(missed.begin(), missed.end(), [](auto& a, auto& b) { return a.line < b.line; });
-  EXPECT_EQ(pool, missed);
+  EXPECT_EQ(run, missed);
   EXPECT_EQ(app.store.getInt("lastIndex", 0), 0);  // nothing recorded
 }
 

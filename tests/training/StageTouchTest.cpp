@@ -11,7 +11,7 @@
 namespace {
 
 struct FlatTouch : StageFixture<FlatStage> {
-  FlatTouch() : StageFixture("FlatStage", 0, bundledBank()) {}
+  FlatTouch() : StageFixture("FlatStage", StageStyle::Flat, bundledBank()) {}
   // A fresh run: its first question, every life.
   void restart() {
     auto pool = bankPool(bank(), {"être", "parler", "avoir", "finir"}, {Tense::PRÉSENT});
