@@ -1,8 +1,9 @@
 #pragma once
 // One running app: the preference store, the runtime at the device's screen size and fitted to
-// it, the game state and the home screen, built from the services it runs on. The window passes
-// the real services, drive mode, the tests and the benchmarks pass stand-ins; each builds the
-// app through this one object, so no start-up step is ever paired by hand.
+// it, the state its screens share (AppState) and the home screen, built from the services it
+// runs on. The window passes the real services, drive mode, the tests and the benchmarks pass
+// stand-ins; each builds the app through this one object, so no start-up step is ever paired
+// by hand.
 
 #include <string>
 
@@ -49,7 +50,7 @@ class App {
 
  private:
   AppContext& context_;
-  // The process log (the game state's, start-up's) is this app's while it lives.
+  // The process log (start-up's) is this app's while it lives.
   Log* previousProcessLog_;
   PreferenceStore store_;
   HttpsOnlyBrowser browser_;

@@ -12,8 +12,8 @@
 #include "app/DriveView.h"
 #include "app/Json.h"
 #include "app/SpeechEngineChoice.h"
-#include "model/Tense.h"
 #include "model/AppState.h"
+#include "model/Tense.h"
 #include "platform/Button.h"
 #include "platform/CanvasScaler.h"
 #include "platform/Image.h"
@@ -66,14 +66,18 @@ bool finiteNumbers(const std::string& args, std::vector<float>& out) {
 }
 
 // The questions the screen on show asks, in its own order (a stage's run, the test's items), or
-// null on a screen that asks none.
-const std::vector<Question>* askedQuestions(const Runtime& runtime) {
+// nothing on a screen that asks none.
+std::optional<std::vector<Question>> askedQuestions(const Runtime& runtime) {
   for (auto& root : runtime.roots()) {
-    if (auto* stage = root->findInTree<FlatStage>()) return &stage->questions();
-    if (auto* stage = root->findInTree<MountainStage>()) return &stage->questions();
-    if (auto* test = root->findInTree<TimedTest>()) return &test->questions();
+    if (auto* stage = root->findInTree<FlatStage>()) return stage->questions();
+    if (auto* stage = root->findInTree<MountainStage>()) return stage->questions();
+    if (auto* test = root->findInTree<TimedTest>()) {
+      std::vector<Question> items;
+      for (int i = 0; i < test->run().itemCount(); ++i) items.push_back(*test->run().item(i));
+      return items;
+    }
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 // A list of questions as `state` writes it; null for none.
@@ -479,16 +483,16 @@ std::string DriveMode::get(Object& target, const std::string& prop, bool& good) 
 std::string DriveMode::state() const {
   const AppState& g = app_->state();
   // The group and the style answer by their numbers, as the layouts give them.
-  std::string v =
-      "{\"referenceGroup\":" + json::number(static_cast<long long>(g.referenceGroup)) +
-      ",\"viewedVerb\":" + json::quote(g.viewedVerb.name) +
-      ",\"stageStyle\":" + json::number(static_cast<long long>(g.stageStyle)) +
-      ",\"testSeconds\":" + json::number(static_cast<long long>(g.testSeconds)) +
-      ",\"questionCount\":" + json::number(static_cast<long long>(g.questionCount)) +
-      ",\"forTimedTest\":" + json::boolean(g.forTimedTest) +
-      ",\"questionPool\":" + questionList(g.questionPool ? &*g.questionPool : nullptr);
+  std::string v = "{\"referenceGroup\":" + json::number(static_cast<long long>(g.referenceGroup)) +
+                  ",\"viewedVerb\":" + json::quote(g.viewedVerb.name) +
+                  ",\"stageStyle\":" + json::number(static_cast<long long>(g.stageStyle)) +
+                  ",\"testSeconds\":" + json::number(static_cast<long long>(g.testSeconds)) +
+                  ",\"questionCount\":" + json::number(static_cast<long long>(g.questionCount)) +
+                  ",\"forTimedTest\":" + json::boolean(g.forTimedTest) +
+                  ",\"questionPool\":" + questionList(g.questionPool ? &*g.questionPool : nullptr);
   // The pool stays as generated; the screen that asks it shuffles a copy of its own.
-  return v + ",\"asked\":" + questionList(askedQuestions(*runtime_)) + "}";
+  const std::optional<std::vector<Question>> asked = askedQuestions(*runtime_);
+  return v + ",\"asked\":" + questionList(asked ? &*asked : nullptr) + "}";
 }
 
 std::string DriveMode::prefs() const {

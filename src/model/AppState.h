@@ -1,6 +1,6 @@
 #pragma once
-// The learner's choices, carried from screen to screen. The app owns one and lends it to every
-// screen it opens (App); a controller's layout names it `state`.
+// The learner's choices, carried from screen to screen. The app owns one and shares it with
+// every screen it opens (App); a controller's layout names it `state`.
 
 #include <cstdint>
 #include <optional>

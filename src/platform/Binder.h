@@ -7,9 +7,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/AppObjects.h"
 #include "platform/Component.h"
 #include "platform/HandlerBinding.h"
-#include "platform/AppObjects.h"
 #include "platform/LoadContext.h"
 #include "platform/Object.h"
 #include "platform/YamlItem.h"

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/AppObjects.h"
 #include "platform/Assets.h"
 #include "platform/Geometry.h"
 #include "platform/LayoutLoader.h"
-#include "platform/AppObjects.h"
 #include "platform/Motion.h"
 #include "platform/Services.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/VerbBank.h"
 #include "model/AppState.h"
+#include "model/VerbBank.h"
 #include "model/VerbSearch.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
@@ -13,8 +13,8 @@
 #include "platform/Runtime.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "reference/VerbListButton.h"
 #include "reference/ReferenceGroupStyle.h"
+#include "reference/VerbListButton.h"
 #include "shell/ScreenNames.h"
 
 void ReferenceVerbList::screenOpened() {

@@ -292,7 +292,8 @@ void StageBase<P>::openQuestionPanel(ProgressMarker* placeholder) {
   if (p < 0 || p > static_cast<int>(records.size()) - 1) return;
   questionPanel->setActive(true);
   panelNumberLabel->setText("ITEM " + std::to_string(p + 1));
-  if (p < static_cast<int>(questions_.size())) reviewQuestion(questions_[static_cast<std::size_t>(p)]);
+  if (p < static_cast<int>(questions_.size()))
+    reviewQuestion(questions_[static_cast<std::size_t>(p)]);
 
   const P& record = records[p];
   for (int i = 0; i < 3 && i < static_cast<int>(panelBoxes.size()); ++i) {
@@ -322,7 +323,8 @@ void StageBase<P>::showMistake(int p) {
   const bool wrong = record.verdict == AnswerVerdict::Wrong && record.chosenIndex >= 0 &&
                      record.chosenIndex < static_cast<int>(record.options.size());
   if (wrong && p < static_cast<int>(questions_.size()))
-    mistake = mistakeOf(questions_[static_cast<std::size_t>(p)], record.options[record.chosenIndex]);
+    mistake =
+        mistakeOf(questions_[static_cast<std::size_t>(p)], record.options[record.chosenIndex]);
   panelMistakeLabel->setText(mistake.french);
   panelMistakeSpanishLabel->setText(mistake.spanish);
   panelMistakeLabel->object().setActive(!mistake.french.empty());

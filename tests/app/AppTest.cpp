@@ -1,9 +1,11 @@
-// Two apps in one process: each has its own runtime, screen, revision counter, log and store,
-// and what one does never reaches the other. (The game state is the process's one object.)
+// Two apps in one process: each has its own runtime, screen, revision counter, log, store and
+// state, and what one does never reaches the other.
 
 #include <gtest/gtest.h>
 
+#include "setup/VerbTensePicker.h"
 #include "shell/HomeScreen.h"
+#include "support/ScratchFolder.h"
 #include "support/TestApp.h"
 
 TEST(App, TwoAppsInOneProcessKeepTheirOwnScreenChangesLogAndStore) {
@@ -34,6 +36,30 @@ TEST(App, TwoAppsInOneProcessKeepTheirOwnScreenChangesLogAndStore) {
   first.store.setInt("lastIndex", 3);
   EXPECT_EQ(second.store.getInt("lastIndex", 0), 0);
   EXPECT_EQ(first.store.getInt("lastIndex", 0), 3);
+}
+
+// Apps built on one context open the same layouts, read once, each on its own state: a screen
+// points at the state of the app that opened it.
+TEST(App, TwoAppsOnOneContextOpenItsScreensEachOnItsOwnState) {
+  TestApp first;
+  const ScratchFolder folder("tempora-second-app");
+  RecordingLog log;
+  App second(first.context,
+             AppServices{first.random, first.clock, log, first.sound, first.recordedUrls,
+                         first.device, first.display, nullptr,
+                         (folder.path / "prefs.db").string()});
+  first.state.forTimedTest = true;
+  first.open("VerbTensePicker");
+  second.runtime().openScreen("VerbTensePicker");
+  second.runtime().applyPendingScreen();
+  auto* theirs = second.runtime().root("Canvas")->findInTree<VerbTensePicker>();
+  ASSERT_NE(theirs, nullptr);
+  VerbTensePicker& ours = first.controller<VerbTensePicker>();
+  EXPECT_EQ(ours.state, &first.state);
+  EXPECT_EQ(theirs->state, &second.state());
+  EXPECT_EQ(ours.titleLabel->text(), "Test 20/20");
+  EXPECT_EQ(theirs->titleLabel->text(), "Entraînement");
+  EXPECT_FALSE(second.state().forTimedTest);
 }
 
 // Each object reaches the runtime of the screen it belongs to, and nothing outside one.

@@ -119,15 +119,15 @@ TEST(SetupFlow, TestWithTooFewQuestionsThenEnoughAndFifteenMinutes) {
   app.send("log");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
   EXPECT_TRUE(wentTo(app, "TimedTest"));
-  // The test asks a shuffle of its own; the pool stays as generation left it.
+  // The test asks 20 items of a shuffle of its own; the pool stays as generation left it.
   state = app.value("state");
-  std::vector<std::string> pool = questionLines(state, "questionPool");
-  std::vector<std::string> asked = questionLines(state, "asked");
+  const std::vector<std::string> pool = questionLines(state, "questionPool");
+  const std::vector<std::string> asked = questionLines(state, "asked");
   ASSERT_EQ(pool.size(), (2 + erVerbs()) * 6u);
   EXPECT_EQ(pool.front(), "[je] [suis]");
-  EXPECT_NE(asked, pool);
-  std::sort(pool.begin(), pool.end());
-  std::sort(asked.begin(), asked.end());
-  EXPECT_EQ(asked, pool);
+  ASSERT_EQ(asked.size(), 20u);
+  EXPECT_NE(asked, std::vector<std::string>(pool.begin(), pool.begin() + 20));
+  for (const std::string& line : asked)
+    EXPECT_NE(std::find(pool.begin(), pool.end(), line), pool.end()) << line;
   EXPECT_EQ(app.quit(), 0);
 }

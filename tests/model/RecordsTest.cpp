@@ -3,8 +3,8 @@
 
 #include "model/StageStyle.h"
 #include "model/Tense.h"
-#include "model/VerbGroup.h"
 #include "model/Verb.h"
+#include "model/VerbGroup.h"
 #include "model/ViewerLayout.h"
 
 namespace {

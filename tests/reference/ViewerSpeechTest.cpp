@@ -79,7 +79,8 @@ TEST_F(ViewerSpeech, LentSlowsEveryUtteranceAndIsRemembered) {
   ASSERT_EQ(app.speech.spoken.size(), 1u);
   EXPECT_EQ(app.speech.spoken[0].text, "il est allé, elle est allée");
   EXPECT_FLOAT_EQ(app.speech.spoken[0].speed, Speech::kSlowSpeed);
-  EXPECT_TRUE(open("aller", VerbGroup::Other).lentToggle->isOn()) << "remembered when the viewer opens again";
+  EXPECT_TRUE(open("aller", VerbGroup::Other).lentToggle->isOn())
+      << "remembered when the viewer opens again";
 }
 
 TEST_F(ViewerSpeech, WithoutTranscriptionThePronunciationToggleIsHidden) {

@@ -30,7 +30,7 @@ TEST_F(Home, AppliesTheDisplaySettingsEachTimeItOpens) {
   EXPECT_EQ(app.display.applyCount, 2);
 }
 
-TEST_F(Home, EachRouteOpensItsScreenAndWritesOnlyItsGameState) {
+TEST_F(Home, EachRouteOpensItsScreenAndWritesOnlyItsState) {
   struct Case {
     void (HomeScreen::*route)();
     const char* screen;

@@ -38,8 +38,8 @@ inline std::string questionList(const std::string& state, const std::string& lis
   for (std::size_t i = start; i < state.size(); ++i) {
     const char c = state[i];
     if (quoted) {
-      if (c == '\\') ++i;
-      else if (c == '"') quoted = false;
+      i += c == '\\' ? 1 : 0;  // an escaped character stays inside the text
+      quoted = c != '"';
     } else if (c == '"') {
       quoted = true;
     } else if (c == '[' || c == '{') {

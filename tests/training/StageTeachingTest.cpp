@@ -147,6 +147,26 @@ TEST_F(MountainTeaching, RedoingTheMistakesRunsExactlyTheQuestionsAnsweredWrong)
   EXPECT_EQ(app.store.getInt("lastIndex", 0), 0);  // nothing recorded
 }
 
+// A stage number that names no stage (a layout's slip) is refused where it comes in: the run
+// stays on its end panel, its choices as they were, and the log says why.
+TEST_F(MountainTeaching, ARedoToANumberOfNoStageStaysAndSaysWhy) {
+  start(bankPool(bank(), {"avoir"}, {Tense::FUTUR_SIMPLE}), 6);
+  const std::vector<Question> pool = *app.state.questionPool;
+  answerAll(*this, {true, false, true, false, false, true});
+  for (int number : {-1, 2, 7}) {
+    SCOPED_TRACE(number);
+    app.log.lines.clear();
+    stage().redoMistakes(number);
+    app.runtime.applyPendingScreen();
+    EXPECT_EQ(app.runtime.screenName(), "MountainStage");
+    EXPECT_EQ(*app.state.questionPool, pool);
+    EXPECT_EQ(app.state.questionCount, 6);
+    ASSERT_EQ(app.log.lines.size(), 1u);
+    EXPECT_EQ(app.log.lines[0].first, "error");
+    EXPECT_NE(app.log.lines[0].second.find(std::to_string(number)), std::string::npos);
+  }
+}
+
 TEST_F(FlatTeaching, AWinWithoutMistakesOffersNoRedo) {
   start(bankPool(bank(), {"parler"}, {Tense::PRÉSENT}), 3);
   answerAll(*this, {true, true, true});
