@@ -116,17 +116,17 @@ bool EspeakVoice::start() {
   std::string why;
   const std::optional<espeak_ng_STATUS> started = startEngineOnce(why);
   if (!started) {
-    log_.info("speech is off: the speech engine cannot be loaded: " + why);
+    log_.warning("speech is off: the speech engine cannot be loaded: " + why);
     return false;
   }
   espeak_ng_STATUS status = *started;
   if (status != ENS_OK) {
-    log_.info("speech is off: the speech engine cannot start: " + statusText(status));
+    log_.warning("speech is off: the speech engine cannot start: " + statusText(status));
     return false;
   }
   status = api->setVoiceByName(voice_.c_str());
   if (status != ENS_OK) {
-    log_.info("speech is off: no voice '" + voice_ + "': " + statusText(status));
+    log_.warning("speech is off: no voice '" + voice_ + "': " + statusText(status));
     return false;
   }
   sampleRate_ = api->sampleRate();
