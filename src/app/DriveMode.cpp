@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/DriveStageQuestion.h"
 #include "app/DriveTarget.h"
 #include "app/DriveView.h"
 #include "app/Json.h"
@@ -457,16 +458,18 @@ std::string DriveMode::state() const {
       ",\"testSeconds\":" + json::number(static_cast<long long>(g.testSeconds)) +
       ",\"questionCount\":" + json::number(static_cast<long long>(g.questionCount)) +
       ",\"forTimedTest\":" + json::boolean(g.forTimedTest) + ",\"questionPool\":";
-  if (!g.questionPool) return v + "null}";
-  v += "[";
-  bool first = true;
-  for (auto& q : *g.questionPool) {
-    v += std::string(first ? "" : ",") +
-         "{\"tense\":" + json::number(static_cast<long long>(q.tense)) +
-         ",\"verb\":" + json::quote(q.verb) + ",\"line\":" + json::quote(q.line) + "}";
-    first = false;
+  if (!g.questionPool) {
+    v += "null";
+  } else {
+    v += "[";
+    bool first = true;
+    for (auto& q : *g.questionPool) {
+      v += std::string(first ? "" : ",") + "{" + questionFieldsJson(q) + "}";
+      first = false;
+    }
+    v += "]";
   }
-  return v + "]}";
+  return v + ",\"stageQuestion\":" + stageQuestionJson(*runtime_) + "}";
 }
 
 std::string DriveMode::prefs() const {
