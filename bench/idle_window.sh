@@ -122,7 +122,7 @@ click "@pickStyle(0)"
 click "@pickCount(10)"
 click @confirmChoice
 measure "stage, waiting"
-click suj1
+click "optionLabels[0]"
 measure "stage, after an answer"
 click @askLeave
 click '"Quitter"'

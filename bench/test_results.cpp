@@ -51,16 +51,23 @@ void BM_MarkATest(benchmark::State& state) {
     AppState::Instance().testSeconds = 900;
     app.open("TimedTest");
     auto* test = app.runtime.root("Canvas")->get<TimedTest>();
-    const auto& shuffled = *AppState::Instance().questionPool;
-    for (int i = 0; i < 20; ++i)
-      test->answers[i] = i < 14 ? DisplayForm(SplitConjugationLine(shuffled[i].line).verbPart) : "";
-    test->answerField->setText(test->answers[0]);
+    // Typed as the learner would, item by item; the last one stays on the card, as hand-in
+    // finds it.
+    for (int i = 0; i < 20; ++i) {
+      const Question& item = *test->run().item(i);
+      test->answerField->setText(i < 14 ? DisplayForm(SplitConjugationLine(item.line).verbPart)
+                                        : "");
+      if (i < 19) test->nextItem();
+    }
     state.ResumeTiming();
     test->handIn();
     app.runtime.frame(1.0f / 60.0f);  // the grade panel placed for its first drawing
   }
-  if (ResultsStore(app.store).lastIndex(0) != static_cast<int>(state.iterations()))
+  const ResultsStore results(app.store);
+  if (results.lastIndex(0) != static_cast<int>(state.iterations()))
     state.SkipWithError("not every test was recorded");
+  else if (results.slot(0, ResultsStore::kEmptySlot).rfind("14,", 0) != 0)
+    state.SkipWithError("the test was not marked 14/20");
 }
 BENCHMARK(BM_MarkATest)->Unit(benchmark::kMillisecond);
 

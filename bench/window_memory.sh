@@ -50,7 +50,7 @@ tap @toggleVerbList
 tap @toggleVerbList
 tap @selectAllVerbsFromFoldBar(1)
 tap @confirmChoice
-tap suj1
+tap optionLabels[0]
 tap @askLeave
 tap @goHome
 tap @openTraining
@@ -58,7 +58,7 @@ tap @pickStyle(1)
 tap @pickCount(5)
 tap @selectAllVerbsFromFoldBar(1)
 tap @confirmChoice
-tap suj1
+tap optionLabels[0]
 tap @askLeave
 tap @goHome
 tap @goToTest

@@ -100,13 +100,13 @@ play setup-picker-test "" toTestPicker
 play setup-duration "" toDuration
 play setup-duration-confirm "" eval 'toDuration; echo "tap @pickDuration(15)"'
 play stage-flat "" toStage 0
-play stage-flat-answered "" eval 'toStage 0; echo "tap suj1"'
+play stage-flat-answered "" eval 'toStage 0; echo "tap optionLabels[0]"'
 play stage-flat-leave "" eval 'toStage 0; echo "tap @askLeave"'
-play stage-flat-end "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done'
-play stage-flat-question "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done; echo "tap endMarkerParent/0"'
+play stage-flat-end "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap optionLabels[0]"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done'
+play stage-flat-question "" eval 'toStage 0; for i in 1 2 3 4 5; do echo "tap optionLabels[0]"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done; echo "tap endMarkerParent/0"'
 play stage-mountain "" toStage 1
-play stage-mountain-answered "" eval 'toStage 1; echo "tap suj1"'
-play stage-mountain-end "" eval 'toStage 1; for i in 1 2 3 4 5; do echo "tap suj1"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done'
+play stage-mountain-answered "" eval 'toStage 1; echo "tap optionLabels[0]"'
+play stage-mountain-end "" eval 'toStage 1; for i in 1 2 3 4 5; do echo "tap optionLabels[0]"; echo "frames 90"; echo "tap continueButton"; echo "frames 90"; done'
 play test-answering "" eval 'toTest; echo "tap answerField"; echo "type suis"'
 play test-second-item "" eval 'toTest; echo "tap @nextItem"'
 play test-leave "" eval 'toTest; echo "tap @askLeave"'

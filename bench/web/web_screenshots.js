@@ -35,7 +35,7 @@ async function main() {
   await tap(page, '@pickCount(10)');
   await tap(page, '@confirmChoice');
   await waitForScreen(page, 'FlatStage');
-  await tap(page, 'suj1');
+  await tap(page, 'optionLabels[0]');
   await shot('flat-run');
   await page.goto(server.url + '?seed=21');
   await page.waitForFunction(() => window.Module && Module.tempora && Module.tempora.firstFrameAt !== null);

@@ -1,5 +1,7 @@
 #include "results/ResultsScreen.h"
 
+#include <algorithm>
+
 #include "platform/Binder.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -96,14 +98,13 @@ void ResultsScreen::screenOpened() {
     }
   }
 
-  Text* texts[3] = {text1, text2, text3};
-  Image* bars[3] = {bar1, bar2, bar3};
-  for (int d = 0; d < 3; ++d) {
+  const int durations = static_cast<int>(std::min(averageLabels.size(), averageBars.size()));
+  for (int d = 0; d < std::min(durations, 3); ++d) {
     if (counts[d] == 0) continue;
     const float average = static_cast<float>(sums[d]) / static_cast<float>(counts[d]);
-    bars[d]->setFill(average / 20.0f);
-    texts[d]->setText(averageText(sums[d], counts[d]));
-    texts[d]->setColor(kInk);  // the layout's placeholder dash is grey
+    averageBars[d]->setFill(average / 20.0f);
+    averageLabels[d]->setText(averageText(sums[d], counts[d]));
+    averageLabels[d]->setColor(kInk);  // the layout's placeholder dash is grey
   }
 }
 
@@ -142,12 +143,8 @@ void ResultsScreen::describe(Binder<ResultsScreen>& b) {
   b.field("rowTemplate", &ResultsScreen::rowTemplate)
       .field("rowParent", &ResultsScreen::rowParent)
       .field("deletePanel", &ResultsScreen::deletePanel)
-      .field("text1", &ResultsScreen::text1)
-      .field("text2", &ResultsScreen::text2)
-      .field("text3", &ResultsScreen::text3)
-      .field("bar1", &ResultsScreen::bar1)
-      .field("bar2", &ResultsScreen::bar2)
-      .field("bar3", &ResultsScreen::bar3)
+      .field("averageLabels", &ResultsScreen::averageLabels)
+      .field("averageBars", &ResultsScreen::averageBars)
       .field("noResultsPanel", &ResultsScreen::noResultsPanel)
       .field("deleteButton", &ResultsScreen::deleteButton, kOptional)
       .field("storeNoticePanel", &ResultsScreen::storeNoticePanel)

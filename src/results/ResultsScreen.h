@@ -3,6 +3,7 @@
 // result per test duration (10, 15 and 20 minutes), and the deletion of the whole history.
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -29,12 +30,9 @@ class ResultsScreen : public ComponentOf<ResultsScreen> {
   Object* rowTemplate = nullptr;
   Object* rowParent = nullptr;
   Object* deletePanel = nullptr;
-  Text* text1 = nullptr;
-  Text* text2 = nullptr;
-  Text* text3 = nullptr;
-  Image* bar1 = nullptr;
-  Image* bar2 = nullptr;
-  Image* bar3 = nullptr;
+  // The average of each test duration and its bar, in duration order (5, 10, 15 minutes).
+  std::vector<Text*> averageLabels;
+  std::vector<Image*> averageBars;
   // Shown instead of the list while the history is empty.
   Object* noResultsPanel = nullptr;
   // The delete button: there is nothing to delete while the history is empty.

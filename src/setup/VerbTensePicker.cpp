@@ -59,13 +59,11 @@ void VerbTensePicker::screenOpened() {
   if (AppState::Instance().forTimedTest) {
     titleLabel->setText("Test 20/20");
     stepLabel->setText("1");
-    bar2Sup->setColor(kTestFlow);
-    bar1Sup->setColor(kTestFlow);
+    for (Image* bar : headerBars) bar->setColor(kTestFlow);
     paintFlow(kTestFlowDark);
   } else {
     titleLabel->setText("Entraînement");
-    bar2Sup->setColor(kTrainingFlow);
-    bar1Sup->setColor(kTrainingFlow);
+    for (Image* bar : headerBars) bar->setColor(kTrainingFlow);
     stepLabel->setText("3");
     paintFlow(kTrainingFlowDark);
   }
@@ -248,10 +246,9 @@ void VerbTensePicker::confirmChoice() {
 
 void VerbTensePicker::describe(Binder<VerbTensePicker>& b) {
   using S = VerbTensePicker;
-  b.field("bar1Sup", &S::bar1Sup)
+  b.field("headerBars", &S::headerBars)
       .field("stepCircle", &S::stepCircle, kOptional)
       .field("confirmButton", &S::confirmButton, kOptional)
-      .field("bar2Sup", &S::bar2Sup)
       .field("foldBar", &S::foldBar)
       .field("foldIcon", &S::foldIcon)
       .field("titleLabel", &S::titleLabel)

@@ -59,8 +59,8 @@ class VerbTensePicker : public ComponentOf<VerbTensePicker> {
   // Whether the verb list is unfolded.
   bool unfolded() const { return unfolded_; }
 
-  Image* bar1Sup = nullptr;
-  Image* bar2Sup = nullptr;
+  // The two bands of the header, painted in the flow's colour (training or test).
+  std::vector<Image*> headerBars;
   Image* foldBar = nullptr;
   Image* foldIcon = nullptr;
   Text* titleLabel = nullptr;

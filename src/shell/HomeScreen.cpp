@@ -57,19 +57,12 @@ void HomeScreen::toggleInfo() {
   auto right = std::to_string(expectedSum);
   auto low = [&] { return std::to_string(random.range(1, 3)); };
   auto high = [&] { return std::to_string(random.range(expectedSum + 1, 12)); };
-  // The draws come in caption order, as the captions are filled.
-  if (p == 0) {
-    sol1->setText(right);
-    sol2->setText(high());
-    sol3->setText(low());
-  } else if (p == 1) {
-    sol1->setText(low());
-    sol2->setText(right);
-    sol3->setText(high());
-  } else {
-    sol1->setText(low());
-    sol2->setText(high());
-    sol3->setText(right);
+  // The draws come in caption order, as the captions are filled: where the right sum lands
+  // decides which caption takes the low and which the high wrong answer.
+  static constexpr const char* kFills[3] = {"RHL", "LRH", "LHR"};
+  for (std::size_t i = 0; i < answerLabels.size() && i < 3; ++i) {
+    const char fill = kFills[p][i];
+    answerLabels[i]->setText(fill == 'R' ? right : fill == 'L' ? low() : high());
   }
 }
 
@@ -87,9 +80,7 @@ void HomeScreen::describe(Binder<HomeScreen>& b) {
   b.field("creditsPanel", &HomeScreen::creditsPanel)
       .field("firstAddendLabel", &HomeScreen::firstAddendLabel)
       .field("secondAddendLabel", &HomeScreen::secondAddendLabel)
-      .field("sol1", &HomeScreen::sol1)
-      .field("sol2", &HomeScreen::sol2)
-      .field("sol3", &HomeScreen::sol3)
+      .field("answerLabels", &HomeScreen::answerLabels)
       .field("wrongSound", &HomeScreen::wrongSound)
       .field("publisher", &HomeScreen::publisher)
       .handler("openReference", &HomeScreen::openReference)

@@ -3,6 +3,7 @@
 // opens, and runs the credits panel whose little sum guards the publisher's web address.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Component.h"
@@ -28,9 +29,8 @@ class HomeScreen : public ComponentOf<HomeScreen> {
   Object* creditsPanel = nullptr;
   Text* firstAddendLabel = nullptr;
   Text* secondAddendLabel = nullptr;
-  Text* sol1 = nullptr;
-  Text* sol2 = nullptr;
-  Text* sol3 = nullptr;
+  // The three answers offered for the sum, in caption order.
+  std::vector<Text*> answerLabels;
   Sound wrongSound;
   const PublisherSettings* publisher = nullptr;
   std::int32_t expectedSum = -1;

@@ -1,6 +1,6 @@
 #pragma once
-// One square of the answer review. The item's verdict is held only in the picture the square
-// shows (the right or the wrong picture), and read back from there when the square is tapped.
+// One square of the answer review: it shows its item's verdict (the right or the wrong
+// picture), which the test's marking holds, and tapping it opens that item's detail.
 
 #include <cstdint>
 

@@ -18,7 +18,6 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
-#include "platform/Shuffle.h"
 #include "platform/Text.h"
 #include "platform/TextCase.h"
 #include "platform/Toggle.h"
@@ -63,59 +62,53 @@ Text* childLabel(Object* o) {
 
 }  // namespace
 
-const Question* TimedTest::item(int i) const {
-  const auto& list = AppState::Instance().questionPool;
-  if (!list || i < 0 || static_cast<std::size_t>(i) >= list->size()) return nullptr;
-  return &(*list)[static_cast<std::size_t>(i)];
-}
-
 void TimedTest::screenOpened() {
   AppState& game = AppState::Instance();
-  if (game.questionPool) {
-    Shuffle(*game.questionPool, runtime().random());
-  }
-  if (!game.questionPool || game.questionPool->size() < TestMarking::kItems)
+  // The run shuffles a copy: the list stays as the picker made it, for whoever reads it next.
+  run_ = TimedTestRun(game.questionPool.value_or(std::vector<Question>{}), runtime().random(),
+                      game.testSeconds);
+  if (run_.itemCount() < TestMarking::kItems)
     runtime().log().error("TestScene: la lista de preguntas tiene menos de 20 preguntas");
   previousButton->setActive(false);
-  answers.assign(TestMarking::kItems, std::string());
-  timeLeft = static_cast<float>(game.testSeconds);
   showItem();
   runtime().focus(answerField);
 }
 
 void TimedTest::everyFrame(float seconds) {
-  if (timeLeft < -5 || pause) return;
-  timeLeft -= seconds;
-  if (timeLeft < 0) {
+  Countdown& clock = run_.clock();
+  if (!clock.running()) return;
+  if (clock.tick(seconds)) {
     timeOut();
-    timeLeft = -10;
     return;
   }
-  timeLabel->setText(formatMinutesSeconds(timeLeft));
+  const float left = clock.secondsLeft();
+  timeLabel->setText(formatMinutesSeconds(left));
   // The last minute shows in the countdown's colour, so a glance says time is nearly up.
-  if (auto* pill = countdownPill->get<Image>()) pill->setColor(timeLeft < 60 ? kLastMinute : kInk);
+  if (auto* pill = countdownPill->get<Image>()) pill->setColor(left < 60 ? kLastMinute : kInk);
 }
 
 std::optional<float> TimedTest::nextFrameIn() const {
-  if (timeLeft < -5 || pause) return std::nullopt;
+  const Countdown& clock = run_.clock();
+  if (!clock.running()) return std::nullopt;
   // The shown seconds drop fractions: the text changes once the time falls below the whole
   // second it shows. Waking a hair later makes sure that frame sees the new second.
   constexpr float kPastTheSecond = 0.002f;
-  return timeLeft - std::floor(std::max(0.0f, timeLeft)) + kPastTheSecond;
+  const float left = clock.secondsLeft();
+  return left - std::floor(left) + kPastTheSecond;
 }
 
 void TimedTest::unselectItemSquares() {
   for (int i = 0; i < TestMarking::kItems && i < static_cast<int>(itemSquares.size()); ++i)
     paint(itemSquares[static_cast<std::size_t>(i)],
-          answers[static_cast<std::size_t>(i)].empty() ? kEmpty : kAnswered, kInk);
+          run_.answer(i).empty() ? kEmpty : kAnswered, kInk);
 }
 
 void TimedTest::showItem() {
   unselectItemSquares();
-  if (index >= 0 && static_cast<std::size_t>(index) < itemSquares.size())
-    paint(itemSquares[static_cast<std::size_t>(index)], kInk, kWhite);
-  answerField->setText(answers[static_cast<std::size_t>(index)]);
-  const Question* question = item(index);
+  if (index_ >= 0 && static_cast<std::size_t>(index_) < itemSquares.size())
+    paint(itemSquares[static_cast<std::size_t>(index_)], kInk, kWhite);
+  answerField->setText(run_.answer(index_));
+  const Question* question = run_.item(index_);
   if (!question) {
     verbLabel->setText("");
     tenseLabel->setText("");
@@ -131,15 +124,15 @@ void TimedTest::showItem() {
 }
 
 void TimedTest::storeAnswer() {
-  answers[static_cast<std::size_t>(index)] = answerField->text();
+  run_.setAnswer(index_, answerField->text());
 }
 
 void TimedTest::nextItem() {
-  goToItem(index + 1);
+  goToItem(index_ + 1);
 }
 
 void TimedTest::previousItem() {
-  goToItem(index - 1);
+  goToItem(index_ - 1);
 }
 
 void TimedTest::goToItem(int target) {
@@ -147,15 +140,15 @@ void TimedTest::goToItem(int target) {
   // for a step outside them: it is refused, never read past the answers.
   if (target < 0 || target >= TestMarking::kItems) return;
   storeAnswer();
-  index = target;
+  index_ = target;
   showItem();
-  nextButton->setActive(index < TestMarking::kItems - 1);
-  previousButton->setActive(index > 0);
+  nextButton->setActive(index_ < TestMarking::kItems - 1);
+  previousButton->setActive(index_ > 0);
   focusAnswerUnlessCovered();
 }
 
 void TimedTest::submitAnswer() {
-  if (index < TestMarking::kItems - 1) {
+  if (index_ < TestMarking::kItems - 1) {
     nextItem();
     return;
   }
@@ -176,8 +169,7 @@ int TimedTest::emptyAnswers() const {
   int empty = 0;
   for (int i = 0; i < TestMarking::kItems; ++i) {
     // The answer on screen counts as typed, though it is stored only by a move or the hand-in.
-    const std::string& answer =
-        i == index ? answerField->text() : answers[static_cast<std::size_t>(i)];
+    const std::string& answer = i == index_ ? answerField->text() : run_.answer(i);
     empty += TestMarking::isBlank(answer) ? 1 : 0;
   }
   return empty;
@@ -189,7 +181,7 @@ void TimedTest::askLeave() {
     return;
   }
   leavePanel->setActive(!leavePanel->activeSelf());
-  pause = leavePanel->activeSelf();
+  run_.clock().setPaused(leavePanel->activeSelf());
   focusAnswerUnlessCovered();
 }
 
@@ -206,7 +198,7 @@ void TimedTest::askHandIn() {
                                             " réponses vides.");
   }
   handInPanel->setActive(!handInPanel->activeSelf());
-  pause = handInPanel->activeSelf();
+  run_.clock().setPaused(handInPanel->activeSelf());
   focusAnswerUnlessCovered();
 }
 
@@ -226,29 +218,25 @@ void TimedTest::handIn() {
   runtime().focus(nullptr);
   handInPanel->setActive(false);
   timeOutPanel->setActive(false);
-  pause = true;
+  run_.clock().setPaused(true);
   countdownPill->setActive(false);
   handInButton->setActive(false);
   gradePanel->setActive(true);
 
-  int score = 0;
-  int empty = 0;
+  marks_ = run_.mark();
+  const int score = marks_.score();
+  const auto empty = marks_.emptyItems.size();
   for (int i = 0; i < TestMarking::kItems; ++i) {
-    if (TestMarking::isBlank(answers[static_cast<std::size_t>(i)])) ++empty;
     Object& square = Object::instantiate(*reviewSquareTemplate, *reviewSquareParent);
     square.setScale({1, 1, 1});
     auto* reviewSquare = square.get<ReviewSquare>();
-    reviewSquare->image->setPicture(wrongPicture);
+    const bool right = marks_.isRight(i);
+    reviewSquare->image->setPicture(right ? rightPicture : wrongPicture);
     reviewSquare->index = i;
     if (Text* number = childLabel(&square)) number->setText(std::to_string(i + 1));
     square.setActive(true);
-    const Question* question = item(i);
-    if (question && TestMarking::isRight(answers[static_cast<std::size_t>(i)], question->line)) {
-      reviewSquare->image->setPicture(rightPicture);
-      ++score;
-    } else if (question) {
-      missedQuestions_.push_back(*question);
-    }
+    const Question* question = run_.item(i);
+    if (question && !right) missedQuestions_.push_back(*question);
   }
 
   ResultsStore store(runtime().prefs());
@@ -277,13 +265,12 @@ void TimedTest::handIn() {
   // The badges carry white text: the darker shades read on them.
   const Color colour = passed ? kPassGreenDark : kFailRedDark;
   const std::string scoreText = std::to_string(score) + "/20";
-  for (Object* badge : {calificacion2, calificacion1}) {
+  for (Object* badge : gradeBadges) {
     badge->get<Image>()->setColor(colour);
     childLabel(badge)->setText(scoreText);
   }
   const std::string label = TestMarking::gradeLabel(score);
-  calificacionTxt1->setText(label);
-  calificacionTxt2->setText(label);
+  for (Text* gradeLabel : gradeLabels) gradeLabel->setText(label);
   const auto picture = static_cast<std::size_t>(TestMarking::gradePicture(score));
   if (picture < gradePictures.size()) gradePicture->setPicture(gradePictures[picture]);
 }
@@ -296,7 +283,7 @@ void TimedTest::showReview() {
 void TimedTest::showDetail(ReviewSquare* square) {
   const int i = square->index;
   detailNumberLabel->setText("ITEM " + std::to_string(i + 1));
-  const Question* question = item(i);
+  const Question* question = run_.item(i);
   const Question none;
   if (!question) question = &none;
   detailVerbLabel->setText(toUpperCase(question->verb));
@@ -312,20 +299,19 @@ void TimedTest::showDetail(ReviewSquare* square) {
   for (const std::string& form : forms) lines += ReviewLine(parts.subject, form) + "\n";
   auto* answerParts = detailAnswerBox->get<OptionButtonParts>();
   Text* answer = childLabel(detailAnswerBox);
-  const bool wrong = square->image->picture() == wrongPicture;
+  const bool wrong = !marks_.isRight(i);
   verdictLabel->setText(std::string(wrong ? verdict::kFail : verdict::kPass));
   verdictLabel->setColor(wrong ? kFailRedDark : kPassGreenDark);
   detailAnswerBox->get<Image>()->setColor(wrong ? kFailRedDark : kPassGreenDark);
   answerParts->markImage->setPicture(wrong ? wrongMarkPicture : rightMarkPicture);
-  if (answer) answer->setText(answers[static_cast<std::size_t>(i)]);
+  if (answer) answer->setText(run_.answer(i));
   if (wrong || forms.size() >= 2) {
     acceptedFormsLabel->setText(lines);
     acceptedTitle->setActive(true);
   }
   static const VerbBank kNoBank;
-  const Mistake mistake = wrong ? ClassifyMistake(answers[static_cast<std::size_t>(i)],
-                                                  *question, bank ? *bank : kNoBank)
-                                : Mistake{};
+  const Mistake mistake =
+      wrong ? ClassifyMistake(run_.answer(i), *question, bank ? *bank : kNoBank) : Mistake{};
   mistakeLabel->setText(mistake.french);
   mistakeSpanishLabel->setText(mistake.spanish);
   mistakeLabel->object().setActive(!mistake.french.empty());
@@ -340,7 +326,7 @@ void TimedTest::hideDetail() {
 }
 
 void TimedTest::speakAnswer() {
-  const Question* question = item(detailIndex_);
+  const Question* question = run_.item(detailIndex_);
   if (!question) return;
   std::string line = SpokenLine(question->line);
   if (!line.empty()) runtime().speech().speak(line, SpeechSettings(runtime().prefs()).speed());
@@ -357,9 +343,9 @@ void TimedTest::startNewTest() {
 void TimedTest::buildList() {
   static const VerbBank kNoBank;
   for (int i = 0; i < TestMarking::kItems; ++i) {
-    const Question* question = item(i);
+    const Question* question = run_.item(i);
     if (!question) break;
-    const std::string& answer = answers[static_cast<std::size_t>(i)];
+    const std::string& answer = run_.answer(i);
     const LineParts parts = SplitConjugationLine(question->line);
     const MarkedDifference difference =
         MarkDifference(NormalizeAnswer(answer), VerbForms(parts.verbPart));
@@ -408,14 +394,12 @@ void TimedTest::describe(Binder<TimedTest>& b) {
       .field("passSound", &TimedTest::passSound)
       .field("failSound", &TimedTest::failSound)
       .field("countdownPill", &TimedTest::countdownPill)
-      .field("calificacion1", &TimedTest::calificacion1)
-      .field("calificacion2", &TimedTest::calificacion2)
+      .field("gradeBadges", &TimedTest::gradeBadges)
       .field("reviewSquareTemplate", &TimedTest::reviewSquareTemplate)
       .field("reviewSquareParent", &TimedTest::reviewSquareParent)
       .field("passedBanner", &TimedTest::passedBanner)
       .field("failedBanner", &TimedTest::failedBanner)
-      .field("calificacionTxt1", &TimedTest::calificacionTxt1)
-      .field("calificacionTxt2", &TimedTest::calificacionTxt2)
+      .field("gradeLabels", &TimedTest::gradeLabels)
       .field("gradePicture", &TimedTest::gradePicture)
       .field("gradePictures", &TimedTest::gradePictures)
       .field("rightPicture", &TimedTest::rightPicture)

@@ -1,9 +1,12 @@
 #pragma once
-// One painted question of the flat stage, kept so that the question panel can show it again.
+// One painted question of the flat stage and the learner's verdict on it, kept so that the
+// end panel and the question panel can show them again.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "training/AnswerVerdict.h"
 
 struct FlatQuestionRecord {
   // The three options as shown, option 1 first: subject parts as stored (not capitalised), or
@@ -15,4 +18,5 @@ struct FlatQuestionRecord {
   std::vector<std::int32_t> alsoRightIndices;
   // The option the learner tapped, or -1 while the question is unanswered.
   std::int32_t chosenIndex = -1;
+  AnswerVerdict verdict = AnswerVerdict::Unanswered;
 };

@@ -140,14 +140,14 @@ void StageBase<P>::paintQuestion() {
   std::vector<std::string> options = chooseOptions(q);
   Shuffle(options, runtime().random());
 
-  Text* labels[] = {suj1, suj2, suj3};
   int rightIndex = 0;
   std::vector<std::int32_t> alsoRightIndices;
-  for (int i = 0; i < 3 && i < static_cast<int>(options.size()); ++i) {
+  const std::size_t shownCount = std::min(options.size(), optionLabels.size());
+  for (std::size_t i = 0; i < shownCount; ++i) {
     std::string shown = optionText(options[i]);
-    if (shown == correctOne) rightIndex = i;
-    if (readsRight(shown)) alsoRightIndices.push_back(i);
-    labels[i]->setText(std::move(shown));
+    if (shown == correctOne) rightIndex = static_cast<int>(i);
+    if (readsRight(shown)) alsoRightIndices.push_back(static_cast<std::int32_t>(i));
+    optionLabels[i]->setText(std::move(shown));
   }
   std::erase(alsoRightIndices, rightIndex);
   records.push_back(P{std::move(options), rightIndex, std::move(alsoRightIndices)});
@@ -156,8 +156,8 @@ void StageBase<P>::paintQuestion() {
 
 template <class P>
 void StageBase<P>::setOptionsTappable(bool on) {
-  for (Object* b : {btn1, btn2, btn3})
-    if (auto* button = b ? b->get<Button>() : nullptr) button->setInteractable(on);
+  for (Object* option : optionButtons)
+    if (auto* button = option ? option->get<Button>() : nullptr) button->setInteractable(on);
 }
 
 template <class P>
@@ -202,6 +202,8 @@ void StageBase<P>::optionTapped(Object* option) {
 
   Text* tapped = firstLabel(option);
   const bool right = tapped && readsRight(tapped->text());
+  records[index].verdict = right ? AnswerVerdict::Right : AnswerVerdict::Wrong;
+  // The marker shows the verdict; it is never read back from there.
   Image* mark = marker->get<ProgressMarker>()->markImage;
   mark->setPicture(right ? rightMarkerPicture : wrongMarkerPicture);
   showVerdict(verdictLabel, right);
@@ -265,15 +267,14 @@ void StageBase<P>::goOn() {
   endTitleLabel->setText(std::string(lost ? verdict::kFail : verdict::kPass));
   endSubtitleLabel->setText(lost ? "Vérifie tes réponses et essaie encore !"
                                  : "N\u2019oublie pas de vérifier tes réponses.");
+  // A question never reached (or never answered) counts neither as right nor as missed.
   int right = 0;
   missedQuestions_.clear();
-  for (std::size_t i = 0; i < markers.size(); ++i) {
-    // A question never reached keeps its mark hidden, whatever picture the mark holds.
-    const Image* mark = markers[i]->get<ProgressMarker>()->markImage;
-    if (!mark->object().activeSelf()) continue;
-    if (mark->picture() == rightMarkerPicture)
+  const auto* questions = pool();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].verdict == AnswerVerdict::Right)
       ++right;
-    else if (const auto* questions = pool(); questions && i < questions->size())
+    else if (records[i].verdict == AnswerVerdict::Wrong && questions && i < questions->size())
       missedQuestions_.push_back((*questions)[i]);
   }
   redoMistakesButton->setActive(!missedQuestions_.empty());
@@ -315,9 +316,7 @@ void StageBase<P>::openQuestionPanel(ProgressMarker* placeholder) {
       parts->captionLabel->setColor(kInk);
     }
   }
-  // The verdict lives in the marker's mark and is read back from there.
-  Image* mark = markers[p]->get<ProgressMarker>()->markImage;
-  showVerdict(panelVerdictLabel, mark->picture() == rightMarkerPicture);
+  showVerdict(panelVerdictLabel, record.verdict == AnswerVerdict::Right);
   showMistake(p);
 }
 
@@ -326,11 +325,8 @@ void StageBase<P>::showMistake(int p) {
   const P& record = records[p];
   Mistake mistake;
   const auto* questions = pool();
-  const bool wrong =
-      record.chosenIndex >= 0 && record.chosenIndex < static_cast<int>(record.options.size()) &&
-      record.chosenIndex != record.rightIndex &&
-      std::find(record.alsoRightIndices.begin(), record.alsoRightIndices.end(), record.chosenIndex) ==
-          record.alsoRightIndices.end();
+  const bool wrong = record.verdict == AnswerVerdict::Wrong && record.chosenIndex >= 0 &&
+                     record.chosenIndex < static_cast<int>(record.options.size());
   if (wrong && questions && p < static_cast<int>(questions->size()))
     mistake = mistakeOf((*questions)[p], record.options[record.chosenIndex]);
   panelMistakeLabel->setText(mistake.french);

@@ -69,16 +69,11 @@ class StageBase : public Component {
   Object* markerTemplate = nullptr;
   Object* markerParent = nullptr;
   Object* continueButton = nullptr;
-  Object* btn1 = nullptr;
-  Object* btn2 = nullptr;
-  Object* btn3 = nullptr;
   Object* endPanel = nullptr;
   Object* endMarkerParent = nullptr;
   Object* questionPanel = nullptr;
   Text* verbLabel = nullptr;
-  Text* suj1 = nullptr;
-  Text* suj2 = nullptr;
-  Text* suj3 = nullptr;
+  std::vector<Text*> optionLabels;  // the captions of optionButtons, in the same order
   Text* verdictLabel = nullptr;
   Text* endTitleLabel = nullptr;
   Text* endSubtitleLabel = nullptr;
@@ -119,7 +114,9 @@ class StageBase : public Component {
   std::int32_t index = 0;           // the question on screen, from 0; grows at every continue
   std::int32_t livesLeft = 5;        // lives left
   std::vector<Object*> markers;     // the progress markers, in question order
-  std::vector<Record> records;  // one per question painted so far
+  // One per question painted so far, with the learner's verdict once answered: where the
+  // score, the end panel, the question panel and the run over the mistakes read it.
+  std::vector<Record> records;
   std::string correctOne;           // the right answer as its option reads
 
  protected:

@@ -35,16 +35,11 @@ void describeStageBase(Binder<D>& b) {
   bindField(b, "markerTemplate", &S::markerTemplate);
   bindField(b, "markerParent", &S::markerParent);
   bindField(b, "continueButton", &S::continueButton);
-  bindField(b, "btn1", &S::btn1);
-  bindField(b, "btn2", &S::btn2);
-  bindField(b, "btn3", &S::btn3);
   bindField(b, "endPanel", &S::endPanel);
   bindField(b, "endMarkerParent", &S::endMarkerParent);
   bindField(b, "questionPanel", &S::questionPanel);
   bindField(b, "verbLabel", &S::verbLabel);
-  bindField(b, "suj1", &S::suj1);
-  bindField(b, "suj2", &S::suj2);
-  bindField(b, "suj3", &S::suj3);
+  bindField(b, "optionLabels", &S::optionLabels);
   bindField(b, "verdictLabel", &S::verdictLabel);
   bindField(b, "endTitleLabel", &S::endTitleLabel);
   bindField(b, "endSubtitleLabel", &S::endSubtitleLabel);

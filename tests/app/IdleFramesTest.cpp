@@ -119,7 +119,7 @@ TEST_F(CountdownFrames, APausedCountdownLetsTheScreenSleep) {
   open(20, 600);
   ASSERT_GE(settle(app), 1);
   app.runtime.dispatch([&] { test().askLeave(); });  // the leave panel pauses it
-  ASSERT_TRUE(test().pause);
+  ASSERT_TRUE(test().run().clock().paused());
   ASSERT_GE(settle(app), 1);
   EXPECT_EQ(app.runtime.nextFrameIn(), std::nullopt);
 }

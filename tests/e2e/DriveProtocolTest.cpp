@@ -194,7 +194,7 @@ TEST(DriveProtocol, AFrameThatTakesTimeAwayIsRefusedAndTheStageStillGoesOn) {
   for (const char* bad : {"frame nan", "frame -1", "frame inf", "frames 2 -0.5", "frame 1x"})
     EXPECT_EQ(app.send(bad).rfind("error", 0), 0u) << bad;
   ASSERT_EQ(app.send("frame"), "ok");
-  EXPECT_NE(app.value("get suj1 text"), "\"\"");
+  EXPECT_NE(app.value("get optionLabels[0] text"), "\"\"");
   EXPECT_EQ(app.send("frame 0"), "ok");
   EXPECT_EQ(app.quit(), 0);
 }

@@ -26,12 +26,13 @@ TEST(FairOptionsFlow, EveryOptionOfARunReadsDifferentlyAndTheRightOneIsAlwaysThe
         std::set<std::string> captions;
         int right = 0;
         for (int i = 1; i <= 3; ++i) {
-          const std::string caption = app.value("get suj" + std::to_string(i) + " text");
+          const std::string caption =
+              app.value("get optionLabels[" + std::to_string(i - 1) + "] text");
           EXPECT_TRUE(captions.insert(caption).second) << "shown twice: " << caption;
           if (caption == correct) right = i;
         }
         ASSERT_NE(right, 0) << "the right answer " << correct << " is not offered";
-        ASSERT_EQ(app.send("tap suj" + std::to_string(right)), "ok");
+        ASSERT_EQ(app.send("tap optionLabels[" + std::to_string(right - 1) + "]"), "ok");
         EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
         ASSERT_EQ(app.send("tap continueButton"), "ok");
         ASSERT_EQ(app.send("frame"), "ok");

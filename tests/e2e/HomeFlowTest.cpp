@@ -23,8 +23,8 @@ TEST(HomeFlow, ARightSumOpensTheAddressAndAWrongOnePlaysFallo) {
   int sum = textNumber(app, "firstAddendLabel") + textNumber(app, "secondAddendLabel");
   int wrong = -1;
   for (int i = 1; i <= 3 && wrong == -1; ++i)
-    if (textNumber(app, "sol" + std::to_string(i)) != sum) wrong = i;
-  ASSERT_EQ(app.send("tap sol" + std::to_string(wrong)), "ok");
+    if (textNumber(app, "answerLabels[" + std::to_string(i - 1) + "]") != sum) wrong = i;
+  ASSERT_EQ(app.send("tap answerLabels[" + std::to_string(wrong - 1) + "]"), "ok");
   EXPECT_EQ(app.value("sounds"), "[\"fallo\"]");
   EXPECT_EQ(app.value("urls"), "[]");
   EXPECT_EQ(app.value("get creditsPanel shown"), "false");
@@ -33,8 +33,8 @@ TEST(HomeFlow, ARightSumOpensTheAddressAndAWrongOnePlaysFallo) {
   sum = textNumber(app, "firstAddendLabel") + textNumber(app, "secondAddendLabel");
   int right = -1;
   for (int i = 1; i <= 3; ++i)
-    if (textNumber(app, "sol" + std::to_string(i)) == sum) right = i;
-  ASSERT_EQ(app.send("tap sol" + std::to_string(right)), "ok");
+    if (textNumber(app, "answerLabels[" + std::to_string(i - 1) + "]") == sum) right = i;
+  ASSERT_EQ(app.send("tap answerLabels[" + std::to_string(right - 1) + "]"), "ok");
   EXPECT_EQ(app.value("urls"), "[\"https://editeur.example/tempora\"]");
   EXPECT_EQ(app.value("sounds"), "[]");
   EXPECT_EQ(app.value("get creditsPanel shown"), "false");
@@ -62,8 +62,8 @@ TEST(HomeFlow, ANonHttpsAddressIsNeverOpened) {
   app.send("tap @toggleInfo");
   int sum = textNumber(app, "firstAddendLabel") + textNumber(app, "secondAddendLabel");
   for (int i = 1; i <= 3; ++i)
-    if (textNumber(app, "sol" + std::to_string(i)) == sum) {
-      app.send("tap sol" + std::to_string(i));
+    if (textNumber(app, "answerLabels[" + std::to_string(i - 1) + "]") == sum) {
+      app.send("tap answerLabels[" + std::to_string(i - 1) + "]");
       break;
     }
   EXPECT_EQ(app.value("urls"), "[]");

@@ -8,21 +8,15 @@
 #include <vector>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 
 namespace {
 
-// The first form of each "info" line of a `state` answer: "[j'] [ai été]" gives "ai été".
-std::vector<std::string> firstForms(const std::string& state) {
-  std::vector<std::string> out;
-  const std::string key = "\"line\":\"";
-  for (std::size_t at = state.find(key); at != std::string::npos; at = state.find(key, at)) {
-    at += key.size();
-    const std::string line = state.substr(at, state.find('"', at) - at);
-    const std::size_t start = line.find("] [") + 3;
-    const std::string verb = line.substr(start, line.size() - 1 - start);
-    out.push_back(verb.substr(0, verb.find('/')));
-  }
-  return out;
+// The first form of a line: "[j'] [ai été]" gives "ai été".
+std::string firstForm(const std::string& line) {
+  const std::size_t start = line.find("] [") + 3;
+  const std::string verb = line.substr(start, line.size() - 1 - start);
+  return verb.substr(0, verb.find('/'));
 }
 
 }  // namespace
@@ -32,11 +26,16 @@ TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
   for (const char* step :
        {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)", "tap @startTest", "frame"})
     ASSERT_EQ(app.send(step), "ok") << step;
-  const std::vector<std::string> forms = firstForms(app.value("state"));
-  ASSERT_GE(forms.size(), 20u);
+  const std::vector<Question> pool = poolQuestions(app.value("state"));
+  ASSERT_GE(pool.size(), 20u);
   EXPECT_EQ(app.value("get handInButton visible"), "true");
+  std::vector<std::string> forms;
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
+    // The item on the card, read from its labels: reading moves nothing and takes no focus.
+    const std::optional<Question> item = itemShown(app, pool);
+    ASSERT_TRUE(item) << "the item is not one of the pool's questions";
+    forms.push_back(firstForm(item->line));
     EXPECT_EQ(app.value("get answerField visible"), "true");
     EXPECT_EQ(app.value("get " + std::string(i < 19 ? "nextButton" : "previousButton") + " visible"), "true");
     // Item 7 is left empty; no tap on the field is ever needed.
@@ -56,6 +55,6 @@ TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
   ASSERT_EQ(app.send("tap @askHandIn"), "ok");
   EXPECT_EQ(app.value("get emptyWarningLabel text"), "\"Toutes tes réponses sont remplies.\"");
   ASSERT_EQ(app.send("tap @handIn"), "ok");
-  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
+  EXPECT_EQ(app.value("get gradeBadges[0] text"), "\"20/20\"");
   EXPECT_EQ(app.quit(), 0);
 }

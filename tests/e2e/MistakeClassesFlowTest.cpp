@@ -21,18 +21,6 @@
 
 namespace {
 
-// The values of one key of every question in a `state` answer, in list order.
-std::vector<std::string> field(const std::string& state, const std::string& key, bool quoted) {
-  std::vector<std::string> out;
-  const std::string open = "\"" + key + "\":" + (quoted ? "\"" : "");
-  for (std::size_t at = state.find(open); at != std::string::npos; at = state.find(open, at)) {
-    at += open.size();
-    const std::size_t end = state.find_first_of(quoted ? "\"" : ",}", at);
-    out.push_back(state.substr(at, end - at));
-  }
-  return out;
-}
-
 std::string unquote(const std::string& json) {
   return json.size() >= 2 ? json.substr(1, json.size() - 2) : json;
 }
@@ -102,10 +90,12 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
        {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(15)", "tap @startTest"})
     ASSERT_EQ(app.send(step), "ok") << step;
   ASSERT_EQ(app.send("frame"), "ok");
-  const std::string state = app.value("state");
-  const auto infos = field(state, "line", true), verbs = field(state, "verb", true),
-             formas = field(state, "tense", false);
-  ASSERT_GE(infos.size(), 20u);
+  const std::vector<Question> items = testItems(app);
+  std::vector<std::string> infos;
+  for (const Question& item : items) {
+    ASSERT_FALSE(item.line.empty()) << "item " << infos.size() << " is not in the pool";
+    infos.push_back(item.line);
+  }
 
   // One item per kind the drawn items allow, in this order; the rest typed right.
   std::vector<MistakeKind> wanted = {MistakeKind::Empty,       MistakeKind::Auxiliary,
@@ -116,7 +106,7 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   std::set<MistakeKind> covered;
   std::vector<int> missed;
   for (int i = 0; i < 20; ++i) {
-    const Question q{static_cast<Tense>(std::stoi(formas[i])), verbs[i], infos[i]};
+    const Question& q = items[static_cast<std::size_t>(i)];
     const Verb* v = FindVerb(bank, q.verb);
     ASSERT_NE(v, nullptr);
     std::string answer = DisplayForm(SplitConjugationLine(q.line).verbPart);
@@ -162,7 +152,9 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
        {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(15)", "tap @startTest"})
     ASSERT_EQ(again.send(step), "ok") << step;
   ASSERT_EQ(again.send("frame"), "ok");
-  ASSERT_EQ(questionLines(again.value("state")), infos);
+  std::vector<std::string> againInfos;
+  for (const Question& item : testItems(again)) againInfos.push_back(item.line);
+  ASSERT_EQ(againInfos, infos);
   for (int i = 0; i < 20; ++i) {
     ASSERT_EQ(again.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
     ASSERT_EQ(again.send("tap answerField"), "ok");

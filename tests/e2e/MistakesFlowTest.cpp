@@ -29,9 +29,11 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
     const std::string correct = stageAnswer(app);
     int chosen = 0;
     for (int i = 1; i <= 3 && chosen == 0; ++i)
-      if ((app.value("get suj" + std::to_string(i) + " text") == correct) == rights[q]) chosen = i;
+      if ((app.value("get optionLabels[" + std::to_string(i - 1) + "] text") == correct) ==
+          rights[q])
+        chosen = i;
     ASSERT_NE(chosen, 0);
-    ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+    ASSERT_EQ(app.send("tap optionLabels[" + std::to_string(chosen - 1) + "]"), "ok");
     // The whole line of the question, under the verdict.
     EXPECT_EQ(app.value("get wholeAnswerLabel shown"), "true");
     EXPECT_NE(app.value("get wholeAnswerLabel text"), "\"\"");

@@ -45,7 +45,7 @@ TEST(SetupFlow, TrainingRunOnTheMountainStageWithTenQuestions) {
   EXPECT_EQ(app.value("scene"), "\"VerbTensePicker\"");
   EXPECT_EQ(app.value("get titleLabel text"), "\"Entraînement\"");
   EXPECT_EQ(app.value("get stepLabel text"), "\"3\"");
-  EXPECT_EQ(app.value("get bar1Sup color"), "[0.16862746,0.58431375,0.53333336,1]");
+  EXPECT_EQ(app.value("get headerBars[0] color"), "[0.16862746,0.58431375,0.53333336,1]");
   // The whole group of -er verbs from the folded list's bar; the tenses and auxiliaries are
   // ticked by the layout.
   ASSERT_EQ(app.send("tap @selectAllVerbsFromFoldBar(1)"), "ok");

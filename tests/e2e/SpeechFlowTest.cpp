@@ -51,7 +51,7 @@ void playSpeechScenario(DriveClient& app) {
   ASSERT_EQ(app.send("frame"), "ok");
   EXPECT_EQ(app.value("get speakerToggle on"), "true");
   std::string first = questionLine(app, 0);
-  ASSERT_EQ(app.send("tap suj1"), "ok");
+  ASSERT_EQ(app.send("tap optionLabels[0]"), "ok");
   std::string sounds = app.value("sounds");
   EXPECT_TRUE(sounds == "[\"acierto\"," + speak(SpokenLine(first)) + "]" ||
               sounds == "[\"fallo\"," + speak(SpokenLine(first)) + "]")
@@ -60,7 +60,7 @@ void playSpeechScenario(DriveClient& app) {
   EXPECT_EQ(app.value("prefs"), "{\"speech.answers\":0}");
   ASSERT_EQ(app.send("tap continueButton"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
-  ASSERT_EQ(app.send("tap suj1"), "ok");
+  ASSERT_EQ(app.send("tap optionLabels[0]"), "ok");
   sounds = app.value("sounds");
   EXPECT_TRUE(sounds == "[\"acierto\"]" || sounds == "[\"fallo\"]") << sounds;
   ASSERT_EQ(app.send("tap @askLeave"), "ok");
@@ -77,8 +77,12 @@ void playSpeechScenario(DriveClient& app) {
   ASSERT_EQ(app.send("tap @showReview"), "ok");
   EXPECT_EQ(app.value("sounds"), "[\"suspendido\"]");
   ASSERT_EQ(app.send("tap reviewSquareParent/3"), "ok");
+  const std::optional<Question> item = itemShown(app, poolQuestions(app.value("state")),
+                                                 "detailVerbLabel", "detailTenseLabel",
+                                                 "detailSubjectLabel");
+  ASSERT_TRUE(item) << "the detail's item is not one of the pool's questions";
   ASSERT_EQ(app.send("tap @speakAnswer"), "ok");
-  EXPECT_EQ(app.value("sounds"), "[" + speak(SpokenLine(questionLine(app, 3))) + "]");
+  EXPECT_EQ(app.value("sounds"), "[" + speak(SpokenLine(item->line)) + "]");
 }
 
 TEST(SpeechFlow, EveryPlaceALearnerHearsAFormReportsItsUtterance) {

@@ -56,8 +56,11 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.send("frame"), "ok");
     EXPECT_EQ(app.value("get timeLabel text"), "\"14:59\"");
 
-    const std::vector<std::string> items = questionLines(app.value("state"));
-    ASSERT_GE(items.size(), 20u);
+    std::vector<std::string> items;
+    for (const Question& item : testItems(app)) {
+      ASSERT_FALSE(item.line.empty()) << "item " << items.size() << " is not in the pool";
+      items.push_back(item.line);
+    }
     // The item answered through an accent key: the first whose form holds one of its letters.
     int accented = -1;
     std::size_t at = 0;
@@ -100,7 +103,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.send("tap @handIn"), "ok");
     score = std::to_string(right);
     EXPECT_EQ(app.value("get gradePanel shown"), "true");
-    EXPECT_EQ(app.value("get calificacion1 text"), "\"" + score + "/20\"");
+    EXPECT_EQ(app.value("get gradeBadges[0] text"), "\"" + score + "/20\"");
     EXPECT_EQ(app.value("sounds"), right >= 10 ? "[\"aprobado\"]" : "[\"suspendido\"]");
     EXPECT_EQ(app.value("prefs"), "{\"0\":\"" + score + ",900,05/03/2021 18:42\",\"lastIndex\":1}");
     // The hand-in button is out of reach now.
@@ -123,7 +126,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     ASSERT_EQ(app.value("scene"), "\"Results\"");
     EXPECT_EQ(app.value("get rowParent children"), "1");
     EXPECT_EQ(app.value("get rowParent/0.scoreLabel text"), "\"" + score + "/20\"");
-    EXPECT_EQ(app.value("get text2 text"), "\"" + score + ",0/20\"");
+    EXPECT_EQ(app.value("get averageLabels[1] text"), "\"" + score + ",0/20\"");
     EXPECT_EQ(app.quit(), 0);
   }
   {
@@ -134,7 +137,7 @@ TEST(TestFlow, AWholeTestFromHomeToTheResultsKeptAcrossARestart) {
     EXPECT_EQ(again.value("get rowParent/0.durationLabel text"), "\"15 MINUTES\"");
     EXPECT_EQ(again.value("get rowParent/0.dateLabel text"), "\"05/03/2021 18:42\"");
     EXPECT_EQ(again.value("get rowParent/0.scoreLabel text"), "\"" + score + "/20\"");
-    EXPECT_EQ(again.value("get text2 text"), "\"" + score + ",0/20\"");
+    EXPECT_EQ(again.value("get averageLabels[1] text"), "\"" + score + ",0/20\"");
     EXPECT_EQ(again.quit(), 0);
   }
 }

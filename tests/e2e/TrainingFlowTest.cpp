@@ -37,16 +37,18 @@ void play(DriveClient& app, bool right) {
   ASSERT_FALSE(correct.empty());
   int chosen = 0;
   for (int i = 1; i <= 3 && chosen == 0; ++i)
-    if ((app.value("get suj" + std::to_string(i) + " text") == correct) == right) chosen = i;
+    if ((app.value("get optionLabels[" + std::to_string(i - 1) + "] text") == correct) == right)
+      chosen = i;
   ASSERT_NE(chosen, 0);
-  ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+  ASSERT_EQ(app.send("tap optionLabels[" + std::to_string(chosen - 1) + "]"), "ok");
   EXPECT_EQ(app.value("get verdictLabel text"), right ? kPass : kFail);
   EXPECT_EQ(app.value("get verdictLabel textcolor"), right ? kGreenDark : kRedDark);
   // The tapped option is ringed, the right one green, a tapped wrong one red; the others stay
   // as they were.
   for (int i = 1; i <= 3; ++i) {
     const std::string option = "optionButtons[" + std::to_string(i - 1) + "]";
-    const bool isRight = app.value("get suj" + std::to_string(i) + " text") == correct;
+    const bool isRight =
+        app.value("get optionLabels[" + std::to_string(i - 1) + "] text") == correct;
     EXPECT_EQ(app.value("get " + option + ".tapRing shown"), i == chosen ? "true" : "false");
     EXPECT_EQ(app.value("get " + option + " color"),
               isRight ? kGreen : (i == chosen ? kRedDark : kWhite))
@@ -58,7 +60,7 @@ void play(DriveClient& app, bool right) {
   EXPECT_EQ(sounds.rfind(right ? "[\"acierto\",\"speak:" : "[\"fallo\",\"speak:", 0), 0u) << sounds;
   EXPECT_EQ(sounds.find("speak:", sounds.find("speak:") + 1), std::string::npos) << sounds;
   // The options are off until continue.
-  EXPECT_EQ(app.value("get btn1 interactable"), "false");
+  EXPECT_EQ(app.value("get optionButtons[0] interactable"), "false");
   ASSERT_EQ(app.send("tap continueButton"), "ok");
   ASSERT_EQ(app.send("frame"), "ok");
 }

@@ -68,8 +68,11 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
   ASSERT_EQ(app.send("tap @pickDuration(10)"), "ok");
   ASSERT_EQ(app.send("tap @startTest"), "ok");
   ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
-  const std::vector<std::string> items = questionLines(app.value("state"));
-  ASSERT_GE(items.size(), 20u);
+  std::vector<std::string> items;
+  for (const Question& item : testItems(app)) {
+    ASSERT_FALSE(item.line.empty()) << "item " << items.size() << " is not in the pool";
+    items.push_back(item.line);
+  }
 
   std::vector<std::string> shownInField(20);
   int firstPersonPasseCompose = 0;
@@ -112,8 +115,8 @@ TEST(TypedAnswersFlow, AnswersTypedWithSpacesQuotesAndSubjectsAreRightAndShownAs
   EXPECT_GE(firstPersonPasseCompose, 1);
   ASSERT_EQ(app.send("tap @askHandIn"), "ok");
   ASSERT_EQ(app.send("tap @handIn"), "ok");
-  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
-  EXPECT_EQ(app.value("get calificacionTxt1 text"), "\"Parfait !\"");
+  EXPECT_EQ(app.value("get gradeBadges[0] text"), "\"20/20\"");
+  EXPECT_EQ(app.value("get gradeLabels[0] text"), "\"Parfait !\"");
 
   ASSERT_EQ(app.send("tap @showReview"), "ok");
   for (int i = 0; i < 20; ++i) {

@@ -125,22 +125,24 @@ TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty
   ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
 
   const std::string state = app.value("state");
-  const std::vector<std::string> items = questionLines(state);
-  ASSERT_EQ(items.size(), 3u * 45u);
+  const std::vector<Question> pool = poolQuestions(state);
+  ASSERT_EQ(pool.size(), 3u * 45u);
   for (const char* verb : {"se lever", "s'asseoir", "s'en aller"})
     EXPECT_NE(state.find("\"verb\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
   for (int i = 0; i < 20; ++i) {
-    SCOPED_TRACE(items[i]);
-    const std::size_t sep = items[i].find("] [");
-    std::string forms = items[i].substr(sep + 3, items[i].size() - sep - 4);
     ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
+    const std::optional<Question> item = itemShown(app, pool);
+    ASSERT_TRUE(item) << "item " << i << " is not one of the pool's questions";
+    SCOPED_TRACE(item->line);
+    const std::size_t sep = item->line.find("] [");
+    std::string forms = item->line.substr(sep + 3, item->line.size() - sep - 4);
     ASSERT_EQ(app.send("tap answerField"), "ok");
     // The last accepted form, not the one the exercises show ("m'assois", "t'es levée").
     ASSERT_EQ(app.send("type " + forms.substr(forms.rfind('/') + 1)), "ok");
   }
   ASSERT_EQ(app.send("tap @askHandIn"), "ok");
   ASSERT_EQ(app.send("tap @handIn"), "ok");
-  EXPECT_EQ(app.value("get calificacion1 text"), "\"20/20\"");
+  EXPECT_EQ(app.value("get gradeBadges[0] text"), "\"20/20\"");
   EXPECT_EQ(app.quit(), 0);
 }
 
@@ -160,12 +162,12 @@ TEST(VerbSearchFlow, AMountainRunOnPronominalVerbsOnlyTappedRightIsWon) {
     const std::string right = stageAnswer(app);
     int chosen = 0;
     for (int i = 1; i <= 3; ++i) {
-      const std::string option = app.value("get suj" + std::to_string(i) + " text");
+      const std::string option = app.value("get optionLabels[" + std::to_string(i - 1) + "] text");
       EXPECT_TRUE(carriesPronoun(option)) << option;
       if (option == right) chosen = i;
     }
     ASSERT_NE(chosen, 0) << right;
-    ASSERT_EQ(app.send("tap suj" + std::to_string(chosen)), "ok");
+    ASSERT_EQ(app.send("tap optionLabels[" + std::to_string(chosen - 1) + "]"), "ok");
     EXPECT_EQ(app.value("get verdictLabel text"), "\"Bravo\u00A0!\"");
     ASSERT_EQ(app.send("tap continueButton"), "ok");
     ASSERT_EQ(app.send("frame"), "ok");

@@ -110,7 +110,7 @@ TEST(VerbListOfTheBundledBank, EachOpeningLogsTheSizeOfTheWholeBankOnce) {
   for (int group : {0, 1, 2, 7}) {
     list.open(group);
     std::size_t count = 0;
-    for (auto& line : list.app.questionLines())
+    for (auto& line : list.app.infoLines())
       count += line.size() > size.size() && line.ends_with(size);
     EXPECT_EQ(count, 1u) << group;
   }

@@ -39,8 +39,8 @@ TEST_F(Results, EmptyStoreShowsNoRowsAndTheSummaryAsLaidOut) {
   open();
   EXPECT_EQ(rows(), 0u);
   EXPECT_TRUE(screen().noResultsPanel->activeSelf());
-  for (Text* t : {screen().text1, screen().text2, screen().text3}) EXPECT_EQ(t->text(), "–");
-  for (Image* b : {screen().bar1, screen().bar2, screen().bar3}) EXPECT_EQ(b->fill(), 0.0f);
+  for (Text* t : screen().averageLabels) EXPECT_EQ(t->text(), "–");
+  for (Image* b : screen().averageBars) EXPECT_EQ(b->fill(), 0.0f);
 }
 
 TEST_F(Results, AnEmptyHistoryOffersATestAndNothingToDelete) {
@@ -76,9 +76,9 @@ TEST_F(Results, OneTenMinuteResult) {
   EXPECT_EQ(row(0).scoreLabel->text(), "17/20");
   EXPECT_FLOAT_EQ(row(0).scoreBar->fill(), 0.85f);
   EXPECT_EQ(row(0).scoreBar->color(), kTen);
-  EXPECT_EQ(screen().text1->text(), "17,0/20");
-  EXPECT_FLOAT_EQ(screen().bar1->fill(), 0.85f);
-  EXPECT_EQ(screen().text2->text(), "–");
+  EXPECT_EQ(screen().averageLabels[0]->text(), "17,0/20");
+  EXPECT_FLOAT_EQ(screen().averageBars[0]->fill(), 0.85f);
+  EXPECT_EQ(screen().averageLabels[1]->text(), "–");
 }
 
 TEST_F(Results, FifteenResultsListTheTenNewestAndAverageAll) {
@@ -94,12 +94,12 @@ TEST_F(Results, FifteenResultsListTheTenNewestAndAverageAll) {
     EXPECT_EQ(row(r).durationLabel->text(), labels[slot % 3]);
   }
   // 10 minutes: 0+3+6+9+12 = 30 over 5; 15: 1+4+7+10+13 = 35; 20: 2+5+8+11+14 = 40.
-  EXPECT_EQ(screen().text1->text(), "6,0/20");
-  EXPECT_EQ(screen().text2->text(), "7,0/20");
-  EXPECT_EQ(screen().text3->text(), "8,0/20");
-  EXPECT_FLOAT_EQ(screen().bar1->fill(), 0.3f);
-  EXPECT_FLOAT_EQ(screen().bar2->fill(), 0.35f);
-  EXPECT_FLOAT_EQ(screen().bar3->fill(), 0.4f);
+  EXPECT_EQ(screen().averageLabels[0]->text(), "6,0/20");
+  EXPECT_EQ(screen().averageLabels[1]->text(), "7,0/20");
+  EXPECT_EQ(screen().averageLabels[2]->text(), "8,0/20");
+  EXPECT_FLOAT_EQ(screen().averageBars[0]->fill(), 0.3f);
+  EXPECT_FLOAT_EQ(screen().averageBars[1]->fill(), 0.35f);
+  EXPECT_FLOAT_EQ(screen().averageBars[2]->fill(), 0.4f);
 }
 
 TEST_F(Results, AveragesAndBarsPerDuration) {
@@ -107,12 +107,12 @@ TEST_F(Results, AveragesAndBarsPerDuration) {
   add(15, 900);
   add(20, 1200);
   open();
-  EXPECT_EQ(screen().text2->text(), "14,5/20");
-  EXPECT_FLOAT_EQ(screen().bar2->fill(), 0.725f);
-  EXPECT_EQ(screen().text3->text(), "20,0/20");
-  EXPECT_FLOAT_EQ(screen().bar3->fill(), 1.0f);
-  EXPECT_EQ(screen().text1->text(), "–");
-  EXPECT_EQ(screen().bar1->fill(), 0.0f);
+  EXPECT_EQ(screen().averageLabels[1]->text(), "14,5/20");
+  EXPECT_FLOAT_EQ(screen().averageBars[1]->fill(), 0.725f);
+  EXPECT_EQ(screen().averageLabels[2]->text(), "20,0/20");
+  EXPECT_FLOAT_EQ(screen().averageBars[2]->fill(), 1.0f);
+  EXPECT_EQ(screen().averageLabels[0]->text(), "–");
+  EXPECT_EQ(screen().averageBars[0]->fill(), 0.0f);
   EXPECT_EQ(row(0).scoreBar->color(), kTwenty);
   EXPECT_FLOAT_EQ(row(0).scoreBar->fill(), 1.0f);  // a score of 20 fills its bar
   EXPECT_EQ(row(1).scoreBar->color(), kFifteen);
@@ -137,7 +137,7 @@ TEST_F(Results, OtherDurationsAreListedButNotAveraged) {
   ASSERT_EQ(rows(), 1u);
   EXPECT_EQ(row(0).scoreLabel->text(), "12/20");
   EXPECT_EQ(row(0).durationLabel->text(), "");  // as in the template
-  for (Text* t : {screen().text1, screen().text2, screen().text3}) EXPECT_EQ(t->text(), "–");
+  for (Text* t : screen().averageLabels) EXPECT_EQ(t->text(), "–");
 }
 
 TEST_F(Results, DamagedRecordsAreLeftOutNotShown) {
@@ -148,12 +148,12 @@ TEST_F(Results, DamagedRecordsAreLeftOutNotShown) {
   app.store.setInt("lastIndex", 4);
   open();
   ASSERT_EQ(rows(), 1u);
-  EXPECT_EQ(screen().text1->text(), "12,0/20");
+  EXPECT_EQ(screen().averageLabels[0]->text(), "12,0/20");
   // A damaged counter hides nothing either.
   app.store.setInt("lastIndex", -3);
   open();
   EXPECT_EQ(rows(), 1u);
-  EXPECT_EQ(screen().text1->text(), "12,0/20");
+  EXPECT_EQ(screen().averageLabels[0]->text(), "12,0/20");
 }
 
 TEST_F(Results, DeletingAfterConfirmationEmptiesTheHistory) {
@@ -171,7 +171,7 @@ TEST_F(Results, DeletingAfterConfirmationEmptiesTheHistory) {
   EXPECT_EQ(app.runtime.screenName(), "Results");
   EXPECT_EQ(rows(), 0u);
   EXPECT_FALSE(screen().deletePanel->activeSelf());
-  EXPECT_EQ(screen().text1->text(), "–");
+  EXPECT_EQ(screen().averageLabels[0]->text(), "–");
   EXPECT_TRUE(app.store.all().empty());
   ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/Header/HomeButton")));
   EXPECT_EQ(app.runtime.screenName(), "Home");
@@ -194,7 +194,7 @@ TEST_F(Results, EveryRecordIsShownWhateverTheCounterSaysAndTheNextAppendRepairsI
     open();
     ASSERT_EQ(rows(), 10u);
     for (int r = 0; r < 10; ++r) EXPECT_EQ(row(r).scoreLabel->text(), std::to_string(11 - r) + "/20");
-    EXPECT_EQ(screen().text1->text(), "5,5/20");  // 66 over 12
+    EXPECT_EQ(screen().averageLabels[0]->text(), "5,5/20");  // 66 over 12
     EXPECT_FALSE(screen().noResultsPanel->activeSelf());
 
     EXPECT_EQ(ResultsStore(app.store).append("20,600,d"), 12);

@@ -67,8 +67,7 @@ TEST_F(Picker, EachFlowHasItsTitleStepAndColour) {
     open(c.test);
     EXPECT_EQ(picker().titleLabel->text(), c.title);
     EXPECT_EQ(picker().stepLabel->text(), c.step);
-    EXPECT_EQ(picker().bar1Sup->color(), c.colour);
-    EXPECT_EQ(picker().bar2Sup->color(), c.colour);
+    for (Image* bar : picker().headerBars) EXPECT_EQ(bar->color(), c.colour);
     EXPECT_EQ(picker().stepCircle->color(), c.underText);
     EXPECT_EQ(picker().confirmButton->color(), c.underText);
   }

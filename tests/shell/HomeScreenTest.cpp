@@ -90,8 +90,7 @@ TEST_F(Home, TheSumAndItsWrongAnswersFollowTheDraws) {
     EXPECT_EQ(home().expectedSum, c.sum);
     EXPECT_EQ(number(home().firstAddendLabel) + number(home().secondAddendLabel), c.sum);
     EXPECT_EQ(number(home().firstAddendLabel), c.first);
-    Text* captions[] = {home().sol1, home().sol2, home().sol3};
-    EXPECT_EQ(number(captions[c.position]), c.sum);
+    EXPECT_EQ(number(home().answerLabels.at(c.position)), c.sum);
     // The draws asked for: the sum in [3, 11), the first number below it, the position, then
     // one number from 1 to 2 and one above the sum up to 11.
     ASSERT_EQ(app.random.asked.size(), 5u);
@@ -103,7 +102,7 @@ TEST_F(Home, TheSumAndItsWrongAnswersFollowTheDraws) {
     EXPECT_EQ(app.random.asked[4], c.position == 0 ? low : high);
     for (int i = 0; i < 3; ++i) {
       if (i == c.position) continue;
-      int v = number(captions[i]);
+      int v = number(home().answerLabels[i]);
       EXPECT_TRUE(v == c.low || v == c.high);
       EXPECT_NE(v, c.sum);
     }
@@ -135,7 +134,7 @@ TEST_F(Home, OnlyHttpsAddressesAreOpened) {
   app.context.settings.url = "file:///etc/passwd";
   for (int draw : {5, 2, 0, 9, 1}) app.random.push(draw);
   home().toggleInfo();
-  home().checkAnswer(home().sol1);
+  home().checkAnswer(home().answerLabels[0]);
   EXPECT_TRUE(app.recordedUrls.opened.empty());
   EXPECT_EQ(app.log.lines.back().first, "error");
 }

@@ -358,8 +358,8 @@ std::vector<float> thumbTargets(const ScreenShape& shape, int style) {
   resize(app, shape);
   Stage& stage = app.controller<Stage>();
   std::vector<float> tops;
-  for (Object* o :
-       {stage.btn1, stage.btn2, stage.btn3, &stage.verdictLabel->object(), stage.continueButton})
+  for (Object* o : stage.optionButtons) tops.push_back(o->screenRect().y);
+  for (Object* o : {&stage.verdictLabel->object(), stage.continueButton})
     tops.push_back(o->screenRect().y);
   tops.push_back(stage.continueButton->screenRect().y + stage.continueButton->screenRect().h);
   return tops;

@@ -1,10 +1,16 @@
 #pragma once
 // Readings of drive-mode answers that several scenarios need.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Json.h"
+#include "model/ConjugationLine.h"
+#include "model/Question.h"
+#include "platform/TextCase.h"
 #include "support/DriveClient.h"
+#include "timedtest/ItemSubject.h"
 
 // The right answer of the stage's question on screen, from `state`, as a JSON string (as drive
 // mode also writes the options' texts); "" when the stage shows no question.
@@ -30,5 +36,56 @@ inline std::vector<std::string> questionLines(const std::string& state) {
     const std::size_t end = state.find('"', at);
     out.push_back(state.substr(at, end - at));
   }
+  return out;
+}
+
+// The questions of a `state` answer's pool, in list order.
+inline std::vector<Question> poolQuestions(const std::string& state) {
+  std::vector<Question> out;
+  auto text = [&state](const std::string& key, std::size_t from) {
+    const std::size_t at = state.find("\"" + key + "\":\"", from) + key.size() + 4;
+    return state.substr(at, state.find('"', at) - at);
+  };
+  const std::string open = "{\"tense\":";
+  for (std::size_t at = state.find(open); at != std::string::npos; at = state.find(open, at)) {
+    at += open.size();
+    out.push_back({static_cast<Tense>(std::stoi(state.substr(at))), text("verb", at),
+                   text("line", at)});
+  }
+  return out;
+}
+
+// The question of `pool` that three labels of the timed test show, as its item card and its
+// detail panel show an item: the verb in capitals, the tense's title and the subject
+// (ItemSubject). The test asks a shuffled copy of the pool that `state` holds, so its items are
+// found by what they show. Nothing when no question, or more than one line, fits.
+inline std::optional<Question> itemShown(DriveClient& app, const std::vector<Question>& pool,
+                                         const std::string& verbLabel = "verbLabel",
+                                         const std::string& tenseLabel = "tenseLabel",
+                                         const std::string& subjectLabel = "subjectLabel") {
+  const std::string verb = app.value("get " + verbLabel + " text");
+  const std::string tense = app.value("get " + tenseLabel + " text");
+  const std::string subject = app.value("get " + subjectLabel + " text");
+  std::optional<Question> found;
+  for (const Question& q : pool) {
+    if (json::quote(toUpperCase(q.verb)) != verb || json::quote(TenseTitle(q.tense)) != tense ||
+        json::quote(ItemSubject(q)) != subject)
+      continue;
+    if (found && found->line != q.line) return std::nullopt;
+    found = q;
+  }
+  return found;
+}
+
+// The timed test's 20 items, in item order, read by visiting each through its square; the
+// first item is on the card again afterwards. An item that could not be told is left empty.
+inline std::vector<Question> testItems(DriveClient& app) {
+  const std::vector<Question> pool = poolQuestions(app.value("state"));
+  std::vector<Question> out;
+  for (int i = 0; i < 20; ++i) {
+    app.send("tap itemSquares[" + std::to_string(i) + "]");
+    out.push_back(itemShown(app, pool).value_or(Question{}));
+  }
+  app.send("tap itemSquares[0]");
   return out;
 }

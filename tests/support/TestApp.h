@@ -109,7 +109,7 @@ class TestApp {
   }
 
   // Lines logged at info level, in order.
-  std::vector<std::string> questionLines() const {
+  std::vector<std::string> infoLines() const {
     std::vector<std::string> out;
     for (auto& [level, line] : log.lines)
       if (level == "info") out.push_back(line);

@@ -52,12 +52,11 @@ TEST(DecomposedBank, TheFormShownIsMarkedRightTypedEitherWay) {
     auto& test = app.controller<TimedTest>();
     for (int i = 0; i < 20; ++i) {
       test.goToItem(i);
-      const std::string form = DisplayForm(
-          SplitConjugationLine((*g.questionPool)[static_cast<std::size_t>(i)].line).verbPart);
+      const std::string form = DisplayForm(SplitConjugationLine(test.run().item(i)->line).verbPart);
       ASSERT_TRUE(app.tap(&test.answerField->object()));
       ASSERT_TRUE(app.runtime.typeText(typeDecomposed ? decomposed(form) : form));
     }
     test.handIn();
-    EXPECT_EQ(test.calificacionTxt1->text(), "Parfait !");
+    EXPECT_EQ(test.gradeLabels[0]->text(), "Parfait !");
   }
 }

@@ -82,7 +82,7 @@ TEST_F(TestScreen, EveryVerbsPasseComposeFirstPersonReadsJeAndIsMarkedByItsRealS
       plain = plain || list[i].line.rfind("[je] ", 0) == 0;
     }
     handIn();
-    EXPECT_EQ(test().calificacion1->children().front()->findInTree<Text>()->text(), "20/20");
+    EXPECT_EQ(test().gradeBadges[0]->children().front()->findInTree<Text>()->text(), "20/20");
     for (int i = 0; i < 20; ++i) {
       SCOPED_TRACE(list[i].line);
       test().showDetail(square(i));

@@ -34,28 +34,28 @@ TEST_F(Keyboard, TheAnswerFieldKeepsTheFocusThroughEveryMove) {
     SCOPED_TRACE(m.what);
     ASSERT_TRUE(app.runtime.typeText("x"));
     EXPECT_TRUE(m.act());
-    EXPECT_EQ(test().index, m.index);
+    EXPECT_EQ(test().currentItem(), m.index);
     EXPECT_TRUE(fieldFocused());
-    EXPECT_FALSE(test().answers[static_cast<std::size_t>(m.index)].empty() &&
+    EXPECT_FALSE(test().run().answer(m.index).empty() &&
                  test().answerField->text() != "");
   }
   // Every move stored what was typed before it.
-  EXPECT_EQ(test().answers[0], "x");
-  EXPECT_EQ(test().answers[1], "x");
-  EXPECT_EQ(test().answers[6], "x");
+  EXPECT_EQ(test().run().answer(0), "x");
+  EXPECT_EQ(test().run().answer(1), "x");
+  EXPECT_EQ(test().run().answer(6), "x");
 }
 
 TEST_F(Keyboard, TabsStopAtTheEndsAndEnterOnTheLastItemOpensTheHandInPanel) {
   open();
   EXPECT_TRUE(app.runtime.key(Key::BackTab));
-  EXPECT_EQ(test().index, 0);
+  EXPECT_EQ(test().currentItem(), 0);
   for (int i = 0; i < 25; ++i) app.runtime.key(Key::Tab);
-  EXPECT_EQ(test().index, 19);
+  EXPECT_EQ(test().currentItem(), 19);
   EXPECT_FALSE(test().handInPanel->activeSelf()) << "Tab never hands in";
   app.runtime.key(Key::Enter);
-  EXPECT_EQ(test().index, 19);
+  EXPECT_EQ(test().currentItem(), 19);
   EXPECT_TRUE(test().handInPanel->activeSelf());
-  EXPECT_TRUE(test().pause);
+  EXPECT_TRUE(test().run().clock().paused());
   // The panel covers the field: the keyboard goes away and typing reaches nothing.
   EXPECT_EQ(app.runtime.focused(), nullptr);
   EXPECT_FALSE(app.runtime.typeText("perdu"));

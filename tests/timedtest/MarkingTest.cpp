@@ -75,14 +75,14 @@ TEST_F(TestScreen, TwentyEmptyAnswersScoreNothingAndAreStillRecorded) {
   EXPECT_TRUE(test().gradePanel->activeSelf());
   EXPECT_FALSE(test().handInPanel->activeSelf());
   EXPECT_FALSE(test().countdownPill->activeSelf());
-  EXPECT_TRUE(test().pause);
-  EXPECT_EQ(test().calificacionTxt1->text(), "Insuffisant !");
-  EXPECT_EQ(test().calificacionTxt2->text(), "Insuffisant !");
+  EXPECT_TRUE(test().run().clock().paused());
+  EXPECT_EQ(test().gradeLabels[0]->text(), "Insuffisant !");
+  EXPECT_EQ(test().gradeLabels[1]->text(), "Insuffisant !");
   EXPECT_EQ(test().gradePicture->picture().name, "emoji-grade-4");
   EXPECT_EQ(app.sound.played, std::vector<std::string>{"suspendido"});
   EXPECT_TRUE(test().failedBanner->activeSelf());
   EXPECT_FALSE(test().passedBanner->activeSelf());
-  for (Object* badge : {test().calificacion1, test().calificacion2}) {
+  for (Object* badge : {test().gradeBadges[0], test().gradeBadges[1]}) {
     EXPECT_EQ(badge->get<Image>()->color(), kFailRed);
     EXPECT_EQ(label(badge)->text(), "0/20");
   }
@@ -119,10 +119,10 @@ TEST_F(TestScreen, ScoresOnEachSideOfEveryBoundary) {
     // The last answer is still on screen, never moved away from: it counts.
     handIn();
     const std::string score = std::to_string(c.right) + "/20";
-    EXPECT_EQ(test().calificacionTxt1->text(), c.label) << c.right;
+    EXPECT_EQ(test().gradeLabels[0]->text(), c.label) << c.right;
     EXPECT_EQ(test().gradePicture->picture().name, c.picture) << c.right;
-    EXPECT_EQ(label(test().calificacion1)->text(), score);
-    EXPECT_EQ(test().calificacion1->get<Image>()->color(), c.passed ? kPassGreen : kFailRed);
+    EXPECT_EQ(label(test().gradeBadges[0])->text(), score);
+    EXPECT_EQ(test().gradeBadges[0]->get<Image>()->color(), c.passed ? kPassGreen : kFailRed);
     EXPECT_EQ(test().passedBanner->activeSelf(), c.passed);
     EXPECT_EQ(test().failedBanner->activeSelf(), !c.passed);
     EXPECT_EQ(app.sound.played, std::vector<std::string>{c.passed ? "aprobado" : "suspendido"});
@@ -143,7 +143,7 @@ TEST_F(TestScreen, MarkedOnceWhenTimeRunsOutWithTheAnswerOnScreen) {
   ASSERT_TRUE(test().timeOutPanel->activeSelf());
   ASSERT_TRUE(app.tap(app.find("Canvas/TimeOutPanel/Card/Confirm")));
   EXPECT_FALSE(test().timeOutPanel->activeSelf());
-  EXPECT_EQ(label(test().calificacion1)->text(), "1/20");
+  EXPECT_EQ(label(test().gradeBadges[0])->text(), "1/20");
   // The hand-in button is gone: no second marking can be started.
   EXPECT_FALSE(test().handInButton->shownInHierarchy());
   EXPECT_FALSE(app.tap(test().handInButton));
@@ -258,10 +258,6 @@ TEST_F(TestScreen, ReviewShowsTheItemTheAnswerAndTheAcceptedForms) {
   EXPECT_TRUE(test().acceptedTitle->activeSelf());
   EXPECT_EQ(test().acceptedFormsLabel->text(), "J’ ai\n");
 
-  // A wrong item in "'" joins its subject to the form.
-  test().showDetail(square(0));
-  square(0)->image->setPicture(test().wrongPicture);
-  test().showDetail(square(0));
-  EXPECT_EQ(test().acceptedFormsLabel->text(), "J'ai été\n");
+  // A wrong item in "'" joins its subject to the form (its detail: ItemSubjectTest).
   EXPECT_EQ(ReviewLine("j'", "ai été"), "J'ai été");
 }

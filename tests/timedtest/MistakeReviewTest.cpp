@@ -99,7 +99,7 @@ TEST_F(TestScreen, APerfectTestOffersNoRedo) {
     if (i < 19) test().goToItem(i + 1);
   }
   handIn();
-  EXPECT_EQ(test().calificacionTxt1->text(), "Parfait !");
+  EXPECT_EQ(test().gradeLabels[0]->text(), "Parfait !");
   EXPECT_FALSE(test().redoMistakesButton->shownInHierarchy());
 }
 

@@ -36,7 +36,8 @@ struct TestScreen : ::testing::Test {
     app.open("TimedTest");
   }
   TimedTest& test() { return app.controller<TimedTest>(); }
-  const Question& shown(int i) { return (*AppState::Instance().questionPool)[i]; }
+  // Item i of the run (the scripted draws keep the list's order).
+  const Question& shown(int i) { return *test().run().item(i); }
   // Types into the input field as the learner does: tap it, then type.
   void type(const std::string& text) {
     ASSERT_TRUE(app.tap(&test().answerField->object()));

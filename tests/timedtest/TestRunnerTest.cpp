@@ -25,8 +25,8 @@ Color squareLabel(TimedTest& t, int i) {
 
 }  // namespace
 
-TEST_F(TestScreen, ShufflesTheWholeListAndAsksItsFirstTwenty) {
-  // 57 questions: each draw j in [i, 57) is scripted; the swaps happen in the game state.
+TEST_F(TestScreen, ShufflesACopyOfTheWholeListAndAsksItsFirstTwenty) {
+  // 57 questions: each draw j in [i, 57) is scripted; the swaps happen in the test's own copy.
   auto all = bankQuestions(app.context.bank);
   all.resize(57);
   std::vector<Question> expected = all;
@@ -40,7 +40,9 @@ TEST_F(TestScreen, ShufflesTheWholeListAndAsksItsFirstTwenty) {
   app.open("TimedTest");
   ASSERT_EQ(app.random.asked.size(), 57u);
   for (int i = 0; i < 57; ++i) EXPECT_EQ(app.random.asked[i], std::make_pair(i, 57));
-  EXPECT_EQ(*AppState::Instance().questionPool, expected);
+  EXPECT_EQ(*AppState::Instance().questionPool, all);  // the shared list keeps its order
+  ASSERT_EQ(test().run().itemCount(), 20);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(*test().run().item(i), expected[i]) << i;
   EXPECT_EQ(test().verbLabel->text(), toUpperCase(expected[0].verb));
   // Item 19 is record 19 of the shuffled list; records 20 and on are never asked.
   test().goToItem(19);
@@ -78,14 +80,14 @@ TEST_F(TestScreen, ButtonsHideAtBothEnds) {
                      : how == "prev" ? test().previousButton
                                      : test().nextButton;
     ASSERT_TRUE(app.tap(button)) << how << " to " << s.target;
-    EXPECT_EQ(test().index, s.target);
+    EXPECT_EQ(test().currentItem(), s.target);
     EXPECT_EQ(test().previousButton->activeSelf(), s.prev) << how << " to " << s.target;
     EXPECT_EQ(test().nextButton->activeSelf(), s.next) << how << " to " << s.target;
   }
   // Walking with next alone reaches 19 and no further.
   app.tap(test().itemSquares[0]);
   for (int i = 0; i < 19; ++i) ASSERT_TRUE(app.tap(test().nextButton));
-  EXPECT_EQ(test().index, 19);
+  EXPECT_EQ(test().currentItem(), 19);
   EXPECT_FALSE(test().nextButton->shownInHierarchy());
 }
 
@@ -101,39 +103,39 @@ TEST_F(TestScreen, AStepPastEitherEndIsRefusedAndKeepsTheItem) {
     SCOPED_TRACE(c.from);
     test().goToItem(c.from);
     (test().*c.step)();
-    EXPECT_EQ(test().index, c.from);
+    EXPECT_EQ(test().currentItem(), c.from);
     EXPECT_EQ(test().previousButton->activeSelf(), c.from > 0);
     EXPECT_EQ(test().nextButton->activeSelf(), c.from < 19);
   }
   for (int outside : {-1, 20, 1000}) {
     test().goToItem(outside);
-    EXPECT_EQ(test().index, 19) << outside;
+    EXPECT_EQ(test().currentItem(), 19) << outside;
   }
-  EXPECT_EQ(test().answers.size(), 20u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(test().run().answer(i), "") << i;
 }
 
 TEST_F(TestScreen, AnswersAreStoredOnEveryMoveAndShownAgain) {
   open();
   type("suis");
-  EXPECT_EQ(test().answers[0], "");  // typing alone stores nothing
+  EXPECT_EQ(test().run().answer(0), "");  // typing alone stores nothing
   ASSERT_TRUE(app.tap(test().nextButton));
-  EXPECT_EQ(test().answers[0], "suis");
+  EXPECT_EQ(test().run().answer(0), "suis");
   EXPECT_EQ(test().answerField->text(), "");
   EXPECT_EQ(squareColour(test(), 0), kAnswered);
   EXPECT_EQ(squareLabel(test(), 0), kInk);
   type("es");
   ASSERT_TRUE(app.tap(test().itemSquares[5]));
-  EXPECT_EQ(test().answers[1], "es");
+  EXPECT_EQ(test().run().answer(1), "es");
   type("sont");
   ASSERT_TRUE(app.tap(test().previousButton));
-  EXPECT_EQ(test().answers[5], "sont");
+  EXPECT_EQ(test().run().answer(5), "sont");
   ASSERT_TRUE(app.tap(test().itemSquares[0]));
   EXPECT_EQ(test().answerField->text(), "suis");
   // Erased, then moved away: grey again.
   ASSERT_TRUE(app.tap(&test().answerField->object()));
   for (int i = 0; i < 4; ++i) app.runtime.key(Key::Backspace);
   ASSERT_TRUE(app.tap(test().nextButton));
-  EXPECT_EQ(test().answers[0], "");
+  EXPECT_EQ(test().run().answer(0), "");
   EXPECT_EQ(squareColour(test(), 0), kEmpty);
   EXPECT_EQ(squareColour(test(), 5), kAnswered);
 }
@@ -143,12 +145,12 @@ TEST_F(TestScreen, LeavePanelKeepsTheTypedTextUnstoredAndPauses) {
   type("suis");
   ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/TopBar/HomeButton")));
   EXPECT_TRUE(test().leavePanel->activeSelf());
-  EXPECT_TRUE(test().pause);
+  EXPECT_TRUE(test().run().clock().paused());
   ASSERT_TRUE(app.tap(app.find("Canvas/LeavePanel/Card/Cancel")));
   EXPECT_FALSE(test().leavePanel->activeSelf());
-  EXPECT_FALSE(test().pause);
+  EXPECT_FALSE(test().run().clock().paused());
   EXPECT_EQ(test().answerField->text(), "suis");
-  EXPECT_EQ(test().answers[0], "");
+  EXPECT_EQ(test().run().answer(0), "");
   ASSERT_TRUE(app.tap(app.find("Canvas/Scroll/Column/TopBar/HomeButton")));
   ASSERT_TRUE(app.tap(app.find("Canvas/LeavePanel/Card/Confirm")));
   EXPECT_EQ(app.runtime.screenName(), "Home");
@@ -175,7 +177,7 @@ TEST_F(TestScreen, TypingTakesWholeLettersAndAccentKeysInsertAtTheCaret) {
   app.runtime.key(Key::Backspace);
   EXPECT_EQ(test().answerField->text(), "pœr");
   // Only the input field changes: nothing else on screen reads the letter.
-  EXPECT_EQ(test().answers[0], "");
+  EXPECT_EQ(test().run().answer(0), "");
   EXPECT_EQ(keyE->findInTree<Text>()->text(), "é");
   const char* keys[] = {"é", "è", "ê", "à", "â", "ç", "î", "ï", "ô", "û", "ù", "ë", "œ"};
   for (int i = 0; i < 13; ++i)
@@ -187,7 +189,7 @@ TEST_F(TestScreen, TypingTakesWholeLettersAndAccentKeysInsertAtTheCaret) {
 
 TEST_F(TestScreen, CountdownShowsTheTimeLeftAndPausesUnderPanels) {
   open(20, 600);
-  EXPECT_EQ(test().timeLeft, 600.0f);
+  EXPECT_EQ(test().run().clock().secondsLeft(), 600.0f);
   app.frame();
   EXPECT_EQ(test().timeLabel->text(), "09:59");
   for (int i = 0; i < 59; ++i) app.frame();  // one second in all
@@ -195,9 +197,9 @@ TEST_F(TestScreen, CountdownShowsTheTimeLeftAndPausesUnderPanels) {
   app.frame(0.6f);
   EXPECT_EQ(test().timeLabel->text(), "09:58");  // 598.4 s: fractions dropped
   test().askHandIn();
-  const float left = test().timeLeft;
+  const float left = test().run().clock().secondsLeft();
   for (int i = 0; i < 100; ++i) app.frame(10);
-  EXPECT_EQ(test().timeLeft, left);
+  EXPECT_EQ(test().run().clock().secondsLeft(), left);
   EXPECT_FALSE(test().timeOutPanel->activeSelf());
   test().askHandIn();
   app.frame(100);
@@ -215,20 +217,20 @@ TEST_F(TestScreen, TimeRunsOutOnceAndNeverShowsANegativeTime) {
   EXPECT_EQ(test().timeLabel->text(), "00:00");
   app.frame(1.0f);
   EXPECT_TRUE(test().timeOutPanel->activeSelf());
-  EXPECT_EQ(test().timeLeft, -10.0f);
+  EXPECT_TRUE(test().run().clock().stopped());
   EXPECT_EQ(test().timeLabel->text(), "00:00");  // keeps its last text
   // What is typed after the time is up does not reach the answer.
   EXPECT_FALSE(app.runtime.typeText("x"));
   test().timeOutPanel->setActive(false);
   for (int i = 0; i < 10; ++i) app.frame(5);
   EXPECT_FALSE(test().timeOutPanel->activeSelf());
-  EXPECT_EQ(test().timeLeft, -10.0f);
+  EXPECT_TRUE(test().run().clock().stopped());
   // The home button still toggles the leave panel; closing it does not restart the clock.
   test().askLeave();
   test().askLeave();
-  EXPECT_FALSE(test().pause);
+  EXPECT_FALSE(test().run().clock().paused());
   app.frame(5);
-  EXPECT_EQ(test().timeLeft, -10.0f);
+  EXPECT_TRUE(test().run().clock().stopped());
   EXPECT_EQ(test().timeLabel->text(), "00:00");
 }
 

@@ -24,7 +24,7 @@ TEST_F(TestScreen, AResultTheStoreRefusesIsGradedAndSaidNotSaved) {
     sqlite3_close(other);
 
     EXPECT_TRUE(test().gradePanel->activeSelf());
-    EXPECT_EQ(test().calificacionTxt1->text(), "Insuffisant !");
+    EXPECT_EQ(test().gradeLabels[0]->text(), "Insuffisant !");
     EXPECT_EQ(app.sound.played, std::vector<std::string>{"suspendido"});
     EXPECT_EQ(test().notSavedLabel->object().activeSelf(), refused);
     EXPECT_EQ(test().notSavedLabel->text(),

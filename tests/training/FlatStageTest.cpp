@@ -24,7 +24,9 @@ struct Flat : StageFixture<FlatStage> {
     return pool;
   }
   std::vector<std::string> captions() {
-    return {stage().suj1->text(), stage().suj2->text(), stage().suj3->text()};
+    std::vector<std::string> out;
+    for (Text* label : stage().optionLabels) out.push_back(label->text());
+    return out;
   }
   Object* optionReading(const std::string& caption) {
     for (Object* o : stage().optionButtons)
@@ -477,9 +479,9 @@ TEST_F(Flat, TheDelayedPaintIsDroppedWhenTheScreenIsLeft) {
   stage().goHome();
   app.runtime.applyPendingScreen();
   EXPECT_EQ(app.runtime.pendingSteps(), 0u);
-  std::size_t lines = app.questionLines().size();
+  std::size_t lines = app.infoLines().size();
   app.frame();
-  EXPECT_EQ(app.questionLines().size(), lines);
+  EXPECT_EQ(app.infoLines().size(), lines);
 }
 
 TEST_F(Flat, ATapBeforeTheQuestionIsPaintedIsNotJudged) {
@@ -506,8 +508,8 @@ TEST_F(Flat, APoolShorterThanTheRunNeverCrashes) {
   app.open("FlatStage");
   app.frame();
   EXPECT_TRUE(stage().markers.empty());
-  EXPECT_FALSE(stage().btn1->get<Button>()->interactable());
-  stage().optionTapped(stage().btn1);
+  EXPECT_FALSE(stage().optionButtons[0]->get<Button>()->interactable());
+  stage().optionTapped(stage().optionButtons[0]);
   EXPECT_FALSE(stage().continueButton->activeSelf());
 }
 

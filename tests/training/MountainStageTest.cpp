@@ -19,7 +19,9 @@ struct Mountain : StageFixture<MountainStage> {
   explicit Mountain(const std::string& bank = bundledBank())
       : StageFixture("MountainStage", 1, bank) {}
   std::vector<std::string> captions() {
-    return {stage().suj1->text(), stage().suj2->text(), stage().suj3->text()};
+    std::vector<std::string> out;
+    for (Text* label : stage().optionLabels) out.push_back(label->text());
+    return out;
   }
   // Every wrong choice `question` can be offered: one run per first draw of the shuffle of its
   // `candidates` wrong choices, each bringing another one to the front.

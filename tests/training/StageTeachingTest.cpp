@@ -7,9 +7,12 @@
 #include <algorithm>
 
 #include "model/AppState.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
+#include "shell/VerdictTexts.h"
 #include "training/MountainStage.h"
 #include "training/FlatStage.h"
+#include "training/ProgressMarker.h"
 #include "training/StageFixture.h"
 
 namespace {
@@ -145,4 +148,31 @@ TEST_F(FlatTeaching, AWinWithoutMistakesOffersNoRedo) {
   answerAll(*this, {true, true, true});
   EXPECT_TRUE(stage().endPanel->shownInHierarchy());
   EXPECT_FALSE(stage().redoMistakesButton->shownInHierarchy());
+}
+
+TEST_F(FlatTeaching, TheVerdictsAreTheRecordsOwnNotReadBackFromTheMarkers) {
+  // suis, es, est: right, wrong, right.
+  start({q("être", Tense::PRÉSENT, 0), q("être", Tense::PRÉSENT, 1), q("être", Tense::PRÉSENT, 2)},
+        3);
+  answerAll(*this, {true, false});
+  ASSERT_TRUE(app.tap(option(stage(), true)));
+  // The wrong answer's mark repainted as right by hand before the run ends.
+  stage().markers[1]->get<ProgressMarker>()->markImage->setPicture(stage().rightMarkerPicture);
+  ASSERT_TRUE(app.tap(stage().continueButton));
+
+  EXPECT_EQ(stage().endScoreLabel->text(), "2 / 3");
+  const std::pair<int, std::string_view> panels[] = {{0, verdict::kPass}, {1, verdict::kFail}};
+  for (const auto& [marker, verdict] : panels) {
+    SCOPED_TRACE(marker);
+    ASSERT_TRUE(app.tap(stage().endMarkerParent->child(marker)));
+    EXPECT_EQ(stage().panelVerdictLabel->text(), verdict);
+    stage().closeQuestionPanel();
+  }
+  // The run over the mistakes asks the second question only.
+  ASSERT_TRUE(app.tap(stage().redoMistakesButton));
+  ASSERT_TRUE(app.tap(app.find("Canvas/RedoPanel/Card/FlatButton")));
+  ASSERT_EQ(app.runtime.screenName(), "FlatStage");
+  app.frame();
+  EXPECT_EQ(stage().markers.size(), 1u);
+  EXPECT_EQ(stage().verbLabel->text(), "es");
 }

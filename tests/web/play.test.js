@@ -17,7 +17,7 @@ test('a flat run by touch, to its end panel', async () => {
   await tap(page, '@confirmChoice');
   await waitForScreen(page, 'FlatStage');
   for (let question = 0; question < 10 && !(await probe(page, 'shown', 'endMarkerParent')); question++) {
-    await tap(page, 'suj1');
+    await tap(page, 'optionLabels[0]');
     await page.waitForFunction(() => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['text', 'verdictLabel'])), { timeout: 10000 });
     await tap(page, 'continueButton');
     await page.waitForFunction(() => {

@@ -8,7 +8,7 @@ const { spawnSync } = require('node:child_process');
 const { serve, launch, openApp, probe, waitForScreen, tap } = require('./support');
 
 const nativeApp = process.env.TEMPORA_BINARY || path.resolve(__dirname, '../../build/tempora');
-const labels = ['verbLabel', 'suj1', 'suj2', 'suj3'];
+const labels = ['verbLabel', 'optionLabels[0]', 'optionLabels[1]', 'optionLabels[2]'];
 const questions = 4;
 
 let site, browser;
@@ -18,7 +18,7 @@ test.after(async () => { await browser.close(); await site.close(); });
 function driveQuestions(seed) {
   const commands = ['tap @openTraining', 'tap @pickStyle(0)', 'tap @pickCount(10)', 'tap @confirmChoice', 'frame'];
   for (let q = 0; q < questions; q++) {
-    commands.push(...labels.map((l) => `get ${l} text`), 'tap suj1', 'tap continueButton', 'frames 30');
+    commands.push(...labels.map((l) => `get ${l} text`), 'tap optionLabels[0]', 'tap continueButton', 'frames 30');
   }
   commands.push('quit');
   const run = spawnSync(nativeApp, ['--drive', '--seed', String(seed)], { input: commands.join('\n') + '\n', encoding: 'utf8' });
@@ -39,10 +39,10 @@ async function webQuestions(seed) {
     // The question shows once its options are written and no verdict is up.
     await page.waitForFunction(() => {
       const p = (t) => JSON.parse(Module.ccall('tempora_probe', 'string', ['string', 'string'], ['text', t]));
-      return p('suj1') && !p('verdictLabel');
+      return p('optionLabels[0]') && !p('verdictLabel');
     }, { timeout: 10000 });
     for (const l of labels) seen.push(await probe(page, 'text', l));
-    await tap(page, 'suj1');
+    await tap(page, 'optionLabels[0]');
     await tap(page, 'continueButton');
   }
   await context.close();
