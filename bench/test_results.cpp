@@ -24,8 +24,7 @@ namespace {
 // Counts the lines without keeping them: what is measured is the screen, not a log's storage.
 class CountingLog : public Log {
  public:
-  void info(std::string_view) override { ++lines; }
-  void error(std::string_view) override { ++lines; }
+  void write(Level, std::string_view) override { ++lines; }
   std::size_t lines = 0;
 };
 

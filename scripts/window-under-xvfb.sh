@@ -1,6 +1,7 @@
 # Sourced by the smoke test and the idle benchmark: starts a virtual X display and the real app
 # in its window there, with a home of its own so the learner's stored results are never
-# touched. Needs $work (a scratch folder the caller removes, with a trap that kills $app_pid
+# touched, and with --verbose: the window is found by its info line "first frame shown", which
+# a floor (bench/floors) writes too and where it ignores the option. Needs $work (a scratch folder the caller removes, with a trap that kills $app_pid
 # and $xvfb_pid). Sets xvfb_pid, app_pid and wid (the window's id); exits when no window shows.
 start_window_under_xvfb() {
   local app="$1" title="${2:-^Tempora\$}"
@@ -16,7 +17,7 @@ start_window_under_xvfb() {
 
   export HOME="$work/home" XDG_DATA_HOME="$work/data"
   mkdir -p "$HOME" "$XDG_DATA_HOME"
-  SDL_AUDIODRIVER=dummy "$app" >"$work/app.log" 2>&1 &
+  SDL_AUDIODRIVER=dummy "$app" --verbose >"$work/app.log" 2>&1 &
   app_pid=$!
   # The window is looked for once its first frame is shown: SDL may make the window again
   # for the renderer it opens, and the first window's id would then name nothing.

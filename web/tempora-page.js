@@ -1,13 +1,13 @@
 // The page around the app: it loads the learner's store from IndexedDB before the app starts
-// and copies it back whenever the app changed it, lets only one tab write the store, keeps the
-// diagnostic log (which names right answers) out of the console unless the page was opened
-// with ?log, bridges a hidden text field to the app's text input so that phones show their
+// and copies it back whenever the app changed it, lets only one tab write the store, prints the
+// diagnostic log's warnings and errors to the console and its info lines (which name right
+// answers) only when the page was opened with ?log, bridges a hidden text field to the app's text input so that phones show their
 // keyboard, turns the browser's Back into the app's back key, and registers the service
 // worker that lets the app start offline.
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
-  const printLog = params.has('log');
+  const printInfo = params.has('log');
   const canvas = document.getElementById('canvas');
   const field = document.getElementById('keyboard');
   const notice = document.getElementById('notice');
@@ -46,7 +46,9 @@
       lines.push([level, line]);
       if (line.startsWith('first frame shown') && tempora.firstFrameAt === null)
         tempora.firstFrameAt = performance.now();
-      if (printLog) (level === 'error' ? console.error : console.log)(line);
+      if (level === 'error') console.error(line);
+      else if (level === 'warning') console.warn(line);
+      else if (printInfo) console.log(line);
     },
 
     // Copies the store to IndexedDB; the app presents nothing while this runs.

@@ -8,6 +8,5 @@
 
 class DiscardingLog : public Log {
  public:
-  void info(std::string_view) override {}
-  void error(std::string_view) override {}
+  void write(Level, std::string_view) override {}
 };

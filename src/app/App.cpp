@@ -8,9 +8,9 @@ App::App(AppContext& context, const AppServices& services)
       previousProcessLog_(&processLog()),
       store_(services.storePath, services.log),
       browser_(services.browser, services.log),
-      runtime_(RuntimeServices{&services.random, &services.clock, &services.log, &services.sound,
-                               &browser_, &services.device, &services.display, &store_,
-                               services.speech, services.pictureSizes},
+      runtime_(RuntimeServices{services.random, services.clock, services.log, services.sound,
+                               browser_, services.device, services.display, store_, services.speech,
+                               services.pictureSizes},
                context.screens) {
   setProcessLog(&services.log);
   runtime_.setScreenSize(services.device.screenWidth(), services.device.screenHeight());

@@ -6,6 +6,7 @@
 
 const char* const kUsage =
     "Usage: tempora [--fullscreen] [--screen WxH] [--model NAME] [--url URL] [--bank FILE]\n"
+    "               [--verbose]\n"
     "       tempora --drive [--store DIR] [--seed N] [--screen WxH] [--model NAME]\n"
     "                       [--now \"YYYY-MM-DD HH:MM\"] [--bank FILE] [--url URL]\n"
     "                       [--speech]\n"
@@ -33,6 +34,8 @@ bool parseAppOptions(const std::vector<std::string>& args, AppOptions& out, std:
       out.drive = true;
     } else if (a == "--speech") {
       out.speech = true;
+    } else if (a == "--verbose") {
+      out.verbose = true;
     } else if (a == "--fullscreen") {
       out.fullscreen = true;
     } else if (a == "--help" || a == "-h") {

@@ -10,6 +10,8 @@ struct AppOptions {
   bool drive = false;
   bool fullscreen = false;
   bool help = false;
+  // The window: print the log's info lines too, not only its warnings and errors.
+  bool verbose = false;
   // Drive mode: synthesize every utterance with the real engine (still playing nothing).
   bool speech = false;
   std::optional<std::string> checkBank;  // "" for the bundled bank

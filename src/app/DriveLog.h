@@ -15,10 +15,10 @@
 class DriveLog : public Log {
  public:
   static constexpr std::size_t kKept = 10000;
-  using Line = std::pair<std::string, std::string>;  // level ("info" or "error"), text
+  using Line = std::pair<std::string, std::string>;  // level's name ("info", ...), text
 
-  void info(std::string_view line) override { keep("info", line); }
-  void error(std::string_view line) override { keep("error", line); }
+  // Every level: a driver reads all of it, whatever the window would print.
+  void write(Level level, std::string_view line) override { keep(levelName(level), line); }
 
   // The lines kept since the last take, oldest first, led by a line saying how many were
   // dropped when there were more than kKept; the log is empty afterwards.

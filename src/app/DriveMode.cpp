@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/DriveQuestions.h"
 #include "app/DriveTarget.h"
 #include "app/DriveView.h"
 #include "app/Json.h"
@@ -63,35 +64,6 @@ bool finiteNumbers(const std::string& args, std::vector<float>& out) {
     out.push_back(v);
   }
   return true;
-}
-
-// The questions the screen on show asks, in its own order (a stage's run, the test's items), or
-// nothing on a screen that asks none.
-std::optional<std::vector<Question>> askedQuestions(const Runtime& runtime) {
-  for (auto& root : runtime.roots()) {
-    if (auto* stage = root->findInTree<FlatStage>()) return stage->questions();
-    if (auto* stage = root->findInTree<MountainStage>()) return stage->questions();
-    if (auto* test = root->findInTree<TimedTest>()) {
-      std::vector<Question> items;
-      for (int i = 0; i < test->run().itemCount(); ++i) items.push_back(*test->run().item(i));
-      return items;
-    }
-  }
-  return std::nullopt;
-}
-
-// A list of questions as `state` writes it; null for none.
-std::string questionList(const std::vector<Question>* questions) {
-  if (!questions) return "null";
-  std::string v = "[";
-  bool first = true;
-  for (auto& q : *questions) {
-    v += std::string(first ? "" : ",") +
-         "{\"tense\":" + json::number(static_cast<long long>(q.tense)) +
-         ",\"verb\":" + json::quote(q.verb) + ",\"line\":" + json::quote(q.line) + "}";
-    first = false;
-  }
-  return v + "]";
 }
 
 }  // namespace
@@ -488,11 +460,11 @@ std::string DriveMode::state() const {
                   ",\"stageStyle\":" + json::number(static_cast<long long>(g.stageStyle)) +
                   ",\"testSeconds\":" + json::number(static_cast<long long>(g.testSeconds)) +
                   ",\"questionCount\":" + json::number(static_cast<long long>(g.questionCount)) +
-                  ",\"forTimedTest\":" + json::boolean(g.forTimedTest) +
-                  ",\"questionPool\":" + questionList(g.questionPool ? &*g.questionPool : nullptr);
+                  ",\"forTimedTest\":" + json::boolean(g.forTimedTest) + ",\"questionPool\":" +
+                  questionListJson(g.questionPool ? &*g.questionPool : nullptr);
   // The pool stays as generated; the screen that asks it shuffles a copy of its own.
-  const std::optional<std::vector<Question>> asked = askedQuestions(*runtime_);
-  return v + ",\"asked\":" + questionList(asked ? &*asked : nullptr) + "}";
+  return v + ",\"asked\":" + askedQuestionsJson(*runtime_) +
+         ",\"stageQuestion\":" + stageQuestionJson(*runtime_) + "}";
 }
 
 std::string DriveMode::prefs() const {

@@ -13,7 +13,7 @@ std::unique_ptr<SpeechEngine> makeSpeechEngine([[maybe_unused]] Log& log) {
 #else
   // A browser page speaks with the browser's own voice (host::makeSpeech) instead.
 #ifndef __EMSCRIPTEN__
-  log.info("speech is off: this build has no speech engine");
+  log.warning("speech is off: this build has no speech engine");
 #endif
   return nullptr;
 #endif

@@ -38,7 +38,7 @@ SdlWindowOptions windowOptions(const AppOptions& options) {
 struct WindowSession {
   WindowSession(std::unique_ptr<AppContext> owned, const AppOptions& options)
       : context(std::move(owned)),
-        log(host::makeLog()),
+        log(host::makeLog(options.verbose)),
         random(options.seed.value_or(std::random_device{}())),
         sound(context->assets, *log),
         // The engine starts on the first utterance, never on the way to the first frame.

@@ -167,7 +167,8 @@ void repairSideFilePermissions(const std::string& path, Log& log) {
       log.error("PreferenceStore: " + file +
                 " can only be read and cannot be changed: " + ec.message());
     else
-      log.info("PreferenceStore: " + file + " could only be read; given the store's permissions");
+      log.warning("PreferenceStore: " + file +
+                  " could only be read; given the store's permissions");
   }
 }
 

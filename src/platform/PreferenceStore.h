@@ -14,6 +14,9 @@
 // The integrity check reads the whole file: a store closed cleanly is checked as it is left and
 // sealed (CleanCloseSeal), and an opening whose file still matches its seal byte for byte skips
 // it. After a crash, a kill or any change to the file since, the opening checks it in full.
+//
+// Threads: the UI thread only (the controllers, the runtime and the host's turns); its SQLite
+// connection is never shared with another thread.
 
 #include <cstdint>
 #include <functional>

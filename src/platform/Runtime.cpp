@@ -71,7 +71,7 @@ PictureSizes& Runtime::pictureSizes() {
 }
 
 void Runtime::play(const Sound& clip) {
-  if (!clip.empty()) services_.sound->play(clip.name);
+  if (!clip.empty()) services_.sound.play(clip.name);
 }
 
 Speech& Runtime::speech() {

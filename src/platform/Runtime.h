@@ -8,6 +8,10 @@
 // inside a handler takes effect when that handler has returned, so no controller is destroyed
 // under its own handler. Delayed steps and per-frame calls belong to their screen and die with
 // it.
+//
+// Threads: everything runs on the one UI thread, the frame loop's, and nothing here may be called
+// from another; only reading is shared, by a thread that draws the tree while the UI thread
+// leaves the runtime alone (the window's early frame, platform/sdl/EarlyFrame).
 
 #include <cstdint>
 #include <functional>
@@ -34,15 +38,16 @@ class PictureSizes;
 class PreferenceStore;
 class ScreenLibrary;
 
+// What a runtime runs on. Each must outlive the runtime; only the last two may be absent.
 struct RuntimeServices {
-  Random* random = nullptr;
-  Clock* clock = nullptr;
-  Log* log = nullptr;
-  SoundPlayer* sound = nullptr;
-  Browser* browser = nullptr;
-  Device* device = nullptr;
-  Display* display = nullptr;
-  PreferenceStore* prefs = nullptr;
+  Random& random;
+  Clock& clock;
+  Log& log;
+  SoundPlayer& sound;
+  Browser& browser;
+  Device& device;
+  Display& display;
+  PreferenceStore& prefs;
   Speech* speech = nullptr;              // none: the runtime is silent (NoSpeech)
   PictureSizes* pictureSizes = nullptr;  // null: every picture is 100 x 100 units
 };
@@ -59,13 +64,13 @@ class Runtime {
   Runtime& operator=(const Runtime&) = delete;
 
   // --- services ----------------------------------------------------------------------------
-  Random& random() { return *services_.random; }
-  Clock& clock() { return *services_.clock; }
-  Log& log() { return *services_.log; }
-  Device& device() { return *services_.device; }
-  Display& display() { return *services_.display; }
-  Browser& browser() { return *services_.browser; }
-  PreferenceStore& prefs() { return *services_.prefs; }
+  Random& random() { return services_.random; }
+  Clock& clock() { return services_.clock; }
+  Log& log() { return services_.log; }
+  Device& device() { return services_.device; }
+  Display& display() { return services_.display; }
+  Browser& browser() { return services_.browser; }
+  PreferenceStore& prefs() { return services_.prefs; }
   PictureSizes& pictureSizes();
   void play(const Sound& clip);
   Speech& speech();

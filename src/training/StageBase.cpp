@@ -131,7 +131,7 @@ void StageBase<P>::paintQuestion() {
     // Nothing to ask (a pool shorter than the run): the options stay as laid out and take no
     // taps, so no answer can be judged against a question that does not exist.
     setOptionsTappable(false);
-    runtime().log().info("No hay pregunta " + std::to_string(index));
+    runtime().log().warning("No hay pregunta " + std::to_string(index));
     return;
   }
   const Question& q = questions_[static_cast<std::size_t>(index)];

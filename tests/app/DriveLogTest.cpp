@@ -7,14 +7,16 @@
 
 #include "app/DriveLog.h"
 
-TEST(DriveLog, EachLineIsHandedOverOnceInOrder) {
+TEST(DriveLog, EachLineIsHandedOverOnceInOrderWhateverItsLevel) {
   DriveLog log;
   log.info("one");
+  log.warning("one and a half");
   log.error("two");
   auto lines = log.take();
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0], DriveLog::Line("info", "one"));
-  EXPECT_EQ(lines[1], DriveLog::Line("error", "two"));
+  EXPECT_EQ(lines[1], DriveLog::Line("warning", "one and a half"));
+  EXPECT_EQ(lines[2], DriveLog::Line("error", "two"));
   EXPECT_TRUE(log.take().empty());
   EXPECT_EQ(log.lastLine(), "two");  // still there for the start-up failure message
   log.info("three");

@@ -17,6 +17,7 @@
 #include "platform/ScreenLibrary.h"
 #include "platform/ScrollView.h"
 #include "platform/Services.h"
+#include "support/RuntimeStandIns.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -73,10 +74,7 @@ struct DriveViewTest : ::testing::Test {
     loader = std::make_unique<LayoutLoader>(registry, *assets);
     screens = std::make_unique<ScreenLibrary>(*loader);
     screens->add("Main");
-    RuntimeServices services;
-    services.log = &log;
-    services.random = &random;
-    runtime = std::make_unique<Runtime>(services, *screens);
+    runtime = std::make_unique<Runtime>(standIns.services(), *screens);
     runtime->setScreenSize(1000, 1000);
     runtime->openScreen("Main");
     runtime->applyPendingScreen();
@@ -93,8 +91,8 @@ struct DriveViewTest : ::testing::Test {
   std::unique_ptr<AssetCatalog> assets;
   std::unique_ptr<LayoutLoader> loader;
   std::unique_ptr<ScreenLibrary> screens;
-  RecordingLog log;
-  ScriptedRandom random;
+  RuntimeStandIns standIns;
+  RecordingLog& log = standIns.log;
   std::unique_ptr<Runtime> runtime;
 };
 

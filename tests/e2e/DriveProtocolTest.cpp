@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/DriveClient.h"
+#include "support/DriveReadings.h"
 #include "support/ScratchFolder.h"
 
 TEST(DriveProtocol, AnswersEveryCommand) {
@@ -16,10 +18,12 @@ TEST(DriveProtocol, AnswersEveryCommand) {
             "{\"referenceGroup\":0,\"viewedVerb\":\"\",\"stageStyle\":0,"
             "\"testSeconds\":0,"
             "\"questionCount\":0,\"forTimedTest\":false,\"questionPool\":null,"
-            "\"asked\":null}");
+            "\"asked\":null,\"stageQuestion\":null}");
   EXPECT_EQ(app.send("prefs"), "ok {}");
   // The app's state is made once, before the home screen logs its sizes.
   EXPECT_EQ(app.send("log").rfind("ok [[\"info\",\"Init GAMESTATE*********\"],", 0), 0u);
+  // The log hands each line over once, as [level, text], oldest first.
+  EXPECT_EQ(app.send("log"), "ok []");
   EXPECT_EQ(app.send("sounds"), "ok []");
   EXPECT_EQ(app.send("urls"), "ok []");
   EXPECT_EQ(app.send("display"),
@@ -215,5 +219,36 @@ TEST(DriveProtocol, AResizeBeyondWhatTheRendererDrawsIsRefusedWithTheReason) {
   // The screen kept the last size it took, and draws.
   EXPECT_EQ(app.send("get #Canvas match"), "ok 0.55");
   EXPECT_EQ(app.send("screenshot " + (shots.path / "after.png").string()), "ok");
+  EXPECT_EQ(app.quit(), 0);
+}
+
+TEST(DriveProtocol, TheStateNamesTheStagesQuestionOnlyWhileItIsOnScreen) {
+  DriveClient app({"--seed", "7"});
+  for (const char* step :
+       {"tap @openTraining", "tap @pickStyle(1)", "tap @pickCount(5)", "tap @confirmChoice"})
+    ASSERT_EQ(app.send(step), "ok") << step;
+  EXPECT_NE(app.value("state").find(",\"stageQuestion\":null}"), std::string::npos)
+      << "none before the first frame paints it";
+  const std::vector<std::string> asked = questionLines(app.value("state"), "asked");
+  ASSERT_GE(asked.size(), 2u);
+  for (std::size_t q = 0; q < 2; ++q) {
+    SCOPED_TRACE(q);
+    ASSERT_EQ(app.send("frame"), "ok");
+    const std::string state = app.value("state");
+    EXPECT_NE(state.find(",\"stageQuestion\":{\"index\":" + std::to_string(q) + ","),
+              std::string::npos)
+        << state;
+    EXPECT_NE(state.find(",\"line\":\"" + asked[q] + "\",\"answer\":"), std::string::npos) << state;
+    // The right answer reads as exactly one of the options.
+    const std::string answer = stageAnswer(app);
+    int offered = 0;
+    for (int i = 0; i < 3; ++i)
+      offered += app.value("get optionButtons[" + std::to_string(i) + "] text") == answer;
+    EXPECT_EQ(offered, 1) << answer;
+    ASSERT_EQ(app.send("tap @optionTapped"), "ok");
+    ASSERT_EQ(app.send("tap continueButton"), "ok");
+    EXPECT_NE(app.value("state").find(",\"stageQuestion\":null}"), std::string::npos)
+        << "none until the next question is painted";
+  }
   EXPECT_EQ(app.quit(), 0);
 }

@@ -22,7 +22,7 @@ TEST(FairOptionsFlow, EveryOptionOfARunReadsDifferentlyAndTheRightOneIsAlwaysThe
       ASSERT_EQ(app.send("frame"), "ok");
       for (int question = 0; question < 20; ++question) {
         SCOPED_TRACE(question);
-        const std::string correct = lastInfoLine(app);
+        const std::string correct = stageAnswer(app);
         std::set<std::string> captions;
         int right = 0;
         for (int i = 1; i <= 3; ++i) {

@@ -26,7 +26,7 @@ TEST(MistakesFlow, AFlatRunWithMistakesIsRedoneOnExactlyTheMissedQuestions) {
   const bool rights[] = {false, true, false, true, true};
   std::vector<std::string> missed;
   for (int q = 0; q < 5; ++q) {
-    const std::string correct = lastInfoLine(app);
+    const std::string correct = stageAnswer(app);
     int chosen = 0;
     for (int i = 1; i <= 3 && chosen == 0; ++i)
       if ((app.value("get optionLabels[" + std::to_string(i - 1) + "] text") == correct) ==

@@ -26,13 +26,6 @@ std::vector<const Verb*> verbsOf(int group) {
   return out;
 }
 
-std::size_t count(const std::string& text, const std::string& piece) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-    ++n;
-  return n;
-}
-
 struct Group {
   int group;
   const char* title;
@@ -73,10 +66,6 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
       EXPECT_EQ(app.value("get " + button + " text"), json::quote(verbs[i]->name));
       EXPECT_EQ(app.value("get " + button + ".verbPicture picture"), json::quote(verbs[i]->picture.name));
     }
-    std::string log = app.value("log");
-    const std::string countLine =
-        "verbos.verbos.Count: " + std::to_string(bundledBank().verbs.size()) + "\"";
-    EXPECT_EQ(count(log, countLine), 1u);
 
     // The verb's viewer, cell by cell; the strips take their colour on the first frame.
     const Verb& verb = *verbs[g.verb];
@@ -91,7 +80,6 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
     EXPECT_EQ(app.value("get verbLabel text"), json::quote(verb.name));
     EXPECT_EQ(app.value("get verbPicture picture"), json::quote(verb.picture.name));
     ASSERT_EQ(app.value("get cellParent children"), std::to_string(verb.tenses().size()));
-    std::size_t lines = 0;
     for (std::size_t t = 0; t < verb.tenses().size(); ++t) {
       const TenseTable& c = verb.tenses()[t];
       std::string cell = "cellParent/" + std::to_string(t);
@@ -105,11 +93,8 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
                   json::quote(marked ? CapitalizeSentences(parts.subject) : ""));
         EXPECT_EQ(app.value("get " + cell + ".formLabels[" + row + " text"),
                   json::quote(marked ? parts.verbPart : ""));
-        ++lines;
       }
     }
-    log = app.value("log");
-    EXPECT_EQ(count(log, "[\"info\",\"Numero de conjugaciones: "), lines);
 
     // Back to the same list, then home.
     ASSERT_EQ(app.send("tap @goBack"), "ok");
@@ -117,7 +102,6 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
     EXPECT_EQ(app.value("get verbButtonParent children"), std::to_string(verbs.size()));
     EXPECT_EQ(app.value("get verbButtonParent/" + std::to_string(g.verb) + " text"),
               json::quote(verb.name));
-    EXPECT_EQ(count(app.value("log"), countLine), 1u);
     ASSERT_EQ(app.send("tap @goHome"), "ok");
   }
   EXPECT_EQ(app.quit(), 0);
@@ -137,8 +121,6 @@ TEST(ReferenceFlow, TheViewerShowsAlternativeFormsAndPlaceholderRows) {
   EXPECT_EQ(app.value("get cellParent/1.formLabels[0] text"), "\"\"");
   EXPECT_EQ(app.value("get cellParent/1.subjectLabels[1] text"), "\"(tu)\"");
   EXPECT_EQ(app.value("get cellParent/1.formLabels[1] text"), "\"va\"");
-  EXPECT_NE(app.value("log").find("[\"info\",\"Numero de conjugaciones: 6, indice: 0, conjug: \"]"),
-            std::string::npos);
   // Back twice reaches the group picker, and its back button the home screen.
   ASSERT_EQ(app.send("tap @goBack"), "ok");
   ASSERT_EQ(app.send("tap @goBack"), "ok");

@@ -33,7 +33,7 @@ void openStage(DriveClient& app, int mode, int count) {
 
 // Answers the question on screen right or wrong, checks the verdict and goes on.
 void play(DriveClient& app, bool right) {
-  std::string correct = lastInfoLine(app);
+  std::string correct = stageAnswer(app);
   ASSERT_FALSE(correct.empty());
   int chosen = 0;
   for (int i = 1; i <= 3 && chosen == 0; ++i)
@@ -129,7 +129,6 @@ TEST(TrainingFlow, AWholeMountainRunLostBeforeItsLastQuestion) {
   EXPECT_EQ(app.value("get endPanel color"), kRed);
   EXPECT_EQ(app.value("get endTitleLabel text"), kFail);
   EXPECT_EQ(app.value("get endSubtitleLabel text"), "\"Vérifie tes réponses et essaie encore !\"");
-  EXPECT_NE(app.value("log").find("Tememos que mostrar el exito/fallos"), std::string::npos);
   EXPECT_EQ(app.value("get endMarkerParent children"), "10");
   // A question never reached keeps its number and opens nothing.
   EXPECT_EQ(app.value("get endMarkerParent/6 text"), "\"7\"");

@@ -159,7 +159,7 @@ TEST(VerbSearchFlow, AMountainRunOnPronominalVerbsOnlyTappedRightIsWon) {
   for (int q = 0; q < 5; ++q) {
     SCOPED_TRACE(q);
     EXPECT_TRUE(verbs.count(app.value("get verbLabel text"))) << app.value("get verbLabel text");
-    const std::string right = lastInfoLine(app);
+    const std::string right = stageAnswer(app);
     int chosen = 0;
     for (int i = 1; i <= 3; ++i) {
       const std::string option = app.value("get optionLabels[" + std::to_string(i - 1) + "] text");

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/ScreenLibrary.h"
+#include "support/RuntimeStandIns.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -65,16 +66,15 @@ class SharedObjects : public ::testing::Test {
   // One app over the shared screens: its own log and runtime, sharing `tally` when given one.
   struct Running {
     Running(ScreenLibrary& screens, Tally* tally) {
-      RuntimeServices services;
-      services.log = &log;
-      runtime = std::make_unique<Runtime>(services, screens);
+      runtime = std::make_unique<Runtime>(standIns.services(), screens);
       if (tally) runtime->share(*tally);
       runtime->setScreenSize(1000, 1000);
       runtime->openScreen("Main");
       runtime->applyPendingScreen();
     }
     Counter& counter() { return *runtime->root("Canvas")->get<Counter>(); }
-    RecordingLog log;
+    RuntimeStandIns standIns;
+    RecordingLog& log = standIns.log;
     std::unique_ptr<Runtime> runtime;
   };
 

@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Runtime.h"
 #include "platform/ScreenLibrary.h"
+#include "support/RuntimeStandIns.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -59,11 +60,8 @@ struct FittedRuntime : ::testing::Test {
     std::ofstream(folder.path / "screens" / "Main.yaml") << kMain;
     registry.add<ScaleProbe>();
     screens.add("Main");
-    RuntimeServices services;
-    services.log = &log;
-    services.random = &random;
-    services.device = &device;
-    runtime = std::make_unique<Runtime>(services, screens);
+    standIns.device = FixedDevice{"Phone", 1000, 1000};
+    runtime = std::make_unique<Runtime>(standIns.services(), screens);
     runtime->setScreenSize(device.width, device.height);
   }
   void open() {
@@ -82,9 +80,8 @@ struct FittedRuntime : ::testing::Test {
   AssetCatalog assets;
   LayoutLoader loader;
   ScreenLibrary screens;
-  RecordingLog log;
-  ScriptedRandom random;
-  FixedDevice device{"Phone", 1000, 1000};
+  RuntimeStandIns standIns;
+  FixedDevice& device = standIns.device;
   HalfPhoneFit fit;
   std::unique_ptr<Runtime> runtime;
 };

@@ -90,7 +90,7 @@ TEST(EspeakVoice, AMissingVoiceTurnsSpeechOffWithOneLogLine) {
   EXPECT_EQ(voice.synthesize("nous avons", 1), nullptr);
   EXPECT_FALSE(voice.mayTranscribe());
   ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].first, "info");
+  EXPECT_EQ(log.lines[0].first, "warning");
   EXPECT_NE(log.lines[0].second.find("speech is off"), std::string::npos);
   // The next engine of the process starts as if nothing had happened.
   RecordingLog log2;

@@ -16,6 +16,7 @@
 #include "platform/ScreenLibrary.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "support/RuntimeStandIns.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -83,10 +84,7 @@ class FixtureScreens : public ::testing::Test {
             std::initializer_list<const char*> names)
         : assets(root.string()), loader(registry, assets), screens(loader) {
       for (auto* n : names) screens.add(n);
-      RuntimeServices services;
-      services.log = &log;
-      services.random = &random;
-      runtime = std::make_unique<Runtime>(services, screens);
+      runtime = std::make_unique<Runtime>(standIns.services(), screens);
       runtime->setScreenSize(1000, 1000);
       runtime->openScreen("Main");
       runtime->applyPendingScreen();
@@ -95,8 +93,9 @@ class FixtureScreens : public ::testing::Test {
     AssetCatalog assets;
     LayoutLoader loader;
     ScreenLibrary screens;
-    RecordingLog log;
-    ScriptedRandom random;
+    RuntimeStandIns standIns;
+    RecordingLog& log = standIns.log;
+    ScriptedRandom& random = standIns.random;
     std::unique_ptr<Runtime> runtime;
   };
 

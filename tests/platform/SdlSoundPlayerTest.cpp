@@ -103,6 +103,7 @@ TEST(SdlSoundPlayer, WithoutTheMixerOrADeviceSoundsAreOffAfterOneLine) {
     sound.step(SoundClock::now() + 10s);
     EXPECT_EQ(sound.secondsToNextStep(), std::nullopt);
     ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, "warning");
     EXPECT_EQ(log.lines[0].second.rfind(c.logged, 0), 0u) << log.lines[0].second;
     EXPECT_FALSE(audioStarted());
   }

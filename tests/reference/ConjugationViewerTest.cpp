@@ -148,24 +148,6 @@ TEST(ConjugationViewer, ImperativePlaceholdersShowAsEmptyRows) {
   EXPECT_EQ(imperative->formLabels[3]->text(), "parlons");
 }
 
-TEST(ConjugationViewer, OneLogLinePerLineOfEveryTensePlaceholdersIncluded) {
-  Viewer viewer;
-  const Verb& etre = viewer.verb("être");
-  viewer.open("être", VerbGroup::Auxiliary);
-  std::vector<std::string> expected;
-  for (const TenseTable& c : etre.tenses())
-    for (std::size_t h = 0; h < c.lines.size(); ++h)
-      expected.push_back("Numero de conjugaciones: " + std::to_string(c.lines.size()) +
-                         ", indice: " + std::to_string(h) + ", conjug: " + c.lines[h]);
-  std::vector<std::string> logged;
-  for (auto& line : viewer.app.infoLines())
-    if (line.rfind("Numero de conjugaciones: ", 0) == 0) logged.push_back(line);
-  EXPECT_EQ(logged, expected);
-  EXPECT_EQ(logged.size(), 48u);
-  EXPECT_EQ(logged[6], "Numero de conjugaciones: 6, indice: 0, conjug: ");
-  EXPECT_EQ(logged[7], "Numero de conjugaciones: 6, indice: 1, conjug: [(tu)] [sois]");
-}
-
 TEST(ConjugationViewer, BackOpensTheListOfTheSameGroupAndHomeTheHomeScreen) {
   Viewer viewer;
   viewer.open("aller", VerbGroup::Other);
@@ -227,10 +209,6 @@ TEST(ConjugationViewerOfASmallBank, LinesShorterThanFourBytesShowAsEmptyRows) {
     EXPECT_EQ(imperative->subjectLabels[h]->text(), subjects[h]) << h;
     EXPECT_EQ(imperative->formLabels[h]->text(), forms[h]) << h;
   }
-  std::size_t logged = 0;
-  for (auto& line : viewer.app.infoLines())
-    if (line.rfind("Numero de conjugaciones: 6", 0) == 0) ++logged;
-  EXPECT_EQ(logged, 48u);
 }
 
 TEST(ConjugationViewerOfASmallBank, ATenseLongerThanTheCellLogsItsExtraLineAndShowsTheRest) {
@@ -240,12 +218,9 @@ TEST(ConjugationViewerOfASmallBank, ATenseLongerThanTheCellLogsItsExtraLineAndSh
   ASSERT_EQ(cells.size(), 1u);
   EXPECT_EQ(cells[0]->subjectLabels[5]->text(), "Ils/elles");
   EXPECT_EQ(cells[0]->formLabels[5]->text(), "tropent");
-  auto info = viewer.app.infoLines();
-  EXPECT_NE(std::find(info.begin(), info.end(),
-                      "Numero de conjugaciones: 7, indice: 6, conjug: [on] [trope/tropent]"),
-            info.end());
-  std::size_t errors = 0;
+  std::vector<std::string> errors;
   for (auto& [level, line] : viewer.app.log.lines)
-    if (level == "error") ++errors;
-  EXPECT_EQ(errors, 1u);
+    if (level == "error") errors.push_back(line);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("[on] [trope/tropent]"), std::string::npos) << errors[0];
 }

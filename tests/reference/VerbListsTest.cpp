@@ -123,19 +123,17 @@ TEST(VerbListOfTheBundledBank, EachGroupShowsItsBannerAndEveryVerbInBankOrder) {
   }
 }
 
-TEST(VerbListOfTheBundledBank, TheLogLineCountsTheWholeBank) {
+// The count of the whole bank is said nowhere but in the log: one info line per opening, whatever
+// the group.
+TEST(VerbListOfTheBundledBank, EachOpeningLogsTheSizeOfTheWholeBankOnce) {
   VerbList list;
+  const std::string size = ": " + std::to_string(list.app.context.bank.verbs.size());
   for (int group : {0, 1, 2}) {
     list.open(group);
-    std::vector<std::string> info = list.app.infoLines();
     std::size_t count = 0;
-    for (auto& line : info)
-      if (line.rfind("verbos.verbos.", 0) == 0) {
-        ++count;
-        EXPECT_EQ(line,
-                  "verbos.verbos.Count: " + std::to_string(list.app.context.bank.verbs.size()));
-      }
-    EXPECT_EQ(count, 1u);
+    for (auto& line : list.app.infoLines())
+      count += line.size() > size.size() && line.ends_with(size);
+    EXPECT_EQ(count, 1u) << group;
   }
   EXPECT_GE(list.app.context.bank.verbs.size(), 160u);
 }
@@ -146,7 +144,6 @@ TEST(VerbListOfASmallBank, AnEmptyGroupShowsItsBannerAndNoButton) {
   EXPECT_EQ(screen.bannerLabel->text(), "Verbes auxiliaires");
   EXPECT_EQ(screen.banner->color(), kLight[0]);
   EXPECT_TRUE(list.buttons().empty());
-  EXPECT_EQ(list.app.infoLines().back(), "verbos.verbos.Count: 5");
 }
 
 TEST(VerbListOfASmallBank, VerbsOfOtherGroupsInBetweenAreSkipped) {

@@ -1,4 +1,4 @@
-// The results screen on its real layout: rows, averages, bars, deletion and the log lines.
+// The results screen on its real layout: rows, averages, bars and deletion.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -41,10 +41,6 @@ TEST_F(Results, EmptyStoreShowsNoRowsAndTheSummaryAsLaidOut) {
   EXPECT_TRUE(screen().noResultsPanel->activeSelf());
   for (Text* t : screen().averageLabels) EXPECT_EQ(t->text(), "–");
   for (Image* b : screen().averageBars) EXPECT_EQ(b->fill(), 0.0f);
-  auto lines = app.infoLines();
-  std::vector<std::string> tail(lines.end() - 3, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"Mano: 0, info: vacio0", "lastIndex: 0",
-                                            "index: 0, info: vacio"}));
 }
 
 TEST_F(Results, AnEmptyHistoryOffersATestAndNothingToDelete) {
@@ -83,11 +79,6 @@ TEST_F(Results, OneTenMinuteResult) {
   EXPECT_EQ(screen().averageLabels[0]->text(), "17,0/20");
   EXPECT_FLOAT_EQ(screen().averageBars[0]->fill(), 0.85f);
   EXPECT_EQ(screen().averageLabels[1]->text(), "–");
-  auto lines = app.infoLines();
-  std::vector<std::string> tail(lines.end() - 4, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"Mano: 0, info: 17,600,05/03/2021 18:42",
-                                            "lastIndex: 1", "index: 1, info: vacio",
-                                            "index: 0, info: 17,600,05/03/2021 18:42"}));
 }
 
 TEST_F(Results, FifteenResultsListTheTenNewestAndAverageAll) {

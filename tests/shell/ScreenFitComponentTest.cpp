@@ -1,5 +1,5 @@
-// The app's screen fit on the real screens: the match factor by aspect ratio and model, its log
-// lines when a screen opens, and its refresh every frame.
+// The app's screen fit on the real screens: the match factor by aspect ratio and model, and its
+// refresh every frame.
 
 #include <gtest/gtest.h>
 
@@ -25,15 +25,9 @@ TEST(ScreenFitComponent, FactorFollowsAspectAndModel) {
         << c.w << "x" << c.h << " " << c.model;
 }
 
-TEST(ScreenFitComponent, LogsTheSizesWhenAScreenOpensAndRefitsEveryFrame) {
+TEST(ScreenFitComponent, FitsWhenAScreenOpensAndRefitsEveryFrame) {
   TestApp app;
   app.open("Home");
-  auto lines = app.infoLines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "atmaño actual: (1080.0, 1920.0)"), lines.end());
-  EXPECT_NE(
-      std::find(lines.begin(), lines.end(), "tamaño dispositivo : (1080,1920), factor: 1.7777778"),
-      lines.end());
   auto* scaler = app.runtime.root("Canvas")->get<CanvasScaler>();
   EXPECT_FLOAT_EQ(scaler->match(), 0.55f);
 

@@ -36,12 +36,22 @@ echo "after the tap: $r $g $b"
 # A bank that cannot be read stops the window before its first frame, with the file and line;
 # its renderer starts while the bank is read, so the wait for the bank must still come first.
 # Under AddressSanitizer its leak check is left out for this run: the display's libraries
-# (D-Bus, the GL driver SDL unloads) keep what they allocate past SDL's end.
+# (D-Bus, the GL driver SDL unloads) keep what they allocate past SDL's end. --verbose, so that
+# a first frame would be said.
 printf 'verbs: [unclosed\n' >"$work/broken.yaml"
 status=0
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy \
-  "$app" --bank "$work/broken.yaml" >/dev/null 2>"$work/broken.log" || status=$?
+  "$app" --verbose --bank "$work/broken.yaml" >/dev/null 2>"$work/broken.log" || status=$?
 grep -q "tempora: cannot load the verb bank: $work/broken.yaml:2: " "$work/broken.log" &&
   [ "$status" -eq 1 ] && ! grep -q "first frame shown" "$work/broken.log" ||
   { echo "a broken bank did not stop the window (status $status):"; cat "$work/broken.log"; exit 1; }
+grep -q "^INFO: " "$work/broken.log" ||
+  { echo "--verbose printed no info line:"; cat "$work/broken.log"; exit 1; }
+# Without --verbose the same start prints its error and none of the info lines before it.
+status=0
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" SDL_AUDIODRIVER=dummy \
+  "$app" --bank "$work/broken.yaml" >/dev/null 2>"$work/quiet.log" || status=$?
+grep -q "tempora: cannot load the verb bank: $work/broken.yaml:2: " "$work/quiet.log" &&
+  [ "$status" -eq 1 ] && ! grep -q "^INFO: " "$work/quiet.log" ||
+  { echo "the window was not quiet by default (status $status):"; cat "$work/quiet.log"; exit 1; }
 echo "smoke test passed"

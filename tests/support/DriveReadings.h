@@ -12,15 +12,18 @@
 #include "support/DriveClient.h"
 #include "timedtest/ItemSubject.h"
 
-// The stage logs the right answer of each question it paints, last; this is that line as a
-// JSON string, as drive mode also writes the options' texts.
-inline std::string lastInfoLine(DriveClient& app) {
-  std::string log = app.value("log");
-  std::size_t at = log.rfind("[\"info\",");
-  if (at == std::string::npos) return "";
-  std::size_t start = at + 8, end = start + 1;
-  while (end < log.size() && log[end] != '"') end += log[end] == '\\' ? 2 : 1;
-  return log.substr(start, end + 1 - start);
+// The right answer of the stage's question on screen, from `state`, as a JSON string (as drive
+// mode also writes the options' texts); "" when the stage shows no question.
+inline std::string stageAnswer(DriveClient& app) {
+  const std::string state = app.value("state");
+  const std::string key = "\"answer\":\"";
+  std::size_t start = state.find("\"stageQuestion\":{");
+  if (start == std::string::npos || (start = state.find(key, start)) == std::string::npos)
+    return "";
+  start += key.size() - 1;
+  std::size_t end = start + 1;
+  while (end < state.size() && state[end] != '"') end += state[end] == '\\' ? 2 : 1;
+  return state.substr(start, end + 1 - start);
 }
 
 // One list of questions of a `state` answer, as written there: the pool as generated

@@ -95,7 +95,6 @@ TEST_F(TestScreen, TwentyEmptyAnswersScoreNothingAndAreStillRecorded) {
   }
   EXPECT_EQ(app.store.getString("0", "vacio"), "0,900,05/03/2021 18:42");
   EXPECT_EQ(app.store.getInt("lastIndex", 0), 1);
-  EXPECT_EQ(app.infoLines().back(), "lastIndex guardado: 1, info: 0,900,05/03/2021 18:42");
 }
 
 TEST_F(TestScreen, ScoresOnEachSideOfEveryBoundary) {

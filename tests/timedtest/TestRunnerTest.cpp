@@ -63,7 +63,6 @@ TEST_F(TestScreen, ShowsTheFirstItemWithOnlyTheNextButton) {
   EXPECT_EQ(squareLabel(test(), 0), kWhite);
   EXPECT_EQ(squareColour(test(), 1), kEmpty);
   EXPECT_EQ(squareLabel(test(), 1), kInk);
-  EXPECT_EQ(app.infoLines().back(), "Respuesta: je suis");
 }
 
 TEST_F(TestScreen, ButtonsHideAtBothEnds) {

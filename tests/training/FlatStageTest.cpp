@@ -147,7 +147,6 @@ TEST_F(Flat, OptionsAndTheRightAnswerAreCapitalised) {
   EXPECT_EQ(stage().verbLabel->text(), "soit");
   EXPECT_EQ(captions(), (std::vector<std::string>{"Que je", "Que tu", "Qu'il/elle/on"}));
   EXPECT_EQ(stage().correctOne, "Qu'il/elle/on");
-  EXPECT_EQ(app.infoLines().back(), "Qu'il/elle/on");
 }
 
 TEST_F(Flat, TheImperativeOffersItsThreeSubjectsInRandomOrder) {
@@ -349,7 +348,6 @@ TEST_F(Flat, TheRunEndsAtTheContinueAfterTheLastLife) {
   EXPECT_FALSE(stage().endPanel->activeSelf());
   ASSERT_TRUE(app.tap(stage().continueButton));
   EXPECT_EQ(stage().index, 4);
-  EXPECT_EQ(app.infoLines().back(), "Tememos que mostrar el exito/fallos");
   EXPECT_TRUE(stage().endPanel->shownInHierarchy());
   EXPECT_EQ(stage().endPanel->get<Image>()->color(), kRed);
   EXPECT_EQ(stage().endTitleLabel->text(), kFail);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/Image.h"
 #include "support/TestApp.h"
 #include "training/OptionButtonParts.h"
@@ -21,10 +23,17 @@ struct Mountain : StageFixture<MountainStage> {
     for (Text* label : stage().optionLabels) out.push_back(label->text());
     return out;
   }
-  std::vector<std::string> linesStartingWith(const std::string& prefix) {
-    std::vector<std::string> out;
-    for (auto& line : app.infoLines())
-      if (line.rfind(prefix, 0) == 0) out.push_back(line);
+  // Every wrong choice `question` can be offered: one run per first draw of the shuffle of its
+  // `candidates` wrong choices, each bringing another one to the front.
+  std::set<std::string> wrongChoicesOf(const Question& question, int candidates) {
+    std::set<std::string> out;
+    for (int first = 0; first < candidates; ++first) {
+      app.random.push(0);      // the pool of one
+      app.random.push(first);  // the first candidate
+      start({question}, 1);
+      for (const std::string& caption : captions())
+        if (caption != stage().correctOne) out.insert(caption);
+    }
     return out;
   }
   std::vector<bool> greens() {
@@ -70,14 +79,6 @@ TEST_F(Mountain, WrongChoicesAreTheSamePersonInOtherTensesDrawnAtRandom) {
   for (int draw : {1, 1, 2}) app.random.push(draw);        // the three options
   start({q("parler", Tense::PRÉSENT, 0)}, 1);        // [je] [parle]
 
-  // The subjunctive's "parle" equals the question's form and is never offered.
-  EXPECT_EQ(
-      linesStartingWith("Posibles opciones: "),
-      (std::vector<std::string>{"Posibles opciones: [j'] [ai parlé], pregunto òr: [je] [parle]",
-                                "Posibles opciones: [je] [parlais], pregunto òr: [je] [parle]",
-                                "Posibles opciones: [j'] [avais parlé], pregunto òr: [je] [parle]",
-                                "Posibles opciones: [je] [parlerai], pregunto òr: [je] [parle]",
-                                "Posibles opciones: [je] [parlerais], pregunto òr: [je] [parle]"}));
   EXPECT_EQ(app.random.asked,
             (std::vector<std::pair<int, int>>{
                 {0, 1}, {0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {0, 3}, {1, 3}, {2, 3}}));
@@ -86,11 +87,15 @@ TEST_F(Mountain, WrongChoicesAreTheSamePersonInOtherTensesDrawnAtRandom) {
   EXPECT_EQ(stage().correctOne, "parle");
   EXPECT_EQ(stage().records[0].options, captions());
   EXPECT_EQ(stage().records[0].rightIndex, 2);
-  EXPECT_EQ(app.infoLines().back(), "parle");
 
   // Other draws, another pair, for the same question.
   start({q("parler", Tense::PRÉSENT, 0)}, 1);
   EXPECT_EQ(captions(), (std::vector<std::string>{"ai parlé", "parlais", "parle"}));
+
+  // Over every draw, the five other tenses' forms: the subjunctive's "parle" equals the
+  // question's form and is never offered.
+  EXPECT_EQ(wrongChoicesOf(q("parler", Tense::PRÉSENT, 0), 5),
+            (std::set<std::string>{"ai parlé", "parlais", "avais parlé", "parlerai", "parlerais"}));
 }
 
 TEST_F(Mountain, AnImperativeQuestionTakesItsWrongChoicesFromTheSamePosition) {
@@ -98,7 +103,8 @@ TEST_F(Mountain, AnImperativeQuestionTakesItsWrongChoicesFromTheSamePosition) {
   EXPECT_EQ(stage().subjectLabel->text(), "(tu)");
   // "que tu sois" shares the form; the present's "es" and the compound past come first.
   EXPECT_EQ(captions(), (std::vector<std::string>{"es", "as été", "sois"}));
-  EXPECT_EQ(linesStartingWith("Posibles opciones: ").size(), 6u);
+  EXPECT_EQ(wrongChoicesOf(q("être", Tense::IMPÉRATIF, 1), 6),
+            (std::set<std::string>{"es", "as été", "étais", "avais été", "seras", "serais"}));
 }
 
 TEST_F(Mountain, OptionsAreJudgedExactlyAgainstTheRightForm) {
@@ -106,9 +112,6 @@ TEST_F(Mountain, OptionsAreJudgedExactlyAgainstTheRightForm) {
         2);  // [je] [suis]
   EXPECT_EQ(captions(), (std::vector<std::string>{"ai été", "étais", "suis"}));
   ASSERT_TRUE(app.tap(stage().optionButtons[2]));
-  EXPECT_EQ(linesStartingWith("Btn: "),
-            (std::vector<std::string>{"Btn: ai été, correcto: suis", "Btn: étais, correcto: suis",
-                                      "Btn: suis, correcto: suis"}));
   EXPECT_EQ(greens(), (std::vector<bool>{false, false, true}));
   EXPECT_EQ(stage().verdictLabel->text(), "Bravo\u00A0!");
   EXPECT_EQ(app.sound.played, (std::vector<std::string>{"acierto"}));
@@ -156,12 +159,6 @@ TEST_F(MountainFewTenses, ATenseSharingAnyFormWithTheQuestionIsNeverOffered) {
   // The plus-que-parfait's "suis allé/suis allée" shares the right form: it would read as the
   // right answer a second time, so the reserve gives the second wrong choice instead.
   EXPECT_EQ(captions(), (std::vector<std::string>{"vais", "es allé", "suis allé"}));
-  EXPECT_EQ(
-      linesStartingWith("Posibles opciones: "),
-      (std::vector<std::string>{"Posibles opciones: [je] [vais], pregunto òr: [je] [suis allé]"}));
-  EXPECT_EQ(linesStartingWith("Opciones de reserva: "),
-            (std::vector<std::string>{
-                "Opciones de reserva: [tu] [es allé], pregunto òr: [je] [suis allé]"}));
   EXPECT_EQ(stage().records[0].rightIndex, 2);
   ASSERT_TRUE(app.tap(stage().optionButtons[1]));
   EXPECT_EQ(stage().verdictLabel->text(), "Dommage\u00A0!");
@@ -190,30 +187,19 @@ TEST_F(MountainFewTenses, MissingWrongChoicesAreFilledFromReserveAndNoOptionIsEv
   struct Case {
     Question question;
     std::vector<std::string> options;
-    std::vector<std::string> reserve;
   } cases[] = {
       // One other tense: the second wrong choice is another person of the question's tense
       // ("tu finis" reads like the answer and is passed over).
-      {q("finir", Tense::PRÉSENT, 0),
-       {"finirai", "finit", "finis"},
-       {"Opciones de reserva: [il/elle/on] [finit], pregunto òr: [je] [finis]"}},
+      {q("finir", Tense::PRÉSENT, 0), {"finirai", "finit", "finis"}},
       // No other tense at all: two other persons, each form once.
-      {q("lire", Tense::PRÉSENT, 3),
-       {"lis", "lit", "lisons"},
-       {"Opciones de reserva: [je] [lis], pregunto òr: [nous] [lisons]",
-        "Opciones de reserva: [il/elle/on] [lit], pregunto òr: [nous] [lisons]"}},
+      {q("lire", Tense::PRÉSENT, 3), {"lis", "lit", "lisons"}},
       // A verb missing from the bank: the same subject in the same tense of the other verbs.
-      {{Tense::PRÉSENT, "Inconnu", "[nous] [inconnons]"},
-       {"finissons", "lisons", "inconnons"},
-       {"Opciones de reserva: [nous] [finissons], pregunto òr: [nous] [inconnons]",
-        "Opciones de reserva: [nous] [lisons], pregunto òr: [nous] [inconnons]"}},
+      {{Tense::PRÉSENT, "Inconnu", "[nous] [inconnons]"}, {"finissons", "lisons", "inconnons"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.question.line);
-    app.log.lines.clear();
     start({c.question}, 1);
     EXPECT_EQ(captions(), c.options);
-    EXPECT_EQ(linesStartingWith("Opciones de reserva: "), c.reserve);
     EXPECT_EQ(stage().records[0].rightIndex, 2);
     ASSERT_TRUE(app.tap(stage().optionButtons[0]));
     EXPECT_EQ(greens(), (std::vector<bool>{false, false, true}));

@@ -11,12 +11,12 @@ let site, browser;
 test.before(async () => { site = await serve(); browser = await launch(); });
 test.after(async () => { await browser.close(); await site.close(); });
 
-// Opens the app with a recording speech synthesis whose voices are `langs`.
-async function openWithVoices(langs) {
+// Opens the app with a recording speech synthesis whose voices are `langs`, at `query`.
+async function openWithVoices(langs, query = '?log') {
   const page = await browser.newPage();
   await page.setViewport(phone);
   page.on('pageerror', (e) => { page.errors = (page.errors || []).concat(String(e)); });
-  // With ?log the page prints the app's diagnostic log to the console.
+  // The page prints the app's warnings and errors to the console, with ?log its whole log.
   page.logLines = [];
   page.on('console', (m) => page.logLines.push(m.text()));
   await page.evaluateOnNewDocument((voiceLangs) => {
@@ -32,7 +32,7 @@ async function openWithVoices(langs) {
       },
     });
   }, langs);
-  await page.goto(site.url + '?log', { waitUntil: 'load' });
+  await page.goto(site.url + query, { waitUntil: 'load' });
   await firstFrame(page);
   return page;
 }
@@ -70,8 +70,9 @@ test('a viewer row and a tense speaker speak French with the browser voice', asy
   await page.close();
 });
 
-test('without a French voice the browser default still speaks, and the log says so once', async () => {
-  const page = await openWithVoices(['en-US']);
+test('without a French voice the browser default still speaks, and the console says so once', async () => {
+  // A warning: printed without ?log.
+  const page = await openWithVoices(['en-US'], '');
   await openAvoir(page);
   await tap(page, '@sayRow(5)');
   await tap(page, '@sayRow(4)');

@@ -26,7 +26,7 @@ for (const [name, viewport] of [['phone', phone], ['desktop', desktop]]) {
   });
 }
 
-test('the log stays out of the console unless the page is opened with ?log', async () => {
+test('the info lines of the log stay out of the console unless the page is opened with ?log', async () => {
   for (const [query, printed] of [['', false], ['?log', true]]) {
     const page = await browser.newPage();
     const said = [];

@@ -20,13 +20,13 @@ async function handIn(page) {
   await waitForProbe(page, 'shown', 'gradePanel', true);
 }
 
-// How many results the results screen finds (it lists the ten newest, and logs the count).
+// How many results the store holds once the results screen has read them (it lists the ten
+// newest): the count the store keeps beside them.
 async function resultCount(page) {
   await waitForScreen(page, 'Home');
   await tap(page, '@openResults');
   await waitForScreen(page, 'Results');
-  const line = await page.evaluate(() => window.temporaLog.map((l) => l[1]).filter((l) => l.startsWith('lastIndex: ')).pop());
-  return Number(line.slice('lastIndex: '.length));
+  return probe(page, 'stored', 'lastIndex');
 }
 
 test('a page reloaded the moment a test is handed in keeps every result', async () => {

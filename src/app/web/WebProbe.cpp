@@ -1,14 +1,18 @@
 // What the page's test suite asks the running app, in drive mode's target names: the screen,
 // where a control is (to touch it as a finger would), what a label reads, how many children an
-// object has. Answers are JSON, null when the target is not on the screen.
+// object has; and what the learner's store holds under a key. Answers are JSON, null when the
+// target is not on the screen (or the key not in the store).
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
+#include <variant>
 
 #include "app/DriveTarget.h"
 #include "app/Json.h"
 #include "platform/InputField.h"
 #include "platform/Object.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/web/WebHost.h"
@@ -19,6 +23,14 @@ std::string answer(const std::string& what, const std::string& targetName) {
   Runtime* runtime = webhost::runningRuntime();
   if (!runtime) return "null";
   if (what == "scene") return json::quote(runtime->screenName());
+  if (what == "stored") {
+    const auto all = runtime->prefs().all();
+    const auto kept = all.find(targetName);
+    if (kept == all.end()) return "null";
+    if (auto* number = std::get_if<std::int32_t>(&kept->second))
+      return json::number(static_cast<long long>(*number));
+    return json::quote(std::get<std::string>(kept->second));
+  }
   std::string error;
   runtime->layout();
   Object* target = resolveDriveTarget(*runtime, targetName, error);

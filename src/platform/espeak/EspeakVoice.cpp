@@ -41,17 +41,17 @@ const Engine* loadEngine(std::string& why) {
     void* library = shared_library::open(kEngineLibrary, error);
     if (!library) return nullptr;
     using shared_library::bind;
-    bool complete = bind(library, "espeak_ng_InitializePath", e.initializePath, error) &
-                    bind(library, "espeak_ng_Initialize", e.initialize, error) &
-                    bind(library, "espeak_ng_ClearErrorContext", e.clearErrorContext, error) &
-                    bind(library, "espeak_ng_InitializeOutput", e.initializeOutput, error) &
-                    bind(library, "espeak_ng_GetStatusCodeMessage", e.statusCodeMessage, error) &
-                    bind(library, "espeak_ng_SetVoiceByName", e.setVoiceByName, error) &
-                    bind(library, "espeak_ng_GetSampleRate", e.sampleRate, error) &
-                    bind(library, "espeak_SetSynthCallback", e.setSynthCallback, error) &
-                    bind(library, "espeak_GetParameter", e.getParameter, error) &
-                    bind(library, "espeak_SetParameter", e.setParameter, error) &
-                    bind(library, "espeak_Synth", e.synth, error) &
+    bool complete = bind(library, "espeak_ng_InitializePath", e.initializePath, error) &&
+                    bind(library, "espeak_ng_Initialize", e.initialize, error) &&
+                    bind(library, "espeak_ng_ClearErrorContext", e.clearErrorContext, error) &&
+                    bind(library, "espeak_ng_InitializeOutput", e.initializeOutput, error) &&
+                    bind(library, "espeak_ng_GetStatusCodeMessage", e.statusCodeMessage, error) &&
+                    bind(library, "espeak_ng_SetVoiceByName", e.setVoiceByName, error) &&
+                    bind(library, "espeak_ng_GetSampleRate", e.sampleRate, error) &&
+                    bind(library, "espeak_SetSynthCallback", e.setSynthCallback, error) &&
+                    bind(library, "espeak_GetParameter", e.getParameter, error) &&
+                    bind(library, "espeak_SetParameter", e.setParameter, error) &&
+                    bind(library, "espeak_Synth", e.synth, error) &&
                     bind(library, "espeak_TextToPhonemes", e.textToPhonemes, error);
     if (!complete) {
       error = std::string(kEngineLibrary) + ": " + error;
@@ -116,17 +116,17 @@ bool EspeakVoice::start() {
   std::string why;
   const std::optional<espeak_ng_STATUS> started = startEngineOnce(why);
   if (!started) {
-    log_.info("speech is off: the speech engine cannot be loaded: " + why);
+    log_.warning("speech is off: the speech engine cannot be loaded: " + why);
     return false;
   }
   espeak_ng_STATUS status = *started;
   if (status != ENS_OK) {
-    log_.info("speech is off: the speech engine cannot start: " + statusText(status));
+    log_.warning("speech is off: the speech engine cannot start: " + statusText(status));
     return false;
   }
   status = api->setVoiceByName(voice_.c_str());
   if (status != ENS_OK) {
-    log_.info("speech is off: no voice '" + voice_ + "': " + statusText(status));
+    log_.warning("speech is off: no voice '" + voice_ + "': " + statusText(status));
     return false;
   }
   sampleRate_ = api->sampleRate();

@@ -10,8 +10,8 @@
 
 namespace host {
 
-std::unique_ptr<Log> makeLog() {
-  return std::make_unique<SdlLog>();
+std::unique_ptr<Log> makeLog(bool verbose) {
+  return std::make_unique<SdlLog>(verbose);
 }
 
 std::string storeFolder(Log& log) {

@@ -25,13 +25,7 @@ EarlyFrame::~EarlyFrame() {
 SDL_Surface* EarlyFrame::take(Log& log) {
   if (thread_.joinable()) {
     thread_.join();
-    for (const auto& [level, line] : lines_.lines) {
-      if (level == "error")
-        log.error(line);
-      else
-        log.info(line);
-    }
-    lines_.lines.clear();
+    lines_.passOn(log);
   }
   return picture_;
 }

@@ -18,8 +18,9 @@ class SpeechEngine;
 
 namespace host {
 
-// The diagnostic log. It names right answers, so a page keeps it out of the console.
-std::unique_ptr<Log> makeLog();
+// The diagnostic log. Its info lines name right answers: the desktop prints them only when
+// `verbose`, a page only when its address asks for them (?log), whatever `verbose` says.
+std::unique_ptr<Log> makeLog(bool verbose);
 
 // The folder the learner's store lives in, ending in '/'.
 std::string storeFolder(Log& log);

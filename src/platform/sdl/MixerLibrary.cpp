@@ -27,14 +27,14 @@ std::optional<MixerLibrary> MixerLibrary::load(const char* name, std::string& er
   void* library = shared_library::open(name, error);
   if (!library) return std::nullopt;
   MixerLibrary mixer;
-  bool complete = bind(library, "Mix_OpenAudio", mixer.openAudio, error) &
-                  bind(library, "Mix_CloseAudio", mixer.closeAudio, error) &
-                  bind(library, "Mix_QuerySpec", mixer.querySpec, error) &
-                  bind(library, "Mix_LoadWAV_RW", mixer.loadWavRw, error) &
-                  bind(library, "Mix_FreeChunk", mixer.freeChunk, error) &
-                  bind(library, "Mix_PlayChannelTimed", mixer.playChannelTimed, error) &
-                  bind(library, "Mix_HaltChannel", mixer.haltChannel, error) &
-                  bind(library, "Mix_Playing", mixer.playing, error) &
+  bool complete = bind(library, "Mix_OpenAudio", mixer.openAudio, error) &&
+                  bind(library, "Mix_CloseAudio", mixer.closeAudio, error) &&
+                  bind(library, "Mix_QuerySpec", mixer.querySpec, error) &&
+                  bind(library, "Mix_LoadWAV_RW", mixer.loadWavRw, error) &&
+                  bind(library, "Mix_FreeChunk", mixer.freeChunk, error) &&
+                  bind(library, "Mix_PlayChannelTimed", mixer.playChannelTimed, error) &&
+                  bind(library, "Mix_HaltChannel", mixer.haltChannel, error) &&
+                  bind(library, "Mix_Playing", mixer.playing, error) &&
                   bind(library, "Mix_HookMusic", mixer.hookMusic, error);
   if (!complete) {
     error = std::string(name) + ": " + error;

@@ -4,10 +4,23 @@
 
 #include <string>
 
-void SdlLog::info(std::string_view line) {
-  SDL_LogInfo(SDL_LOG_CATEGORY_APPLICATION, "%s", std::string(line).c_str());
+namespace {
+
+SDL_LogPriority priorityOf(Log::Level level) {
+  switch (level) {
+    case Log::Level::Info:
+      return SDL_LOG_PRIORITY_INFO;
+    case Log::Level::Warning:
+      return SDL_LOG_PRIORITY_WARN;
+    case Log::Level::Error:
+      return SDL_LOG_PRIORITY_ERROR;
+  }
+  return SDL_LOG_PRIORITY_ERROR;
 }
 
-void SdlLog::error(std::string_view line) {
-  SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "%s", std::string(line).c_str());
+}  // namespace
+
+void SdlLog::write(Level level, std::string_view line) {
+  if (level == Level::Info && !verbose_) return;
+  SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priorityOf(level), "%s", std::string(line).c_str());
 }

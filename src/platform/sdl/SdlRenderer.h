@@ -9,6 +9,10 @@
 //
 // A frame in which nothing was changed (same revision of the runtime, same output size) is not
 // drawn again: draw() returns false and the caller presents nothing.
+//
+// Threads: a renderer draws only on the thread that made its SDL_Renderer, the UI thread for the
+// window's; as drawing only reads the tree, a software one may be made and draw on a thread of
+// its own while the UI thread leaves the runtime alone (the early frame).
 
 #include <cstdint>
 #include <string>

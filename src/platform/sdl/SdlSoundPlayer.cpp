@@ -21,7 +21,7 @@ SdlSoundPlayer::~SdlSoundPlayer() {
 }
 
 std::optional<AudioFormat> SdlSoundPlayer::turnOff(const std::string& why) {
-  log_.info(why);
+  log_.warning(why);
   off_ = true;
   return std::nullopt;
 }

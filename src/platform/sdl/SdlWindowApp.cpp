@@ -137,12 +137,12 @@ int SdlWindowApp::open(Runtime& runtime, const AssetCatalog& assets,
     // The software renderer draws into the window's own pixels, which SDL would otherwise
     // keep in a GL texture: the very cost this path avoids.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!options.softwareRenderer) log_.info("no GPU found, drawing in software");
+    if (!options.softwareRenderer) log_.warning("no GPU found, drawing in software");
   } else {
     Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, flags));
     if (!renderer)
-      log_.info(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
+      log_.warning(std::string("no accelerated renderer, drawing in software: ") + SDL_GetError());
   }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {

@@ -19,15 +19,13 @@
 
 namespace {
 
+// Every line goes to the page, which keeps them all and prints what its address asks for.
 class PageLog : public Log {
  public:
-  void info(std::string_view line) override { write("info", line); }
-  void error(std::string_view line) override { write("error", line); }
-
- private:
-  static void write(const char* level, std::string_view line) {
+  void write(Level level, std::string_view line) override {
     const std::string text(line);
-    EM_ASM({ Module.tempora.log(UTF8ToString($0), UTF8ToString($1)); }, level, text.c_str());
+    EM_ASM({ Module.tempora.log(UTF8ToString($0), UTF8ToString($1)); }, levelName(level),
+           text.c_str());
   }
 };
 
@@ -110,7 +108,7 @@ std::unique_ptr<Speech> makeSpeech(SpeechEngine*, SdlSoundPlayer&, Log& log) {
   return std::make_unique<WebSpeech>(log);
 }
 
-std::unique_ptr<Log> makeLog() {
+std::unique_ptr<Log> makeLog(bool) {
   return std::make_unique<PageLog>();
 }
 

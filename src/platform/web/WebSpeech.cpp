@@ -34,7 +34,7 @@ void WebSpeech::speak(const std::string& text, float speed, Order order) {
   int outcome = tempora_web_speak(text.c_str(), speed, order == Order::Queue ? 1 : 0);
   if (told_ || outcome == kFrenchVoice) return;
   told_ = true;
-  log_.info(outcome == kNoSynthesis
-                ? "speech is off: this browser has no speech synthesis"
-                : "speech: the browser has no French voice; its default voice says the French");
+  log_.warning(outcome == kNoSynthesis
+                   ? "speech is off: this browser has no speech synthesis"
+                   : "speech: the browser has no French voice; its default voice says the French");
 }
