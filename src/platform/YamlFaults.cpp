@@ -3,7 +3,7 @@
 #include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/exceptions.h>
 
-#include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 std::optional<YamlFault> notUtf8(std::string_view text) {
   int line = 1;
