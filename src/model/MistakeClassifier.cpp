@@ -254,9 +254,9 @@ std::string stemSpanish(const Verb& verb, const std::u32string& want, const std:
 
 // --- the answer as the rules read it ----------------------------------------------------------
 
+// A wrong answer, read against the bank.
 struct Answer {
   const Question& question;
-  std::string_view asTyped;           // the text as the learner typed it
   std::string typed;                  // normalised
   const Verb* verb = nullptr;         // null when the bank has no such verb
   Place place;                        // where the question's line sits in the bank
@@ -266,8 +266,7 @@ struct Answer {
   std::string display;                // the form the exercises show
 };
 
-Answer readAnswer(std::string_view typedText, const Question& q, const VerbBank& bank) {
-  std::string typed = NormalizeAnswer(typedText);
+Answer readAnswer(std::string typed, const Question& q, const VerbBank& bank) {
   const Verb* verb = FindVerb(bank, q.verb);
   std::vector<std::string> expected = normalizedForms(q.line);
   std::string subject;
@@ -284,7 +283,6 @@ Answer readAnswer(std::string_view typedText, const Question& q, const VerbBank&
     subject.clear();
   }
   return {q,
-          typedText,
           std::move(typed),
           verb,
           findPlace(verb, q),
@@ -296,17 +294,8 @@ Answer readAnswer(std::string_view typedText, const Question& q, const VerbBank&
 
 // --- the rules, in the order they are tried ----------------------------------------------------
 // Each names the one mistake it recognises, or nothing; the first that names one gives the
-// verdict, so a rule may take for granted that the ones before it found nothing.
-
-std::optional<Mistake> nothingTyped(const Answer& a) {
-  if (!a.typed.empty()) return std::nullopt;
-  return Mistake{MistakeKind::Empty, "Réponse vide", ""};
-}
-
-std::optional<Mistake> rightAnswer(const Answer& a) {
-  if (!IsRightAnswer(a.asTyped, a.question.line)) return std::nullopt;
-  return Mistake{};
-}
+// verdict, so a rule may take for granted that the ones before it found nothing (and that the
+// answer is neither empty nor right).
 
 // The right form after a subject that is not the question's own, or written without its
 // elision ("je ai parlé").
@@ -483,10 +472,14 @@ std::optional<Mistake> wrongEnding(const Answer& a) {
 using Rule = std::optional<Mistake> (*)(const Answer&);
 
 constexpr Rule kRules[] = {
-    nothingTyped,        rightAnswer, rightFormWrongSubject,
-    otherPerson,         otherTense,  auxiliaryOrAgreement,
-    stemOfAnotherPerson, accentOnly,  otherTenseWithoutAccent,
-    wrongEnding,
+    rightFormWrongSubject,    // Other
+    otherPerson,              // OtherPerson
+    otherTense,               // OtherTense
+    auxiliaryOrAgreement,     // Auxiliary, Agreement
+    stemOfAnotherPerson,      // Stem
+    accentOnly,               // Accent
+    otherTenseWithoutAccent,  // OtherTense
+    wrongEnding,              // Ending
 };
 
 // What no rule recognises: the expected answer, shown.
@@ -519,7 +512,12 @@ std::string TenseWithArticle(Tense tense) {
 }
 
 Mistake ClassifyMistake(std::string_view typedText, const Question& q, const VerbBank& bank) {
-  const Answer answer = readAnswer(typedText, q, bank);
+  // An empty or a right answer is known from the text alone: only a wrong one is read against
+  // the bank.
+  std::string typed = NormalizeAnswer(typedText);
+  if (typed.empty()) return {MistakeKind::Empty, "Réponse vide", ""};
+  if (IsRightAnswer(typedText, q.line)) return {};
+  const Answer answer = readAnswer(std::move(typed), q, bank);
   for (Rule rule : kRules)
     if (std::optional<Mistake> mistake = rule(answer)) return *std::move(mistake);
   return expectedAnswer(answer);

@@ -11,7 +11,7 @@ template <typename Mapping>
 void appendMapped(std::string& out, std::string_view text, std::size_t& i, Mapping mapping) {
   const Utf8Char c = utf8CharAt(text, i);
   if (c.valid)
-    out += encodeUtf8(static_cast<char32_t>(mapping(static_cast<utf8proc_int32_t>(c.codePoint))));
+    appendUtf8(out, static_cast<char32_t>(mapping(static_cast<utf8proc_int32_t>(c.codePoint))));
   else
     out.push_back(text[i]);
   i += c.length;
