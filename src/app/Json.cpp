@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/FloatText.h"
-#include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 namespace json {
 

@@ -1,12 +1,9 @@
 #include "model/AnswerDifference.h"
 
 #include "model/ShownText.h"
+#include "platform/Utf8.h"
 
 namespace {
-
-bool continuationByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 struct Split {
   std::size_t prefix = 0, suffix = 0;
@@ -16,11 +13,11 @@ struct Split {
 Split shared(std::string_view a, std::string_view b) {
   Split s;
   while (s.prefix < a.size() && s.prefix < b.size() && a[s.prefix] == b[s.prefix]) ++s.prefix;
-  while (s.prefix > 0 && s.prefix < a.size() && continuationByte(a[s.prefix])) --s.prefix;
-  while (s.prefix > 0 && s.prefix < b.size() && continuationByte(b[s.prefix])) --s.prefix;
+  while (s.prefix > 0 && s.prefix < a.size() && isUtf8Continuation(a[s.prefix])) --s.prefix;
+  while (s.prefix > 0 && s.prefix < b.size() && isUtf8Continuation(b[s.prefix])) --s.prefix;
   const std::size_t room = std::min(a.size(), b.size()) - s.prefix;
   while (s.suffix < room && a[a.size() - 1 - s.suffix] == b[b.size() - 1 - s.suffix]) ++s.suffix;
-  while (s.suffix > 0 && continuationByte(a[a.size() - s.suffix])) --s.suffix;
+  while (s.suffix > 0 && isUtf8Continuation(a[a.size() - s.suffix])) --s.suffix;
   return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/Nfc.h"
 #include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -27,18 +28,15 @@ std::vector<std::string_view> cutAt(std::string_view text, char mark) {
 // blanks and line breaks and every Unicode space separator (the no-break spaces U+00A0 and
 // U+202F that phone keyboards and French typography put in, the em and thin spaces, ...).
 std::size_t whiteSpaceLength(std::string_view text, std::size_t i) {
-  utf8proc_int32_t codePoint = -1;
-  const utf8proc_ssize_t read =
-      utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
-                       static_cast<utf8proc_ssize_t>(text.size() - i), &codePoint);
-  if (read <= 0 || codePoint < 0) return 0;
-  const bool control = (codePoint >= 0x09 && codePoint <= 0x0D) || codePoint == 0x85;
-  if (control) return static_cast<std::size_t>(read);
-  switch (utf8proc_category(codePoint)) {
+  const Utf8Char c = utf8CharAt(text, i);
+  if (!c.valid) return 0;
+  const bool control = (c.codePoint >= 0x09 && c.codePoint <= 0x0D) || c.codePoint == 0x85;
+  if (control) return c.length;
+  switch (utf8proc_category(static_cast<utf8proc_int32_t>(c.codePoint))) {
     case UTF8PROC_CATEGORY_ZS:
     case UTF8PROC_CATEGORY_ZL:
     case UTF8PROC_CATEGORY_ZP:
-      return static_cast<std::size_t>(read);
+      return c.length;
     default:
       return 0;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "model/AnswerMarking.h"
@@ -9,6 +10,7 @@
 #include "model/ShownText.h"
 #include "model/VerbGloss.h"
 #include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -20,79 +22,6 @@ std::string quoted(std::string_view text) {
 }
 
 // --- code points -----------------------------------------------------------------------------
-
-std::u32string decode(std::string_view s) {
-  std::u32string out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t n = utf8SequenceLength(s, i);
-    char32_t c = b;
-    if (n == 2) c = ((b & 0x1Fu) << 6) | (s[i + 1] & 0x3Fu);
-    if (n == 3) c = ((b & 0x0Fu) << 12) | ((s[i + 1] & 0x3Fu) << 6) | (s[i + 2] & 0x3Fu);
-    if (n == 4)
-      c = ((b & 0x07u) << 18) | ((s[i + 1] & 0x3Fu) << 12) | ((s[i + 2] & 0x3Fu) << 6) |
-          (s[i + 3] & 0x3Fu);
-    out.push_back(c);
-    i += n;
-  }
-  return out;
-}
-
-std::string encode(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-  return out;
-}
-
-// The letter without its accent or cedilla (French letters only; the rest as it is).
-char32_t bareLetter(char32_t c) {
-  switch (c) {
-    case U'é':
-    case U'è':
-    case U'ê':
-    case U'ë':
-      return U'e';
-    case U'à':
-    case U'â':
-    case U'ä':
-      return U'a';
-    case U'î':
-    case U'ï':
-      return U'i';
-    case U'ô':
-    case U'ö':
-      return U'o';
-    case U'ù':
-    case U'û':
-    case U'ü':
-      return U'u';
-    case U'ç':
-      return U'c';
-    case U'ÿ':
-      return U'y';
-    default:
-      return c;
-  }
-}
-
-std::u32string bare(std::u32string text) {
-  for (char32_t& c : text) c = bareLetter(c);
-  return text;
-}
 
 std::size_t commonPrefix(const std::u32string& a, const std::u32string& b) {
   std::size_t n = 0;
@@ -237,7 +166,8 @@ Mistake accentMistake(const std::u32string& typed, const std::u32string& expecte
   std::size_t i = commonPrefix(typed, expected);
   const char32_t want = i < expected.size() ? expected[i] : U'?';
   const char32_t got = i < typed.size() ? typed[i] : U'?';
-  Mistake m{MistakeKind::Accent, "Accent" + kNb + ": " + encode(want) + ", pas " + encode(got), ""};
+  Mistake m{MistakeKind::Accent,
+            "Accent" + kNb + ": " + encodeUtf8(want) + ", pas " + encodeUtf8(got), ""};
   switch (want) {
     case U'è':
     case U'à':
@@ -277,7 +207,7 @@ bool isStemOfVerb(const std::u32string& stem, const Verb& verb) {
     for (const std::string& line : tense.lines) {
       if (line.size() < 3) continue;
       for (const std::string& form : normalizedForms(line)) {
-        const std::u32string last = decode(lastWordSplit(form).second);
+        const std::u32string last = decodeUtf8(lastWordSplit(form).second);
         if (last.size() >= stem.size() && last.compare(0, stem.size(), stem) == 0) return true;
       }
     }
@@ -322,6 +252,241 @@ std::string stemSpanish(const Verb& verb, const std::u32string& want, const std:
          "nous achetons).";
 }
 
+// --- the answer as the rules read it ----------------------------------------------------------
+
+// A wrong answer, read against the bank.
+struct Answer {
+  const Question& question;
+  std::string typed;                  // normalised
+  const Verb* verb = nullptr;         // null when the bank has no such verb
+  Place place;                        // where the question's line sits in the bank
+  std::vector<std::string> expected;  // the accepted forms, normalised
+  std::string subject;                // a subject typed before the form, or empty
+  std::string form;                   // the typed answer without that subject
+  std::string display;                // the form the exercises show
+};
+
+Answer readAnswer(std::string typed, const Question& q, const VerbBank& bank) {
+  const Verb* verb = FindVerb(bank, q.verb);
+  std::vector<std::string> expected = normalizedForms(q.line);
+  std::string subject;
+  std::string form = withoutSubject(typed, verb, q, subject);
+  // A pronominal form begins with what reads as a subject ("nous nous levons"): the answer is
+  // taken whole when it has as many words as the form asked and the cut one has not.
+  auto wordCountOfExpected = [&](const std::string& text) {
+    for (const std::string& accepted : expected)
+      if (words(accepted).size() == words(text).size()) return true;
+    return false;
+  };
+  if (!subject.empty() && wordCountOfExpected(typed) && !wordCountOfExpected(form)) {
+    form = typed;
+    subject.clear();
+  }
+  return {q,
+          std::move(typed),
+          verb,
+          findPlace(verb, q),
+          std::move(expected),
+          std::move(subject),
+          std::move(form),
+          DisplayForm(SplitConjugationLine(q.line).verbPart)};
+}
+
+// --- the rules, in the order they are tried ----------------------------------------------------
+// Each names the one mistake it recognises, or nothing; the first that names one gives the
+// verdict, so a rule may take for granted that the ones before it found nothing (and that the
+// answer is neither empty nor right).
+
+// The right form after a subject that is not the question's own, or written without its
+// elision ("je ai parlé").
+std::optional<Mistake> rightFormWrongSubject(const Answer& a) {
+  if (a.subject.empty() || !IsRightAnswer(a.form, a.question.line)) return std::nullopt;
+  const std::string subjectPart = SplitConjugationLine(a.question.line).subject;
+  return Mistake{
+      MistakeKind::Other,
+      "Sujet" + kNb + ": on écrit " + quoted(ShownText(ReviewLine(subjectPart, a.display))), ""};
+}
+
+// Another person of the same tense. Where the form is also il's, il is named for a question
+// on vous: it is usted's person.
+std::optional<Mistake> otherPerson(const Answer& a) {
+  if (!a.place.tense) return std::nullopt;
+  const std::string& asked = a.question.line;
+  const std::string* person = nullptr;
+  for (std::size_t k = 0; k < a.place.tense->lines.size(); ++k) {
+    const std::string& line = a.place.tense->lines[k];
+    if (static_cast<int>(k) == a.place.person || line.size() < 3) continue;
+    if (!IsRightAnswer(a.form, line) && !IsRightAnswer(a.typed, line)) continue;
+    if (!person || (isVous(asked) && isIl(line))) person = &line;
+  }
+  if (!person) return std::nullopt;
+  Mistake m{MistakeKind::OtherPerson,
+            quoted(ShownText(a.form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
+            ""};
+  if (isVous(asked) && isIl(*person)) m.spanish = kUsted;
+  return m;
+}
+
+// Another tense's form: the same person first, then any person.
+std::optional<Mistake> otherTense(const Answer& a) {
+  if (!a.verb || a.place.person < 0) return std::nullopt;
+  for (bool samePerson : {true, false})
+    for (const TenseTable& tense : a.verb->tenses()) {
+      if (tense.tense == a.question.tense) continue;
+      for (std::size_t k = 0; k < tense.lines.size(); ++k) {
+        if ((static_cast<int>(k) == a.place.person) != samePerson) continue;
+        const std::string& line = tense.lines[k];
+        if (line.size() < 3 || (!IsRightAnswer(a.form, line) && !IsRightAnswer(a.typed, line)))
+          continue;
+        std::string french =
+            quoted(ShownText(a.form)) + kNb + ": c’est " + TenseWithArticle(tense.tense);
+        if (!samePerson) french += ", pour " + quoted(subjectName(line));
+        return Mistake{MistakeKind::OtherTense, french, ""};
+      }
+    }
+  return std::nullopt;
+}
+
+// A compound tense's other words right, and the auxiliary or the participle's agreement not.
+// One rule for both, taken accepted form by accepted form: an answer whose auxiliary is the one
+// an accepted form has is that form's agreement mistake, not another form's auxiliary one.
+std::optional<Mistake> auxiliaryOrAgreement(const Answer& a) {
+  const Question& q = a.question;
+  if (!isCompound(q.tense)) return std::nullopt;
+  const std::vector<std::string> typedWords = words(a.form);
+  for (const std::string& accepted : a.expected) {
+    const std::vector<std::string> want = words(accepted);
+    if (want.size() < 2 || want.size() != typedWords.size()) continue;
+    std::size_t aux = 0;
+    while (aux < want.size() && !oneOf(want[aux], kAvoirForms) && !oneOf(want[aux], kEtreForms))
+      ++aux;
+    if (aux + 1 >= want.size()) continue;
+    bool restSame = true;
+    for (std::size_t i = 0; i + 1 < want.size(); ++i)
+      if (i != aux && want[i] != typedWords[i]) restSame = false;
+    if (!restSame) continue;
+    const std::string& gotPart = typedWords.back();
+    const std::string& wantPart = want.back();
+    const bool withEtre = oneOf(want[aux], kEtreForms);
+    const bool otherAux =
+        withEtre ? oneOf(typedWords[aux], kAvoirForms) : oneOf(typedWords[aux], kEtreForms);
+    if (otherAux && (gotPart == wantPart || sameBesidesAgreement(gotPart, wantPart))) {
+      Mistake m{MistakeKind::Auxiliary,
+                "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verb)) + " se conjugue avec " +
+                    quoted(withEtre ? "être" : "avoir"),
+                ""};
+      if (withEtre)
+        m.spanish = "En francés, <i>" + ShownText(q.verb) + "</i> usa <i>être</i> en el " +
+                    compoundTenseName(q.tense) + ", no <i>avoir</i>.";
+      return m;
+    }
+    if (typedWords[aux] == want[aux] && sameBesidesAgreement(gotPart, wantPart)) {
+      std::string participles;
+      for (const std::string& other : a.expected) {
+        if (!participles.empty()) participles += " ou ";
+        participles += quoted(ShownText(lastWordSplit(other).second));
+      }
+      if (withEtre)
+        return Mistake{
+            MistakeKind::Agreement,
+            "Accord" + kNb + ": avec " + quoted(subjectName(q.line)) + ", " + participles,
+            "Con <i>être</i>, el participio concuerda con el sujeto, como un adjetivo "
+            "(elles sont allées)."};
+      return Mistake{
+          MistakeKind::Agreement,
+          "Accord" + kNb + ": avec avoir, " + participles + " ne s’accorde pas avec le sujet",
+          "Con <i>avoir</i> el participio no cambia, como con <i>haber</i> en español."};
+    }
+  }
+  return std::nullopt;
+}
+
+// The last word another person's stem of the verb (achetent for achètent), the words before
+// it as an accepted form has them.
+std::optional<Mistake> stemOfAnotherPerson(const Answer& a) {
+  if (!a.verb) return std::nullopt;
+  const auto [typedHead, typedLast] = lastWordSplit(a.form);
+  const std::u32string got = decodeUtf8(typedLast);
+  for (const std::string& accepted : a.expected) {
+    const auto [wantHead, wantLast] = lastWordSplit(accepted);
+    if (wantHead != typedHead) continue;
+    const std::u32string want = decodeUtf8(wantLast);
+    const std::size_t at = stemAlternation(got, want);
+    if (at == std::u32string::npos) continue;
+    const std::u32string gotStem = got.substr(0, got.size() >= want.size() ? at + 1 : at);
+    const std::u32string wantStem = want.substr(0, want.size() >= got.size() ? at + 1 : at);
+    if (gotStem.size() < 3 || !isStemOfVerb(gotStem, *a.verb)) continue;
+    return Mistake{
+        MistakeKind::Stem,
+        "Radical" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(a.form)),
+        stemSpanish(*a.verb, wantStem, gotStem)};
+  }
+  return std::nullopt;
+}
+
+// An accepted form's letters, with an accent or a cedilla missing, extra or another.
+std::optional<Mistake> accentOnly(const Answer& a) {
+  const std::string bareForm = withoutAccents(a.form);
+  for (const std::string& accepted : a.expected)
+    if (withoutAccents(accepted) == bareForm)
+      return accentMistake(decodeUtf8(a.form), decodeUtf8(accepted));
+  return std::nullopt;
+}
+
+// Another tense's form of the same person, its accent missed as well ("etes" for étiez).
+std::optional<Mistake> otherTenseWithoutAccent(const Answer& a) {
+  if (!a.verb || a.place.person < 0) return std::nullopt;
+  const std::string bareForm = withoutAccents(a.form);
+  const auto k = static_cast<std::size_t>(a.place.person);
+  for (const TenseTable& tense : a.verb->tenses()) {
+    if (tense.tense == a.question.tense || k >= tense.lines.size() || tense.lines[k].size() < 3)
+      continue;
+    for (const std::string& other : normalizedForms(tense.lines[k]))
+      if (withoutAccents(other) == bareForm)
+        return Mistake{MistakeKind::OtherTense,
+                       quoted(ShownText(a.form)) + kNb + ": c’est " +
+                           TenseWithArticle(tense.tense) + ", sans son accent (" +
+                           quoted(ShownText(other)) + ")",
+                       ""};
+  }
+  return std::nullopt;
+}
+
+// The last word begins as an accepted form's does, accents aside, for three letters or more,
+// the words before it the same.
+std::optional<Mistake> wrongEnding(const Answer& a) {
+  const auto [typedHead, typedLast] = lastWordSplit(a.form);
+  const std::u32string got = decodeUtf8(withoutAccents(typedLast));
+  for (const std::string& accepted : a.expected) {
+    const auto [wantHead, wantLast] = lastWordSplit(accepted);
+    if (wantHead != typedHead) continue;
+    if (commonPrefix(decodeUtf8(withoutAccents(wantLast)), got) >= 3)
+      return Mistake{MistakeKind::Ending,
+                     "Terminaison" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " +
+                         quoted(ShownText(a.form)),
+                     ""};
+  }
+  return std::nullopt;
+}
+
+using Rule = std::optional<Mistake> (*)(const Answer&);
+
+constexpr Rule kRules[] = {
+    rightFormWrongSubject,    // Other
+    otherPerson,              // OtherPerson
+    otherTense,               // OtherTense
+    auxiliaryOrAgreement,     // Auxiliary, Agreement
+    stemOfAnotherPerson,      // Stem
+    accentOnly,               // Accent
+    otherTenseWithoutAccent,  // OtherTense
+    wrongEnding,              // Ending
+};
+
+// What no rule recognises: the expected answer, shown.
+Mistake expectedAnswer(const Answer& a) {
+  return {MistakeKind::Other, "Réponse attendue" + kNb + ": " + quoted(ShownText(a.display)), ""};
+}
+
 }  // namespace
 
 std::string TenseWithArticle(Tense tense) {
@@ -346,170 +511,16 @@ std::string TenseWithArticle(Tense tense) {
   return "un autre temps";
 }
 
-Mistake ClassifyMistake(std::string_view typedText, const Question& q,
-                        const VerbBank& bank) {
-  const std::string typed = NormalizeAnswer(typedText);
+Mistake ClassifyMistake(std::string_view typedText, const Question& q, const VerbBank& bank) {
+  // An empty or a right answer is known from the text alone: only a wrong one is read against
+  // the bank.
+  std::string typed = NormalizeAnswer(typedText);
   if (typed.empty()) return {MistakeKind::Empty, "Réponse vide", ""};
   if (IsRightAnswer(typedText, q.line)) return {};
-
-  const Verb* verb = FindVerb(bank, q.verb);
-  const Place place = findPlace(verb, q);
-  const std::vector<std::string> expected = normalizedForms(q.line);
-  std::string subject;
-  std::string form = withoutSubject(typed, verb, q, subject);
-  // A pronominal form begins with what reads as a subject ("nous nous levons"): the answer is
-  // taken whole when it has as many words as the form asked and the cut one has not.
-  auto wordCountOfExpected = [&](const std::string& text) {
-    for (const std::string& accepted : expected)
-      if (words(accepted).size() == words(text).size()) return true;
-    return false;
-  };
-  if (!subject.empty() && wordCountOfExpected(typed) && !wordCountOfExpected(form)) {
-    form = typed;
-    subject.clear();
-  }
-  const std::string display = DisplayForm(SplitConjugationLine(q.line).verbPart);
-
-  // The right form after a subject that is not the question's own, or written without its
-  // elision ("je ai parlé").
-  if (!subject.empty() && IsRightAnswer(form, q.line))
-    return {MistakeKind::Other,
-            "Sujet" + kNb + ": on écrit " +
-                quoted(ShownText(ReviewLine(SplitConjugationLine(q.line).subject, display))),
-            ""};
-
-  // Another person of the same tense.
-  // Where the form is also il's, il is named for a question on vous: it is usted's person.
-  if (place.tense) {
-    const std::string* person = nullptr;
-    for (std::size_t k = 0; k < place.tense->lines.size(); ++k) {
-      const std::string& line = place.tense->lines[k];
-      if (static_cast<int>(k) == place.person || line.size() < 3) continue;
-      if (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)) continue;
-      if (!person || (isVous(q.line) && isIl(line))) person = &line;
-    }
-    if (person) {
-      Mistake m{
-          MistakeKind::OtherPerson,
-          quoted(ShownText(form)) + kNb + ": c’est la forme de " + quoted(subjectName(*person)),
-          ""};
-      if (isVous(q.line) && isIl(*person)) m.spanish = kUsted;
-      return m;
-    }
-  }
-
-  // Another tense: the same person first, then any person.
-  if (verb && place.person >= 0)
-    for (bool samePerson : {true, false})
-      for (const TenseTable& tense : verb->tenses()) {
-        if (tense.tense == q.tense) continue;
-        for (std::size_t k = 0; k < tense.lines.size(); ++k) {
-          if ((static_cast<int>(k) == place.person) != samePerson) continue;
-          const std::string& line = tense.lines[k];
-          if (line.size() < 3 || (!IsRightAnswer(form, line) && !IsRightAnswer(typed, line)))
-            continue;
-          std::string french =
-              quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.tense);
-          if (!samePerson) french += ", pour " + quoted(subjectName(line));
-          return {MistakeKind::OtherTense, french, ""};
-        }
-      }
-
-  const std::vector<std::string> typedWords = words(form);
-  // The compound tenses: the auxiliary, then the participle's agreement.
-  if (isCompound(q.tense))
-    for (const std::string& accepted : expected) {
-      const std::vector<std::string> want = words(accepted);
-      if (want.size() < 2 || want.size() != typedWords.size()) continue;
-      std::size_t aux = 0;
-      while (aux < want.size() && !oneOf(want[aux], kAvoirForms) && !oneOf(want[aux], kEtreForms))
-        ++aux;
-      if (aux + 1 >= want.size()) continue;
-      bool restSame = true;
-      for (std::size_t i = 0; i + 1 < want.size(); ++i)
-        if (i != aux && want[i] != typedWords[i]) restSame = false;
-      if (!restSame) continue;
-      const std::string& gotPart = typedWords.back();
-      const std::string& wantPart = want.back();
-      const bool withEtre = oneOf(want[aux], kEtreForms);
-      const bool otherAux =
-          withEtre ? oneOf(typedWords[aux], kAvoirForms) : oneOf(typedWords[aux], kEtreForms);
-      if (otherAux && (gotPart == wantPart || sameBesidesAgreement(gotPart, wantPart))) {
-        Mistake m{MistakeKind::Auxiliary,
-                  "Auxiliaire" + kNb + ": " + quoted(ShownText(q.verb)) + " se conjugue avec " +
-                      quoted(withEtre ? "être" : "avoir"),
-                  ""};
-        if (withEtre)
-          m.spanish = "En francés, <i>" + ShownText(q.verb) + "</i> usa <i>être</i> en el " +
-                      compoundTenseName(q.tense) + ", no <i>avoir</i>.";
-        return m;
-      }
-      if (typedWords[aux] == want[aux] && sameBesidesAgreement(gotPart, wantPart)) {
-        std::string participles;
-        for (const std::string& other : expected) {
-          if (!participles.empty()) participles += " ou ";
-          participles += quoted(ShownText(lastWordSplit(other).second));
-        }
-        if (withEtre)
-          return {MistakeKind::Agreement,
-                  "Accord" + kNb + ": avec " + quoted(subjectName(q.line)) + ", " + participles,
-                  "Con <i>être</i>, el participio concuerda con el sujeto, como un adjetivo "
-                  "(elles sont allées)."};
-        return {MistakeKind::Agreement,
-                "Accord" + kNb + ": avec avoir, " + participles + " ne s’accorde pas avec le sujet",
-                "Con <i>avoir</i> el participio no cambia, como con <i>haber</i> en español."};
-      }
-    }
-
-  // The last word against each accepted form's last word, the words before it the same.
-  const auto [typedHead, typedLast] = lastWordSplit(form);
-  const std::u32string got = decode(typedLast);
-  for (const std::string& accepted : expected) {
-    const auto [wantHead, wantLast] = lastWordSplit(accepted);
-    if (wantHead != typedHead || !verb) continue;
-    const std::u32string want = decode(wantLast);
-    const std::size_t at = stemAlternation(got, want);
-    if (at == std::u32string::npos) continue;
-    const std::u32string gotStem = got.substr(0, got.size() >= want.size() ? at + 1 : at);
-    const std::u32string wantStem = want.substr(0, want.size() >= got.size() ? at + 1 : at);
-    if (gotStem.size() < 3 || !isStemOfVerb(gotStem, *verb)) continue;
-    return {
-        MistakeKind::Stem,
-        "Radical" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " + quoted(ShownText(form)),
-        stemSpanish(*verb, wantStem, gotStem)};
-  }
-
-  const std::u32string whole = decode(form);
-  for (const std::string& accepted : expected) {
-    const std::u32string want = decode(accepted);
-    if (bare(want) == bare(whole)) return accentMistake(whole, want);
-  }
-
-  // Another tense's form of the same person, its accent missed as well ("etes" for étiez).
-  if (verb && place.person >= 0)
-    for (const TenseTable& tense : verb->tenses()) {
-      const auto k = static_cast<std::size_t>(place.person);
-      if (tense.tense == q.tense || k >= tense.lines.size() || tense.lines[k].size() < 3)
-        continue;
-      for (const std::string& other : normalizedForms(tense.lines[k]))
-        if (bare(decode(other)) == bare(whole))
-          return {MistakeKind::OtherTense,
-                  quoted(ShownText(form)) + kNb + ": c’est " + TenseWithArticle(tense.tense) +
-                      ", sans son accent (" + quoted(ShownText(other)) + ")",
-                  ""};
-    }
-
-  for (const std::string& accepted : expected) {
-    const auto [wantHead, wantLast] = lastWordSplit(accepted);
-    if (wantHead != typedHead) continue;
-    if (commonPrefix(bare(decode(wantLast)), bare(got)) >= 3)
-      return {MistakeKind::Ending,
-              "Terminaison" + kNb + ": " + quoted(ShownText(accepted)) + ", pas " +
-                  quoted(ShownText(form)),
-              ""};
-  }
-
-  return {MistakeKind::Other, "Réponse attendue" + kNb + ": " + quoted(ShownText(display)), ""};
+  const Answer answer = readAnswer(std::move(typed), q, bank);
+  for (Rule rule : kRules)
+    if (std::optional<Mistake> mistake = rule(answer)) return *std::move(mistake);
+  return expectedAnswer(answer);
 }
 
 Mistake ClassifySubjectChoice(std::string_view tappedSubject, const Question& q) {

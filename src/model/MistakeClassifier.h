@@ -35,6 +35,12 @@ struct Mistake {
 // The mistake in `typed` as an answer to `question` (whose line is one of the bank's lines of
 // that verb and tense). A question whose verb is not in the bank still gets Empty, Right,
 // Accent, Ending or Other.
+//
+// Nothing typed is Empty and a right answer Right; any other answer is named by the first of
+// these rules, in this order, that recognises it: the right form after a subject that is not
+// the question's (Other), OtherPerson, OtherTense, Auxiliary or Agreement, Stem, Accent,
+// another tense's form with its accent missed too (OtherTense), Ending; else Other, with the
+// expected answer.
 Mistake ClassifyMistake(std::string_view typed, const Question& question,
                         const VerbBank& bank);
 

@@ -2,37 +2,22 @@
 
 #include <utf8proc.h>
 
-#include <cstdlib>
+#include "platform/Utf8.h"
 
 namespace {
 
 // Lower case without accents, every apostrophe as "'", every run of spaces (no-break ones
-// included) as one space. Text that is not valid UTF-8 keeps its bytes, lower-cased where ASCII.
+// included) as one space. Bytes that are not UTF-8 are kept as they are.
 std::string fold(std::string_view text) {
-  utf8proc_uint8_t* mapped = nullptr;
-  const utf8proc_ssize_t length = utf8proc_map(
-      reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-      static_cast<utf8proc_ssize_t>(text.size()), &mapped,
-      static_cast<utf8proc_option_t>(UTF8PROC_STABLE | UTF8PROC_COMPAT | UTF8PROC_DECOMPOSE |
-                                     UTF8PROC_STRIPMARK | UTF8PROC_CASEFOLD));
-  std::string stripped;
-  if (length >= 0 && mapped) {
-    stripped.assign(reinterpret_cast<const char*>(mapped), static_cast<std::size_t>(length));
-  } else {
-    for (char c : text) stripped += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
-  std::free(mapped);
-
+  const std::string stripped = foldedForSearch(text);
   std::string out;
   bool lastWasSpace = false;
   for (std::size_t i = 0; i < stripped.size();) {
-    utf8proc_int32_t cp = -1;
-    const utf8proc_ssize_t n =
-        utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(stripped.data() + i),
-                         static_cast<utf8proc_ssize_t>(stripped.size() - i), &cp);
-    const std::size_t bytes = n > 0 ? static_cast<std::size_t>(n) : 1;
+    // A byte that is not UTF-8 reads as U+FFFD: neither a space nor an apostrophe.
+    const Utf8Char c = utf8CharAt(stripped, i);
+    const char32_t cp = c.codePoint;
     const bool space = cp == ' ' || cp == '\t' || cp == 0x00A0 || cp == 0x202F ||
-                       (cp > 0 && utf8proc_category(cp) == UTF8PROC_CATEGORY_ZS);
+                       utf8proc_category(static_cast<utf8proc_int32_t>(cp)) == UTF8PROC_CATEGORY_ZS;
     if (space) {
       if (!lastWasSpace) out += ' ';
       lastWasSpace = true;
@@ -40,11 +25,11 @@ std::string fold(std::string_view text) {
       if (cp == 0x2019 || cp == 0x2018 || cp == 0x02BC) {
         out += '\'';
       } else {
-        out.append(stripped, i, bytes);
+        out.append(stripped, i, c.length);
       }
       lastWasSpace = false;
     }
-    i += bytes;
+    i += c.length;
   }
   return out;
 }

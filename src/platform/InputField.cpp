@@ -7,24 +7,22 @@
 #include "platform/Binder.h"
 #include "platform/Composition.h"
 #include "platform/Text.h"
+#include "platform/Utf8.h"
 
 namespace {
 
 // Code points of a UTF-8 text with their byte offsets; an invalid byte counts as one.
 struct CodePoint {
-  utf8proc_int32_t value;
+  Utf8Char character;
   std::size_t offset;
 };
 
 std::vector<CodePoint> decode(std::string_view text) {
   std::vector<CodePoint> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    utf8proc_int32_t cp = -1;
-    auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
-                              static_cast<utf8proc_ssize_t>(text.size() - i), &cp);
-    out.push_back({n > 0 ? cp : -1, i});
-    i += n > 0 ? static_cast<std::size_t>(n) : 1;
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Char c = utf8CharAt(text, i);
+    out.push_back({c, i});
+    i += c.length;
   }
   return out;
 }
@@ -52,12 +50,8 @@ void InputField::setCaret(std::size_t caret) {
 
 std::size_t InputField::codePoints(std::string_view text) {
   std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); ++count) {
-    utf8proc_int32_t cp = -1;
-    const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data() + i),
-                                    static_cast<utf8proc_ssize_t>(text.size() - i), &cp);
-    i += n > 0 ? static_cast<std::size_t>(n) : 1;  // an invalid byte counts as one, as in decode
-  }
+  // An invalid byte counts as one, as in decode.
+  for (std::size_t i = 0; i < text.size(); ++count) i += utf8SequenceLength(text, i);
   return count;
 }
 
@@ -122,7 +116,7 @@ void InputField::insertAtCaret(std::string_view typed) {
          after[after.size() - 1 - unchanged] == text_[text_.size() - 1 - unchanged])
     ++unchanged;
   std::size_t caret = text_.size() - unchanged;
-  while (caret < text_.size() && (static_cast<unsigned char>(text_[caret]) & 0xC0) == 0x80) ++caret;
+  while (caret < text_.size() && isUtf8Continuation(text_[caret])) ++caret;
   caret_ = caret;
   showText();
   edited(previous);
@@ -135,8 +129,11 @@ void InputField::backspace() {
   std::size_t start = cps.back().offset;
   for (std::size_t k = cps.size() - 1; k > 0; --k) {
     utf8proc_int32_t state = 0;
-    if (cps[k].value < 0 || cps[k - 1].value < 0 ||
-        utf8proc_grapheme_break_stateful(cps[k - 1].value, cps[k].value, &state))
+    const Utf8Char& here = cps[k].character;
+    const Utf8Char& before = cps[k - 1].character;
+    if (!here.valid || !before.valid ||
+        utf8proc_grapheme_break_stateful(static_cast<utf8proc_int32_t>(before.codePoint),
+                                         static_cast<utf8proc_int32_t>(here.codePoint), &state))
       break;
     start = cps[k - 1].offset;
   }

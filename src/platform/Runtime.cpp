@@ -16,8 +16,8 @@
 #include "platform/ScreenLibrary.h"
 #include "platform/ScrollView.h"
 #include "platform/Text.h"
-#include "platform/TextCase.h"
 #include "platform/Toggle.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -428,7 +428,7 @@ bool Runtime::key(Key key) {
       std::size_t c = focused_->caret();
       while (c > 0) {
         --c;
-        if ((static_cast<unsigned char>(focused_->text()[c]) & 0xC0) != 0x80) break;
+        if (!isUtf8Continuation(focused_->text()[c])) break;
       }
       focused_->setCaret(c);
       break;

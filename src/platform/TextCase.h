@@ -9,5 +9,3 @@ std::string toLowerCase(std::string_view text);
 std::string toUpperCase(std::string_view text);
 // The first code point upper-cased, the rest unchanged.
 std::string capitalizeFirst(std::string_view text);
-// Byte length of the UTF-8 sequence starting at text[i] (1 for an invalid byte).
-std::size_t utf8SequenceLength(std::string_view text, std::size_t i);

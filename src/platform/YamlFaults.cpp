@@ -3,14 +3,14 @@
 #include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/exceptions.h>
 
-#include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 std::optional<YamlFault> notUtf8(std::string_view text) {
   int line = 1;
   int column = 1;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = utf8SequenceLength(text, i);
-    if (length == 1 && static_cast<unsigned char>(text[i]) >= 0x80)
+    const Utf8Char c = utf8CharAt(text, i);
+    if (!c.valid)
       return YamlFault{line, "bytes that are not UTF-8 at column " + std::to_string(column)};
     if (text[i] == '\n') {
       ++line;
@@ -18,7 +18,7 @@ std::optional<YamlFault> notUtf8(std::string_view text) {
     } else {
       ++column;
     }
-    i += length;
+    i += c.length;
   }
   return std::nullopt;
 }

@@ -6,6 +6,8 @@
 // through yaml-cpp, which gives every message and line.
 #include "platform/YamlItem.h"
 
+#include "platform/Utf8.h"
+
 #if TEMPORA_LIBYAML
 #include <yaml.h>
 #endif
@@ -122,11 +124,10 @@ class QuickReader {
   }
 
   // The byte where libyaml's character `index` starts; events come in the order of the text,
-  // so the count only moves forward.
+  // so the count only moves forward. libyaml has read the text up to there as valid UTF-8.
   std::size_t byteOf(std::size_t index) {
     while (character_ < index && byte_ < text_.size()) {
-      const auto lead = static_cast<unsigned char>(text_[byte_]);
-      byte_ += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+      byte_ += utf8SequenceLength(text_, byte_);
       ++character_;
     }
     return byte_;

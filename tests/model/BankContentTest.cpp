@@ -11,6 +11,7 @@
 #include "model/BankLoader.h"
 #include "model/ConjugationLine.h"
 #include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-// What was wrong with an answer: a table of typed answers against real bank questions, one or
-// more per kind of mistake, then a sweep over every line of the bank that the verdict agrees
-// with the marking and that another tense's form is named as such.
+// What was wrong with an answer: the classifier's rules in the order it tries them, each with
+// typed answers against real bank questions, then a sweep over every line of the bank that the
+// verdict agrees with the marking and that another tense's form is named as such.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -31,9 +31,18 @@ Question question(const std::string& verb, Tense tense, int k) {
   return {};
 }
 
+// A line as the learner reads it, written with "~" for each no-break space.
+std::string line(std::string text) {
+  for (std::size_t at = text.find('~'); at != std::string::npos; at = text.find('~', at))
+    text.replace(at, 1, kNb);
+  return text;
+}
+
 }  // namespace
 
-TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
+// The empty and the right answer, then one group of rows per rule in the order the rules are
+// tried: each row's answer is one that the rules before it do not take.
+TEST(MistakeClassifier, EachRuleNamesItsMistakeOnTheBank) {
   using F = Tense;
   using K = MistakeKind;
   struct Case {
@@ -42,74 +51,95 @@ TEST(MistakeClassifier, NamesEachKindOfMistakeOnTheBank) {
     int person;
     std::string typed;
     K kind;
-    std::string french;  // the whole French line, or "" to leave it unchecked
-    bool spanish;        // whether a Spanish line explains it
+    std::string french;   // the whole French line
+    std::string spanish;  // a part of the Spanish line, or "" where there is none
   } cases[] = {
-      {"parler", F::PRÉSENT, 0, "Parle", K::Right, "", false},
-      {"parler", F::PRÉSENT, 0, "j'ai parlé", K::OtherTense, "", false},
-      {"parler", F::PRÉSENT, 0, "", K::Empty, "Réponse vide", false},
-      {"parler", F::PRÉSENT, 0, " \u00A0", K::Empty, "Réponse vide", false},
-      // Accents: missing, another one, one too many, the circumflex and the grave.
-      {"préférer", F::IMPARFAIT, 0, "preferais", K::Accent, "Accent" + kNb + ": é, pas e", true},
-      {"être", F::PRÉSENT, 4, "etes", K::Accent, "Accent" + kNb + ": ê, pas e", true},
-      {"préférer", F::PRÉSENT, 0, "préfere", K::Accent, "Accent" + kNb + ": è, pas e", true},
-      {"parler", F::PRÉSENT, 0, "parlé", K::Accent, "Accent" + kNb + ": e, pas é", false},
-      {"parler", F::PASSÉ_COMPOSÉ, 0, "ai parle", K::Accent, "Accent" + kNb + ": é, pas e", true},
-      // Another tense, named; with the subject typed along.
-      {"parler", F::PRÉSENT, 0, "parlais", K::OtherTense,
-       "«" + kNb + "parlais" + kNb + "»" + kNb + ": c’est l’imparfait", false},
-      {"être", F::PASSÉ_COMPOSÉ, 1, "tu avais été", K::OtherTense,
-       "«" + kNb + "avais été" + kNb + "»" + kNb + ": c’est le plus-que-parfait", false},
-      {"parler", F::PRÉSENT, 0, "parlions", K::OtherTense, "", false},
-      {"être", F::IMPARFAIT, 4, "etes", K::OtherTense,
-       "«" + kNb + "etes" + kNb + "»" + kNb + ": c’est le présent, sans son accent («" + kNb +
-           "êtes" + kNb + "»)",
-       false},
+      // Nothing typed, white space included.
+      {"parler", F::PRÉSENT, 0, "", K::Empty, "Réponse vide", ""},
+      {"parler", F::PRÉSENT, 0, " \u00A0", K::Empty, "Réponse vide", ""},
+      // The right answer.
+      {"parler", F::PRÉSENT, 0, "Parle", K::Right, "", ""},
+      // The right form after another subject, or its elision written out.
+      {"avoir", F::PRÉSENT, 0, "je ai", K::Other, line("Sujet~: on écrit «~J’ai~»"), ""},
+      {"parler", F::PRÉSENT, 0, "tu parle", K::Other, line("Sujet~: on écrit «~Je parle~»"), ""},
       // Another person of the same tense; usted read as il.
       {"parler", F::PRÉSENT, 0, "parles", K::OtherPerson,
-       "«" + kNb + "parles" + kNb + "»" + kNb + ": c’est la forme de «" + kNb + "tu" + kNb + "»",
-       false},
-      {"parler", F::PRÉSENT, 4, "parle", K::OtherPerson, "", true},
-      {"aller", F::FUTUR_SIMPLE, 3, "irez", K::OtherPerson, "", false},
-      // The auxiliary, both ways, in both compound tenses.
+       line("«~parles~»~: c’est la forme de «~tu~»"), ""},
+      {"parler", F::PRÉSENT, 4, "parle", K::OtherPerson,
+       line("«~parle~»~: c’est la forme de «~il/elle/on~»"), "usted"},
+      {"aller", F::FUTUR_SIMPLE, 3, "irez", K::OtherPerson,
+       line("«~irez~»~: c’est la forme de «~vous~»"), ""},
+      // Another tense, named, the same person first; with the subject typed along.
+      {"parler", F::PRÉSENT, 0, "parlais", K::OtherTense, line("«~parlais~»~: c’est l’imparfait"),
+       ""},
+      {"parler", F::PRÉSENT, 0, "parlions", K::OtherTense,
+       line("«~parlions~»~: c’est l’imparfait, pour «~nous~»"), ""},
+      {"parler", F::PRÉSENT, 0, "j'ai parlé", K::OtherTense,
+       line("«~ai parlé~»~: c’est le passé composé"), ""},
+      {"être", F::PASSÉ_COMPOSÉ, 1, "tu avais été", K::OtherTense,
+       line("«~avais été~»~: c’est le plus-que-parfait"), ""},
+      {"finir", F::FUTUR_SIMPLE, 0, "finirais", K::OtherTense,
+       line("«~finirais~»~: c’est le conditionnel"), ""},
+      // The auxiliary, both ways, in both compound tenses; the agreement with être, and with
+      // avoir where there is none.
       {"aller", F::PASSÉ_COMPOSÉ, 0, "ai allé", K::Auxiliary,
-       "Auxiliaire" + kNb + ": «" + kNb + "aller" + kNb + "» se conjugue avec «" + kNb + "être" +
-           kNb + "»",
-       true},
-      {"aller", F::PLUS_QUE_PARFAIT, 3, "avions allés", K::Auxiliary, "", true},
-      {"parler", F::PASSÉ_COMPOSÉ, 0, "suis parlé", K::Auxiliary, "", false},
-      // Agreement with être, and with avoir where there is none.
-      {"aller", F::PASSÉ_COMPOSÉ, 0, "suis allés", K::Agreement, "", true},
-      {"aller", F::PASSÉ_COMPOSÉ, 3, "sommes allé", K::Agreement, "", true},
-      {"parler", F::PASSÉ_COMPOSÉ, 5, "ont parlés", K::Agreement, "", true},
-      // The stem: è/e, ll/l, the -ger and -cer spellings.
-      {"acheter", F::PRÉSENT, 5, "achetent", K::Stem, "", true},
-      {"appeler", F::PRÉSENT, 3, "appellons", K::Stem, "", true},
-      {"manger", F::PRÉSENT, 3, "mangons", K::Stem, "", true},
-      {"commencer", F::PRÉSENT, 3, "commencons", K::Stem, "", true},
-      // The ending after the right stem.
+       line("Auxiliaire~: «~aller~» se conjugue avec «~être~»"), "en el passé composé"},
+      {"aller", F::PLUS_QUE_PARFAIT, 3, "avions allés", K::Auxiliary,
+       line("Auxiliaire~: «~aller~» se conjugue avec «~être~»"), "en el plus-que-parfait"},
+      {"parler", F::PASSÉ_COMPOSÉ, 0, "suis parlé", K::Auxiliary,
+       line("Auxiliaire~: «~parler~» se conjugue avec «~avoir~»"), ""},
+      {"aller", F::PASSÉ_COMPOSÉ, 0, "suis allés", K::Agreement,
+       line("Accord~: avec «~je~», «~allé~» ou «~allée~»"), "concuerda con el sujeto"},
+      {"aller", F::PASSÉ_COMPOSÉ, 3, "sommes allé", K::Agreement,
+       line("Accord~: avec «~nous~», «~allés~» ou «~allées~»"), "concuerda con el sujeto"},
+      {"parler", F::PASSÉ_COMPOSÉ, 5, "ont parlés", K::Agreement,
+       line("Accord~: avec avoir, «~parlé~» ne s’accorde pas avec le sujet"), "<i>haber</i>"},
+      // Another person's stem: è/e, ll/l, the -ger and -cer spellings.
+      {"acheter", F::PRÉSENT, 5, "achetent", K::Stem,
+       line("Radical~: «~achètent~», pas «~achetent~»"), "pienso/pensamos"},
+      {"appeler", F::PRÉSENT, 3, "appellons", K::Stem,
+       line("Radical~: «~appelons~», pas «~appellons~»"), "pienso/pensamos"},
+      {"manger", F::PRÉSENT, 3, "mangons", K::Stem, line("Radical~: «~mangeons~», pas «~mangons~»"),
+       "la g se escribe ge"},
+      {"commencer", F::PRÉSENT, 3, "commencons", K::Stem,
+       line("Radical~: «~commençons~», pas «~commencons~»"), "la c se escribe ç"},
+      // Accents: missing, another one, one too many, the circumflex and the grave, a Spanish
+      // one.
+      {"préférer", F::IMPARFAIT, 0, "preferais", K::Accent, line("Accent~: é, pas e"),
+       "sílaba tónica"},
+      {"être", F::PRÉSENT, 4, "etes", K::Accent, line("Accent~: ê, pas e"), "circunflejo"},
+      {"préférer", F::PRÉSENT, 0, "préfere", K::Accent, line("Accent~: è, pas e"), "acento grave"},
+      {"parler", F::PRÉSENT, 0, "parlé", K::Accent, line("Accent~: e, pas é"), ""},
+      {"parler", F::PASSÉ_COMPOSÉ, 0, "ai parle", K::Accent, line("Accent~: é, pas e"),
+       "sílaba tónica"},
+      {"être", F::PRÉSENT, 0, "suís", K::Accent, line("Accent~: i, pas í"), ""},
+      // Another tense's form of the same person, its accent missed as well.
+      {"être", F::IMPARFAIT, 4, "etes", K::OtherTense,
+       line("«~etes~»~: c’est le présent, sans son accent («~êtes~»)"), ""},
+      // The ending after the right stem; the learner's "<" never read as markup; a byte that is
+      // not UTF-8 read as no letter, not as the Latin-1 é.
       {"parler", F::PRÉSENT, 5, "parlont", K::Ending,
-       "Terminaison" + kNb + ": «" + kNb + "parlent" + kNb + "», pas «" + kNb + "parlont" + kNb +
-           "»",
-       false},
-      {"finir", F::FUTUR_SIMPLE, 0, "finirais", K::OtherTense, "", false},
-      {"finir", F::FUTUR_SIMPLE, 0, "finirei", K::Ending, "", false},
-      // The subject written out without its elision; anything else.
-      {"avoir", F::PRÉSENT, 0, "je ai", K::Other, "", false},
-      {"parler", F::PRÉSENT, 0, "mange", K::Other,
-       "Réponse attendue" + kNb + ": «" + kNb + "parle" + kNb + "»", false},
-      {"parler", F::PRÉSENT, 0, "parl<b>", K::Ending, "", false},
+       line("Terminaison~: «~parlent~», pas «~parlont~»"), ""},
+      {"finir", F::FUTUR_SIMPLE, 0, "finirei", K::Ending,
+       line("Terminaison~: «~finirai~», pas «~finirei~»"), ""},
+      {"parler", F::PRÉSENT, 0, "parl<b>", K::Ending,
+       line("Terminaison~: «~parle~», pas «~parl‹b>~»"), ""},
+      {"parler", F::PASSÉ_COMPOSÉ, 0, "ai parl\xE9", K::Ending,
+       line("Terminaison~: «~ai parlé~», pas «~ai parl\xE9~»"), ""},
+      // What no rule takes.
+      {"parler", F::PRÉSENT, 0, "mange", K::Other, line("Réponse attendue~: «~parle~»"), ""},
   };
   std::set<MistakeKind> seen;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.verb + " / " + c.typed);
     const Mistake m = ClassifyMistake(c.typed, question(c.verb, c.tense, c.person), bank());
     EXPECT_EQ(m.kind, c.kind);
-    if (!c.french.empty()) {
-      EXPECT_EQ(m.french, c.french);
+    EXPECT_EQ(m.french, c.french);
+    if (c.spanish.empty()) {
+      EXPECT_EQ(m.spanish, "");
+    } else {
+      EXPECT_NE(m.spanish.find(c.spanish), std::string::npos) << m.spanish;
     }
-    EXPECT_EQ(!m.spanish.empty(), c.spanish) << m.spanish;
-    EXPECT_EQ(m.french.empty(), c.kind == MistakeKind::Right);
     // No line ever carries the learner's "<" as markup.
     EXPECT_EQ(m.french.find("<b>"), std::string::npos);
     seen.insert(m.kind);
@@ -122,8 +152,7 @@ TEST(MistakeClassifier, SpanishLinesNameTheHabit) {
       ClassifyMistake("ai allé", question("aller", Tense::PASSÉ_COMPOSÉ, 0), bank());
   EXPECT_EQ(aux.spanish,
             "En francés, <i>aller</i> usa <i>être</i> en el passé composé, no <i>avoir</i>.");
-  const Mistake usted =
-      ClassifySubjectChoice("il/elle/on", question("parler", Tense::PRÉSENT, 4));
+  const Mistake usted = ClassifySubjectChoice("il/elle/on", question("parler", Tense::PRÉSENT, 4));
   EXPECT_EQ(usted.kind, MistakeKind::OtherPerson);
   EXPECT_NE(usted.spanish.find("usted"), std::string::npos);
   EXPECT_EQ(usted.french, "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" + kNb +

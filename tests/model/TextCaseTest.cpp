@@ -33,17 +33,4 @@ TEST(TextCase, PassesInvalidBytesThroughUnchanged) {
             "É");
 }
 
-TEST(TextCase, MeasuresSequencesAndStaysInBounds) {
-  const std::string text = "aé\xE2\x80\x99\xF0\x9F\x98\x80\xFF\xE2\x80";
-  const std::vector<std::size_t> expected = {1, 2, 3, 4, 1, 1, 1};
-  std::size_t i = 0;
-  for (std::size_t length : expected) {
-    EXPECT_EQ(utf8SequenceLength(text, i), length) << i;
-    i += length;
-  }
-  EXPECT_EQ(i, text.size());
-  EXPECT_EQ(utf8SequenceLength(text, text.size()), 0u);
-  EXPECT_EQ(utf8SequenceLength(text, text.size() + 10), 0u);
-}
-
 }  // namespace

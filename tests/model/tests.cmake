@@ -13,7 +13,8 @@ set(fuzz_sources
   ${fuzz_root}/src/model/Nfc.cpp
   ${fuzz_root}/src/model/AnswerMarking.cpp
   ${fuzz_root}/src/platform/Composition.cpp
-  ${fuzz_root}/src/platform/TextCase.cpp)
+  ${fuzz_root}/src/platform/TextCase.cpp
+  ${fuzz_root}/src/platform/Utf8.cpp)
 set(fuzz_binary ${CMAKE_CURRENT_BINARY_DIR}/conjugation_line_fuzzer)
 add_custom_command(
   OUTPUT ${fuzz_binary}
@@ -26,6 +27,7 @@ add_custom_command(
           ${fuzz_root}/src/model/Nfc.h
           ${fuzz_root}/src/platform/Composition.h
           ${fuzz_root}/src/platform/TextCase.h
+          ${fuzz_root}/src/platform/Utf8.h
   COMMENT "Building the conjugation line fuzzer with clang++"
   VERBATIM)
 add_custom_target(model_fuzzer_build ALL DEPENDS ${fuzz_binary})

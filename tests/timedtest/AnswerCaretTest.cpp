@@ -7,7 +7,7 @@
 #include "TestFixture.h"
 #include "platform/InputField.h"
 #include "platform/Runtime.h"
-#include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Runtime.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/Host.h"
 #include "platform/sdl/SdlWindowApp.h"
 #include "platform/web/WebSpeech.h"
@@ -160,9 +161,7 @@ EMSCRIPTEN_KEEPALIVE void tempora_text(const char* text) {
   while (at < n) {
     std::size_t piece = std::min<std::size_t>(n - at, sizeof(SDL_TextInputEvent::text) - 1);
     // Never split a letter: step back over UTF-8 continuation bytes.
-    while (piece > 1 && at + piece < n &&
-           (static_cast<unsigned char>(text[at + piece]) & 0xC0) == 0x80)
-      --piece;
+    while (piece > 1 && at + piece < n && isUtf8Continuation(text[at + piece])) --piece;
     SDL_Event e{};
     e.type = SDL_TEXTINPUT;
     std::memcpy(e.text.text, text + at, piece);

@@ -8,7 +8,7 @@
 
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
-#include "platform/TextCase.h"
+#include "platform/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
