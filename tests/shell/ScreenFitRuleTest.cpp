@@ -7,7 +7,7 @@
 #include "shell/ScreenFit.h"
 #include "support/TestApp.h"
 
-TEST(ScreenFitComponent, FactorFollowsAspectAndModel) {
+TEST(ScreenFitRule, FactorFollowsAspectAndModel) {
   struct Case {
     int w, h;
     const char* model;
@@ -25,7 +25,7 @@ TEST(ScreenFitComponent, FactorFollowsAspectAndModel) {
         << c.w << "x" << c.h << " " << c.model;
 }
 
-TEST(ScreenFitComponent, FitsWhenAScreenOpensAndRefitsEveryFrame) {
+TEST(ScreenFitRule, FitsWhenAScreenOpensAndRefitsEveryFrame) {
   TestApp app;
   app.open("Home");
   auto* scaler = app.runtime.root("Canvas")->get<CanvasScaler>();
