@@ -20,7 +20,8 @@ struct Picker : BenchApp<> {
     picker = runtime.root("Canvas")->findInTree<VerbTensePicker>();
   }
   void tickEverything() {
-    for (auto* g : {&picker->auxiliaryVerbToggles, &picker->erVerbToggles, &picker->otherVerbToggles})
+    for (auto* g :
+         {&picker->auxiliaryVerbToggles, &picker->erVerbToggles, &picker->otherVerbToggles})
       for (Toggle* t : *g) t->setOn(true);
     for (Toggle* t : picker->tenseToggles) t->setOn(true);
   }

@@ -5,7 +5,8 @@
 //                         writing the surface out (a BMP: the app's PNG costs more to encode)
 //   --drive frame quit:   `--drive`, `frame`, `quit` / floor_text with no drawing
 //   window first frame:   the log line "first frame shown" read on the child's standard error
-//                         (an info line: the app runs with --verbose), under Xvfb / floor_window (a window, one clear, one present)
+//                         (an info line: the app runs with --verbose), under Xvfb / floor_window (a
+//                         window, one clear, one present)
 //   start_ratio [ROUNDS [REPEATS]]   (default 9 rounds, 1 repeat): REPEATS runs in a row, each
 //                                     with its own medians and ratios
 // A process's start is the kernel's start time of it, which the clock read just before the

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/ConjugationLine.h"
 #include "model/AppState.h"
+#include "model/ConjugationLine.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Object.h"

@@ -10,8 +10,8 @@
 #include "model/AppState.h"
 #include "support/BenchApp.h"
 #include "support/DiscardingLog.h"
-#include "training/MountainStage.h"
 #include "training/FlatStage.h"
+#include "training/MountainStage.h"
 
 namespace {
 

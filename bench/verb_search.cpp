@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "model/BankLoader.h"
 #include "model/AppState.h"
+#include "model/BankLoader.h"
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
 #include "platform/Toggle.h"
@@ -177,7 +177,8 @@ void BM_GenerateEverythingTicked(benchmark::State& state) {
   VerbTensePicker& picker = openPicker(*app);
   app->runtime.focus(picker.searchField);
   app->runtime.typeText("lev");
-  for (auto* group : {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
+  for (auto* group :
+       {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
     for (Toggle* t : *group) t->setOn(true);
   // More than the bank gives, so generation ends with the warning panel and the screen stays.
   app->state.questionCount = 1'000'000;
@@ -194,7 +195,8 @@ BENCHMARK(BM_GenerateEverythingTicked)->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 void BM_PickerFrameStep(benchmark::State& state) {
   auto app = appFor(state);
   VerbTensePicker& picker = openPicker(*app);
-  for (auto* group : {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
+  for (auto* group :
+       {&picker.auxiliaryVerbToggles, &picker.erVerbToggles, &picker.otherVerbToggles})
     for (Toggle* t : *group) t->setOn(true);
   for (auto _ : state) picker.everyFrame(1.0f / 60.0f);
 }

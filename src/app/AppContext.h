@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/BankLoading.h"
-#include "model/VerbBank.h"
 #include "model/TenseNotes.h"
+#include "model/VerbBank.h"
 #include "platform/AssetCatalog.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/LayoutLoader.h"

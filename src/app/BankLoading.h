@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "model/VerbBank.h"
 #include "model/TenseNotes.h"
+#include "model/VerbBank.h"
 
 struct LoadedBank {
   VerbBank bank;

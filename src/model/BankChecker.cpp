@@ -209,7 +209,8 @@ class VerbChecker {
       if (u == t) continue;
       const auto& other = marked(u, k);
       // A form that reads like the right answer would show two right options.
-      if (other && other->verbPart != parts.verbPart && DisplayForm(other->verbPart) != shown) ++found;
+      if (other && other->verbPart != parts.verbPart && DisplayForm(other->verbPart) != shown)
+        ++found;
     }
     if (found < kWrongChoicesNeeded) {
       report(t, static_cast<int>(k),

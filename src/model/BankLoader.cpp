@@ -138,8 +138,7 @@ class BankReader {
 
 }  // namespace
 
-VerbBank parseBank(std::string_view text, const std::string& fileName,
-                                    BankLocations* where) {
+VerbBank parseBank(std::string_view text, const std::string& fileName, BankLocations* where) {
   BankLocations ignored;
   BankLocations& locations = where ? *where : ignored;
   locations.file = fileName;

@@ -29,4 +29,4 @@ std::string readBankFile(const std::string& path);
 
 // The same from text already in memory; `fileName` only names it in error messages.
 VerbBank parseBank(std::string_view text, const std::string& fileName,
-                                    BankLocations* where = nullptr);
+                   BankLocations* where = nullptr);

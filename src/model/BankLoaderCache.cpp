@@ -112,7 +112,9 @@ bool readRecords(Reader& r, VerbBank& bank) {
     std::int32_t group = 0;
     if (!r.number(group) || verbGroupName(static_cast<VerbGroup>(group)).empty()) return false;
     v.group = static_cast<VerbGroup>(group);
-    if (!r.text(v.name) || !r.text(v.picture.name) || !r.text(v.meaning) || !r.text(v.falseFriendNote)) return false;
+    if (!r.text(v.name) || !r.text(v.picture.name) || !r.text(v.meaning) ||
+        !r.text(v.falseFriendNote))
+      return false;
     std::uint32_t tenses = 0;
     if (!r.count(tenses)) return false;
     auto list = std::make_shared<std::vector<TenseTable>>();
@@ -179,8 +181,7 @@ std::string encodeBankCache(const VerbBank& bank, std::string_view source) {
   return w.bytes() + records.bytes();
 }
 
-std::optional<VerbBank> decodeBankCache(std::string_view bytes,
-                                                         std::string_view source) {
+std::optional<VerbBank> decodeBankCache(std::string_view bytes, std::string_view source) {
   if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return std::nullopt;
   Reader header(bytes.substr(sizeof kMagic));

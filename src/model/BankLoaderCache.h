@@ -19,8 +19,7 @@ VerbBank loadBankCached(const std::string& path, const std::string& cacheDir);
 // The cache's bytes for `bank`, read from `source`; and the bank back from them, nothing when
 // they are damaged or were made from another text.
 std::string encodeBankCache(const VerbBank& bank, std::string_view source);
-std::optional<VerbBank> decodeBankCache(std::string_view bytes,
-                                                         std::string_view source);
+std::optional<VerbBank> decodeBankCache(std::string_view bytes, std::string_view source);
 
 // Where the cache of the bank at `path` lives in `cacheDir`.
 std::string bankCachePath(const std::string& path, const std::string& cacheDir);

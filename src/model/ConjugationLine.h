@@ -9,8 +9,8 @@
 #include "model/Tense.h"
 
 struct LineParts {
-  std::string subject;  // the subject part, brackets removed
-  std::string verbPart;   // the whole verb part, brackets removed
+  std::string subject;   // the subject part, brackets removed
+  std::string verbPart;  // the whole verb part, brackets removed
 };
 
 // A placeholder line stands for a person the tense lacks: it is under 3 bytes long. Every

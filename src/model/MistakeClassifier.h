@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/VerbBank.h"
 #include "model/Question.h"
+#include "model/VerbBank.h"
 
 enum class MistakeKind {
   Right,        // no mistake
@@ -41,8 +41,7 @@ struct Mistake {
 // the question's (Other), OtherPerson, OtherTense, Auxiliary or Agreement, Stem, Accent,
 // another tense's form with its accent missed too (OtherTense), Ending; else Other, with the
 // expected answer.
-Mistake ClassifyMistake(std::string_view typed, const Question& question,
-                        const VerbBank& bank);
+Mistake ClassifyMistake(std::string_view typed, const Question& question, const VerbBank& bank);
 
 // The flat stage's mistake: `tappedSubject` (a subject part as stored, or "(tu)") chosen for
 // the question's form. Always OtherPerson, naming both subjects.

@@ -22,7 +22,7 @@
 struct TenseNote {
   Tense tense = Tense::PRÉSENT;
   std::string text;
-  int line = 0;                     // where it stands in its file
+  int line = 0;                    // where it stands in its file
   std::vector<std::string> verbs;  // the verbs it concerns ("-er", "aller"); empty: all
   // Whether the note concerns the verb of this infinitive ("parler", "se lever").
   bool concerns(std::string_view infinitive) const;

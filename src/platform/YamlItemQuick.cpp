@@ -4,9 +4,8 @@
 // document, a '?' in a plain scalar inside [ ] or { } or right before one, nesting deeper than
 // any bank or layout needs, which yaml-cpp may refuse): the caller then reads the text again
 // through yaml-cpp, which gives every message and line.
-#include "platform/YamlItem.h"
-
 #include "platform/Utf8.h"
+#include "platform/YamlItem.h"
 
 #if TEMPORA_LIBYAML
 #include <yaml.h>

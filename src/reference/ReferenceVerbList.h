@@ -37,7 +37,7 @@ class ReferenceVerbList : public ComponentOf<ReferenceVerbList> {
   AppState* state = nullptr;
   InputField* searchField = nullptr;
   Object* clearSearchButton = nullptr;  // shown while the field holds text
-  Object* noMatchNotice = nullptr;   // the line shown when no verb matches
+  Object* noMatchNotice = nullptr;      // the line shown when no verb matches
   ScrollView* listScroll = nullptr;
 
  private:

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "model/ConjugationLine.h"
 #include "model/AppState.h"
+#include "model/ConjugationLine.h"
 #include "model/SpeechSettings.h"
 #include "platform/Binder.h"
 #include "platform/Image.h"
@@ -12,8 +12,8 @@
 #include "platform/Runtime.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
-#include "reference/TenseCell.h"
 #include "reference/ReferenceGroupStyle.h"
+#include "reference/TenseCell.h"
 #include "shell/ScreenNames.h"
 
 namespace {

@@ -44,7 +44,7 @@ class VerbViewer : public ComponentOf<VerbViewer> {
   const TenseNotes* tenseNotes = nullptr;
   Object* cellTemplate = nullptr;  // a tense cell carrying a TenseCell
   Object* cellParent = nullptr;
-  Toggle* lentToggle = nullptr;          // may be absent
+  Toggle* lentToggle = nullptr;           // may be absent
   Toggle* pronunciationToggle = nullptr;  // may be absent; hidden where nothing can be transcribed
 
  private:

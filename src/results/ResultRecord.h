@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct ResultRecord {
-  int score = 0;   // right items, 0 to 20
+  int score = 0;     // right items, 0 to 20
   int seconds = 0;   // the test's time limit in seconds
   std::string date;  // the local date and time of marking, shown as stored
 

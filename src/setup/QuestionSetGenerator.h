@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/VerbBank.h"
 #include "model/Question.h"
+#include "model/VerbBank.h"
 
 class Object;
 class Toggle;

@@ -88,7 +88,8 @@ void VerbTensePicker::collectSearchedRows() {
     auto g = groupOfRow.find(row);
     const std::string name = label ? label->text() : std::string();
     const Verb* verb = bank ? FindVerb(*bank, name) : nullptr;
-    searchedRows_.add(*row, name, g == groupOfRow.end() ? -1 : g->second, verb ? verb->meaning : "");
+    searchedRows_.add(*row, name, g == groupOfRow.end() ? -1 : g->second,
+                      verb ? verb->meaning : "");
   }
 }
 
@@ -168,7 +169,8 @@ void VerbTensePicker::everyFrame(float) {
     (*list)[0]->setOn(full);
   }
   auto groupOn = [](const std::vector<Toggle*>& list) { return !list.empty() && list[0]->isOn(); };
-  allVerbsToggle->setOn(groupOn(otherVerbToggles) && groupOn(auxiliaryVerbToggles) && groupOn(erVerbToggles));
+  allVerbsToggle->setOn(groupOn(otherVerbToggles) && groupOn(auxiliaryVerbToggles) &&
+                        groupOn(erVerbToggles));
 }
 
 std::vector<Toggle*>* VerbTensePicker::group(std::int32_t option) {

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/VerbBank.h"
 #include "model/SearchedRows.h"
+#include "model/VerbBank.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
@@ -92,8 +92,8 @@ class VerbTensePicker : public ComponentOf<VerbTensePicker> {
   Text* shortfallLabel = nullptr;
   InputField* searchField = nullptr;
   Object* clearSearchButton = nullptr;  // shown while the field holds text
-  Object* noMatchNotice = nullptr;   // the line shown when no verb matches
-  ScrollView* listScroll = nullptr;          // the screen's scrolling column
+  Object* noMatchNotice = nullptr;      // the line shown when no verb matches
+  ScrollView* listScroll = nullptr;     // the screen's scrolling column
 
  private:
   std::vector<Toggle*>* group(std::int32_t option);

@@ -9,8 +9,7 @@ inline constexpr const char* kReferenceGroups = "ReferenceGroups";
 inline constexpr const char* kReferenceVerbList = "ReferenceVerbList";
 inline constexpr const char* kVerbViewer = "VerbViewer";
 inline constexpr const char* kStageStyle = "StageStyle";
-inline constexpr const char* kQuestionCount =
-    "QuestionCount";
+inline constexpr const char* kQuestionCount = "QuestionCount";
 inline constexpr const char* kVerbTensePicker = "VerbTensePicker";
 inline constexpr const char* kTestDuration = "TestDuration";
 inline constexpr const char* kFlatStage = "FlatStage";

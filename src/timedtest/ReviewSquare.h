@@ -8,12 +8,11 @@
 
 class Image;
 
-class ReviewSquare
-    : public ComponentOf<ReviewSquare> {
+class ReviewSquare : public ComponentOf<ReviewSquare> {
  public:
   static constexpr const char* kTypeName = "ReviewSquare";
   static void describe(Binder<ReviewSquare>& b);
 
-  std::int32_t index = 0;   // the item, 0 to 19
+  std::int32_t index = 0;  // the item, 0 to 19
   Image* image = nullptr;  // shows the right or the wrong picture
 };

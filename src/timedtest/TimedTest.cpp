@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "model/AnswerDifference.h"
-#include "model/ConjugationLine.h"
 #include "model/AppState.h"
+#include "model/ConjugationLine.h"
 #include "model/MistakeClassifier.h"
 #include "model/ShownText.h"
 #include "model/SpeechSettings.h"
@@ -30,8 +30,8 @@
 #include "timedtest/ItemSubject.h"
 #include "timedtest/ReviewSquare.h"
 #include "timedtest/TestMarking.h"
-#include "training/OptionButtonParts.h"
 #include "training/MistakesRun.h"
+#include "training/OptionButtonParts.h"
 
 namespace {
 
@@ -98,8 +98,8 @@ std::optional<float> TimedTest::nextFrameIn() const {
 
 void TimedTest::unselectItemSquares() {
   for (int i = 0; i < TestMarking::kItems && i < static_cast<int>(itemSquares.size()); ++i)
-    paint(itemSquares[static_cast<std::size_t>(i)],
-          run_.answer(i).empty() ? kEmpty : kAnswered, kInk);
+    paint(itemSquares[static_cast<std::size_t>(i)], run_.answer(i).empty() ? kEmpty : kAnswered,
+          kInk);
 }
 
 void TimedTest::showItem() {
@@ -155,8 +155,7 @@ void TimedTest::submitAnswer() {
 }
 
 void TimedTest::focusAnswerUnlessCovered() {
-  for (Object* panel :
-       {leavePanel, handInPanel, timeOutPanel, gradePanel, reviewPanel})
+  for (Object* panel : {leavePanel, handInPanel, timeOutPanel, gradePanel, reviewPanel})
     if (panel->activeSelf()) {
       runtime().focus(nullptr);
       return;
@@ -191,10 +190,11 @@ void TimedTest::goHome() {
 void TimedTest::askHandIn() {
   if (!handInPanel->activeSelf()) {
     const int empty = emptyAnswers();
-    emptyWarningLabel->setText(empty == 0   ? std::string("Toutes tes réponses sont remplies.")
-                         : empty == 1 ? std::string("Attention\u00A0: il te reste 1 réponse vide.")
-                                      : "Attention\u00A0: il te reste " + std::to_string(empty) +
-                                            " réponses vides.");
+    emptyWarningLabel->setText(empty == 0 ? std::string("Toutes tes réponses sont remplies.")
+                               : empty == 1
+                                   ? std::string("Attention\u00A0: il te reste 1 réponse vide.")
+                                   : "Attention\u00A0: il te reste " + std::to_string(empty) +
+                                         " réponses vides.");
   }
   handInPanel->setActive(!handInPanel->activeSelf());
   run_.clock().setPaused(handInPanel->activeSelf());
@@ -252,8 +252,8 @@ void TimedTest::handIn() {
   }
 
   emptyCountLabel->setText(empty == 0   ? std::string("Aucune réponse vide")
-                            : empty == 1 ? std::string("Réponse vide\u00A0: 1")
-                                         : "Réponses vides\u00A0: " + std::to_string(empty));
+                           : empty == 1 ? std::string("Réponse vide\u00A0: 1")
+                                        : "Réponses vides\u00A0: " + std::to_string(empty));
 
   redoMistakesButton->setActive(!missedQuestions_.empty());
   buildList();

@@ -10,7 +10,7 @@
 
 struct MountainQuestionRecord {
   std::vector<std::string> options;  // the three options as shown, option 1 first: display forms
-  std::int32_t rightIndex = 0;          // position of the right answer in options
+  std::int32_t rightIndex = 0;       // position of the right answer in options
   // Positions of the other options that answer as well, green in the question panel too.
   std::vector<std::int32_t> alsoRightIndices;
   // The option the learner tapped, or -1 while the question is unanswered.

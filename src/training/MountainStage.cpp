@@ -57,7 +57,7 @@ std::vector<std::string> MountainStage::chooseOptions(const Question& q) {
 }
 
 void MountainStage::addReserveChoices(const Question& q, int person,
-                                            std::vector<std::string>& wrong) {
+                                      std::vector<std::string>& wrong) {
   const LineParts asked = SplitConjugationLine(q.line);
   auto offer = [&](const std::string& line) {
     if (wrong.size() >= kWrongChoices || IsPlaceholderLine(line)) return;

@@ -11,15 +11,14 @@
 #include "training/MountainQuestionRecord.h"
 #include "training/StageBase.h"
 
-class MountainStage
-    : public ComponentOf<MountainStage, StageBase<MountainQuestionRecord>> {
+class MountainStage : public ComponentOf<MountainStage, StageBase<MountainQuestionRecord>> {
  public:
   static constexpr const char* kTypeName = "MountainStage";
   static void describe(Binder<MountainStage>& b);
 
-  Text* tenseLabel = nullptr;             // the question's tense title
-  Text* subjectLabel = nullptr;      // the question's subject
-  Text* panelTenseLabel = nullptr;           // the question panel's tense title
+  Text* tenseLabel = nullptr;         // the question's tense title
+  Text* subjectLabel = nullptr;       // the question's subject
+  Text* panelTenseLabel = nullptr;    // the question panel's tense title
   Text* panelSubjectLabel = nullptr;  // the question panel's subject
 
  protected:

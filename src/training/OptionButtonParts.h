@@ -15,8 +15,8 @@ class OptionButtonParts : public ComponentOf<OptionButtonParts> {
   static constexpr const char* kTypeName = "OptionButtonParts";
   static void describe(Binder<OptionButtonParts>& b);
 
-  Text* captionLabel = nullptr;    // the caption
-  Image* markImage = nullptr;   // the small mark beside the caption
-  Image* backgroundImage = nullptr;      // the background
-  Object* tapRing = nullptr;  // the ring around the tapped option, hidden at rest
+  Text* captionLabel = nullptr;      // the caption
+  Image* markImage = nullptr;        // the small mark beside the caption
+  Image* backgroundImage = nullptr;  // the background
+  Object* tapRing = nullptr;         // the ring around the tapped option, hidden at rest
 };

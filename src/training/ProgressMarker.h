@@ -13,6 +13,6 @@ class ProgressMarker : public ComponentOf<ProgressMarker> {
   static constexpr const char* kTypeName = "ProgressMarker";
   static void describe(Binder<ProgressMarker>& b);
 
-  std::int32_t index = 0;         // the question, from 0; set when the marker is made
+  std::int32_t index = 0;      // the question, from 0; set when the marker is made
   Image* markImage = nullptr;  // hidden until the question is answered
 };

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "model/AnswerMarking.h"
-#include "model/ConjugationLine.h"
 #include "model/AppState.h"
+#include "model/ConjugationLine.h"
 #include "model/ShownText.h"
 #include "model/SpeechSettings.h"
 #include "model/SpokenLine.h"
@@ -19,8 +19,8 @@
 #include "platform/Text.h"
 #include "platform/Toggle.h"
 #include "shell/ScreenNames.h"
-#include "training/OptionButtonParts.h"
 #include "training/MistakesRun.h"
+#include "training/OptionButtonParts.h"
 #include "training/ProgressMarker.h"
 
 namespace {
@@ -57,7 +57,7 @@ bool StageBase<P>::readsRight(std::string_view caption) const {
 
 template <class P>
 bool StageBase<P>::takeWrongChoice(std::vector<std::string>& wrong,
-                                       const std::string& option) const {
+                                   const std::string& option) const {
   const std::string read = NormalizeAnswer(optionText(option));
   if (read.empty() || readsRight(read)) return false;
   for (const std::string& taken : wrong)

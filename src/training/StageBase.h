@@ -15,16 +15,16 @@
 #include <string_view>
 #include <vector>
 
-#include "model/VerbBank.h"
 #include "model/MistakeClassifier.h"
 #include "model/Question.h"
+#include "model/VerbBank.h"
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/Geometry.h"
 #include "shell/Palette.h"
 #include "shell/VerdictTexts.h"
-#include "training/MountainQuestionRecord.h"
 #include "training/FlatQuestionRecord.h"
+#include "training/MountainQuestionRecord.h"
 
 struct AppState;
 class Image;
@@ -118,13 +118,13 @@ class StageBase : public Component {
   Toggle* speakerToggle = nullptr;  // may be absent: the answers are then said as last chosen
 
   // --- the run's own state -----------------------------------------------------------------
-  std::int32_t index = 0;           // the question on screen, from 0; grows at every continue
-  std::int32_t livesLeft = 5;        // lives left
-  std::vector<Object*> markers;     // the progress markers, in question order
+  std::int32_t index = 0;        // the question on screen, from 0; grows at every continue
+  std::int32_t livesLeft = 5;    // lives left
+  std::vector<Object*> markers;  // the progress markers, in question order
   // One per question painted so far, with the learner's verdict once answered: where the
   // score, the end panel, the question panel and the run over the mistakes read it.
   std::vector<Record> records;
-  std::string correctOne;           // the right answer as its option reads
+  std::string correctOne;  // the right answer as its option reads
 
  protected:
   StageBase() = default;

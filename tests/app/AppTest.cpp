@@ -44,10 +44,9 @@ TEST(App, TwoAppsOnOneContextOpenItsScreensEachOnItsOwnState) {
   TestApp first;
   const ScratchFolder folder("tempora-second-app");
   RecordingLog log;
-  App second(first.context,
-             AppServices{first.random, first.clock, log, first.sound, first.recordedUrls,
-                         first.device, first.display, nullptr,
-                         (folder.path / "prefs.db").string()});
+  App second(first.context, AppServices{first.random, first.clock, log, first.sound,
+                                        first.recordedUrls, first.device, first.display, nullptr,
+                                        (folder.path / "prefs.db").string()});
   first.state.forTimedTest = true;
   first.open("VerbTensePicker");
   second.runtime().openScreen("VerbTensePicker");

@@ -53,8 +53,7 @@ TEST(BankLoading, TheHomeScreenOpensWhileTheBankIsReadAndEveryScreenThenShowsThe
   EXPECT_EQ(homeWhileReading, driveview::tree(atOnce.runtime));
   ASSERT_EQ(started.context.bank.verbs.size(), atOnce.context.bank.verbs.size());
   EXPECT_EQ(started.context.tenseNotes.notes.size(), atOnce.context.tenseNotes.notes.size());
-  for (const char* screen : {"ReferenceGroups", "VerbTensePicker",
-                             "TestDuration", "Results"}) {
+  for (const char* screen : {"ReferenceGroups", "VerbTensePicker", "TestDuration", "Results"}) {
     SCOPED_TRACE(screen);
     started.open(screen);
     atOnce.open(screen);

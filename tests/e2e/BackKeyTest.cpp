@@ -13,8 +13,8 @@ namespace {
 
 const std::vector<std::string> kTrainingFlat = {"tap @openTraining", "tap @pickStyle(0)",
                                                 "tap @pickCount(5)", "tap @confirmChoice", "frame"};
-const std::vector<std::string> kTest = {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)",
-                                        "tap @startTest", "frame"};
+const std::vector<std::string> kTest = {"tap @goToTest", "tap @confirmChoice",
+                                        "tap @pickDuration(10)", "tap @startTest", "frame"};
 
 std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -24,7 +24,8 @@ std::vector<std::string> plus(std::vector<std::string> a, const std::vector<std:
 // A flat run of five questions played to its end panel.
 std::vector<std::string> finishedFlatRun() {
   std::vector<std::string> steps = kTrainingFlat;
-  for (int i = 0; i < 5; ++i) steps = plus(steps, {"tap optionButtons[0]", "tap @goOn", "frames 3"});
+  for (int i = 0; i < 5; ++i)
+    steps = plus(steps, {"tap optionButtons[0]", "tap @goOn", "frames 3"});
   return steps;
 }
 
@@ -50,11 +51,7 @@ TEST(BackKey, ClosesTheTopmostPanelElseGoesBackThroughTheScreensOwnButton) {
        "",
        ""},
       {"mode picker", {"tap @openTraining"}, "Home", "", ""},
-      {"count picker",
-       {"tap @openTraining", "tap @pickStyle(0)"},
-       "StageStyle",
-       "",
-       ""},
+      {"count picker", {"tap @openTraining", "tap @pickStyle(0)"}, "StageStyle", "", ""},
       {"verb and tense picker, training",
        {"tap @openTraining", "tap @pickStyle(0)", "tap @pickCount(5)"},
        "QuestionCount",
@@ -69,8 +66,8 @@ TEST(BackKey, ClosesTheTopmostPanelElseGoesBackThroughTheScreensOwnButton) {
        "false"},
       {"flat stage: the leave panel opens", kTrainingFlat, "FlatStage", "get leavePanel shown",
        "true"},
-      {"flat stage, leave panel: it closes", plus(kTrainingFlat, {"tap @askLeave"}),
-       "FlatStage", "get leavePanel shown", "false"},
+      {"flat stage, leave panel: it closes", plus(kTrainingFlat, {"tap @askLeave"}), "FlatStage",
+       "get leavePanel shown", "false"},
       {"flat stage, end panel: home at once", finishedFlatRun(), "Home", "", ""},
       {"flat stage, question panel", plus(finishedFlatRun(), {"tap endMarkerParent/0"}),
        "FlatStage", "get questionPanel shown", "false"},
@@ -87,20 +84,18 @@ TEST(BackKey, ClosesTheTopmostPanelElseGoesBackThroughTheScreensOwnButton) {
        "get handInPanel shown", "false"},
       {"test, time-out panel keeps the key", plus(kTest, {"frames 2 400"}), "TimedTest",
        "get timeOutPanel shown", "true"},
-      {"test, grade panel: home at once",
-       plus(kTest, {"tap @askHandIn", "tap @handIn"}), "Home", "", ""},
+      {"test, grade panel: home at once", plus(kTest, {"tap @askHandIn", "tap @handIn"}), "Home",
+       "", ""},
       {"test, review: home at once",
-       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @showReview"}),
-       "Home", "", ""},
+       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @showReview"}), "Home", "", ""},
       {"test, an answer's detail: it closes",
-       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @showReview",
-                    "tap reviewSquareParent/0"}),
+       plus(kTest,
+            {"tap @askHandIn", "tap @handIn", "tap @showReview", "tap reviewSquareParent/0"}),
        "TimedTest", "get detailPanel shown", "false"},
       {"results", {"tap @openResults"}, "Home", "", ""},
       // A marked test keeps a result: an empty history has nothing to delete.
       {"results, delete panel",
-       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @openResults",
-                    "tap @toggleDeletePanel"}),
+       plus(kTest, {"tap @askHandIn", "tap @handIn", "tap @openResults", "tap @toggleDeletePanel"}),
        "Results", "get deletePanel shown", "false"},
   };
   for (const Case& c : cases) {

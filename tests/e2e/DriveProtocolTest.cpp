@@ -101,8 +101,8 @@ TEST(DriveProtocol, ATapIsOkWhenWhatTakesItIsTheTargetOrOneOfItsOwn) {
       {"creditsPanel", "error not shown"},
       {"@toggleInfo", "ok"},
       {"#Canvas/Credits/Card", "ok"},  // the card itself swallows the tap
-      {"firstAddendLabel", "ok"},                  // a label's tap goes to its card
-      {"creditsPanel", "ok"},              // the panel: its card takes the tap
+      {"firstAddendLabel", "ok"},      // a label's tap goes to its card
+      {"creditsPanel", "ok"},          // the panel: its card takes the tap
       {"\"Consulter les verbes\"", "error covered by Canvas/Credits/Card"},
       {"#Canvas/InfoButton", "error covered by Canvas/Credits/Dim"},  // under the dim
       // The close button and the info button under the dim share their handler: the handler

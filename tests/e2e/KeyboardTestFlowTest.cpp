@@ -37,7 +37,9 @@ TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
     ASSERT_TRUE(item) << "the item is not one of the pool's questions";
     forms.push_back(firstForm(item->line));
     EXPECT_EQ(app.value("get answerField visible"), "true");
-    EXPECT_EQ(app.value("get " + std::string(i < 19 ? "nextButton" : "previousButton") + " visible"), "true");
+    EXPECT_EQ(
+        app.value("get " + std::string(i < 19 ? "nextButton" : "previousButton") + " visible"),
+        "true");
     // Item 7 is left empty; no tap on the field is ever needed.
     if (i != 7) {
       ASSERT_EQ(app.send("type " + forms[static_cast<std::size_t>(i)]), "ok");
@@ -45,7 +47,8 @@ TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
     ASSERT_EQ(app.send("key enter"), "ok");
   }
   EXPECT_EQ(app.value("get handInPanel shown"), "true");
-  EXPECT_EQ(app.value("get emptyWarningLabel text"), "\"Attention\u00A0: il te reste 1 réponse vide.\"");
+  EXPECT_EQ(app.value("get emptyWarningLabel text"),
+            "\"Attention\u00A0: il te reste 1 réponse vide.\"");
   EXPECT_EQ(app.value("get emptyWarningLabel visible"), "true");
   // The back key cancels the panel and gives the field back; Shift+Tab steps back to item 7.
   ASSERT_EQ(app.send("key escape"), "ok");

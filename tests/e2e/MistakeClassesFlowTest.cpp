@@ -41,8 +41,7 @@ std::optional<std::string> answerOfKind(MistakeKind kind, const Question& q, con
   auto formOf = [](const std::string& line) {
     return DisplayForm(SplitConjugationLine(line).verbPart);
   };
-  const bool compound =
-      q.tense == Tense::PASSÉ_COMPOSÉ || q.tense == Tense::PLUS_QUE_PARFAIT;
+  const bool compound = q.tense == Tense::PASSÉ_COMPOSÉ || q.tense == Tense::PLUS_QUE_PARFAIT;
   switch (kind) {
     case MistakeKind::Empty:
       return "";
@@ -83,8 +82,7 @@ std::optional<std::string> answerOfKind(MistakeKind kind, const Question& q, con
 }  // namespace
 
 TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
-  const VerbBank bank =
-      loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
+  const VerbBank bank = loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
   DriveClient app({"--seed", "5"});
   for (const char* step :
        {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(15)", "tap @startTest"})
@@ -134,8 +132,7 @@ TEST(MistakeClassesFlow, EachMistakeIsNamedInTheDetailAndTheListThenRedone) {
   ASSERT_EQ(app.send("tap @showReview"), "ok");
   for (int i : missed) {
     ASSERT_EQ(app.send("tap reviewSquareParent/" + std::to_string(i)), "ok");
-    EXPECT_EQ(unquote(app.value("get mistakeLabel text")), lines[static_cast<std::size_t>(i)])
-        << i;
+    EXPECT_EQ(unquote(app.value("get mistakeLabel text")), lines[static_cast<std::size_t>(i)]) << i;
     ASSERT_EQ(app.send("tap @hideDetail"), "ok");
   }
   ASSERT_EQ(app.send("tap \"Voir la liste\""), "ok");

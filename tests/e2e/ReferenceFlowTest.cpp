@@ -14,8 +14,7 @@
 namespace {
 
 const VerbBank& bundledBank() {
-  static const VerbBank bank =
-      loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
+  static const VerbBank bank = loadBank(std::string(TEMPORA_SOURCE_ASSETS) + "/bank/verbs.yaml");
   return bank;
 }
 
@@ -64,7 +63,8 @@ TEST(ReferenceFlow, FromHomeIntoEachGroupAndEveryCellOfAVerb) {
     for (std::size_t i = 0; i < verbs.size(); ++i) {
       std::string button = "verbButtonParent/" + std::to_string(i);
       EXPECT_EQ(app.value("get " + button + " text"), json::quote(verbs[i]->name));
-      EXPECT_EQ(app.value("get " + button + ".verbPicture picture"), json::quote(verbs[i]->picture.name));
+      EXPECT_EQ(app.value("get " + button + ".verbPicture picture"),
+                json::quote(verbs[i]->picture.name));
     }
 
     // The verb's viewer, cell by cell; the strips take their colour on the first frame.

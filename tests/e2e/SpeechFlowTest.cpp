@@ -77,9 +77,9 @@ void playSpeechScenario(DriveClient& app) {
   ASSERT_EQ(app.send("tap @showReview"), "ok");
   EXPECT_EQ(app.value("sounds"), "[\"suspendido\"]");
   ASSERT_EQ(app.send("tap reviewSquareParent/3"), "ok");
-  const std::optional<Question> item = itemShown(app, poolQuestions(app.value("state")),
-                                                 "detailVerbLabel", "detailTenseLabel",
-                                                 "detailSubjectLabel");
+  const std::optional<Question> item =
+      itemShown(app, poolQuestions(app.value("state")), "detailVerbLabel", "detailTenseLabel",
+                "detailSubjectLabel");
   ASSERT_TRUE(item) << "the detail's item is not one of the pool's questions";
   ASSERT_EQ(app.send("tap @speakAnswer"), "ok");
   EXPECT_EQ(app.value("sounds"), "[" + speak(SpokenLine(item->line)) + "]");

@@ -48,7 +48,7 @@ TEST(BankLoader, KeepsTensesInStoredOrderAndSharesThemBetweenCopies) {
   - {name: a, group: resto, picture: p, es: x, tenses: {FUTUR_SIMPLE: [], PRÉSENT: [], IMPARFAIT: []}}
   - {name: b, group: auxiliares, picture: q, es: y, tenses: {}}
 )",
-                                             "order.yaml");
+                            "order.yaml");
   ASSERT_EQ(bank.verbs.size(), 2u);
   const auto& tenses = bank.verbs[0].tenses();
   ASSERT_EQ(tenses.size(), 3u);

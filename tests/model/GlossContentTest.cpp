@@ -19,7 +19,8 @@ TEST(BankGlosses, EveryVerbHasItsMeaningInSpanish) {
   for (const Verb& v : bank.verbs) {
     EXPECT_NE(v.meaning.find_first_not_of(' '), std::string::npos) << v.name;
     // A note names its own verb first: "rester = ...".
-    if (!v.falseFriendNote.empty()) EXPECT_EQ(v.falseFriendNote.rfind(v.name + " = ", 0), 0u) << v.falseFriendNote;
+    if (!v.falseFriendNote.empty())
+      EXPECT_EQ(v.falseFriendNote.rfind(v.name + " = ", 0), 0u) << v.falseFriendNote;
   }
 }
 

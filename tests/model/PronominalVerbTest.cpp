@@ -115,9 +115,8 @@ class PronominalVerbTest : public ::testing::Test {
         for (const std::string& f : forms(p.base, section, person))
           verbForms.push_back(withPronoun(person, f, p.withEn));
       }
-      const std::string& subject = tense == Tense::SUBJONCTIF_PRÉSENT
-                                       ? kSubjunctiveSubjects[person]
-                                       : kSubjects[person];
+      const std::string& subject =
+          tense == Tense::SUBJONCTIF_PRÉSENT ? kSubjunctiveSubjects[person] : kSubjects[person];
       lines[person] = "[" + subject + "] [" + joined(verbForms) + "]";
     }
     return lines;

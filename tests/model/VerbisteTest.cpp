@@ -57,8 +57,8 @@ bool excused(const std::string& verb, Tense tense, int person, const std::string
 
 std::string describe(const std::string& verb, Tense tense, std::size_t person,
                      const std::string& line) {
-  return verb + ", " + std::string(tenseName(tense)) + ", person " +
-         std::to_string(person + 1) + ": \"" + line + "\"";
+  return verb + ", " + std::string(tenseName(tense)) + ", person " + std::to_string(person + 1) +
+         ": \"" + line + "\"";
 }
 
 class VerbisteTest : public ::testing::Test {
@@ -99,8 +99,7 @@ class VerbisteTest : public ::testing::Test {
 
   void checkSimple(const Verb& verb, const TenseTable& tense, const std::string& section) {
     for (std::size_t p = 0; p < tense.lines.size(); ++p) {
-      expectSameForms(verb.name, tense.tense, p, tense.lines[p],
-                      forms(verb.name, section, p));
+      expectSameForms(verb.name, tense.tense, p, tense.lines[p], forms(verb.name, section, p));
     }
   }
 

@@ -171,8 +171,7 @@ TEST(LayoutYamlReaders, ValuesReadAsYamlCppReadsThem) {
 // the same tree; whatever libyaml leaves, yaml-cpp words.
 TEST(LayoutYamlReaders, ADamagedLayoutIsReadTheSameOrLeftToYamlCpp) {
   if (!kQuickBuiltIn) GTEST_SKIP() << "built without libyaml";
-  const std::string whole =
-      readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "Home.yaml");
+  const std::string whole = readFile(fs::path(TEMPORA_SOURCE_ASSETS) / "screens" / "Home.yaml");
   // The top of the home layout: objects, rects, components, bindings, quoted texts, comments;
   // about 70 lines, up to the end of a whole object, so that the undamaged text reads.
   std::size_t cut = 0;

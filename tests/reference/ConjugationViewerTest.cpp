@@ -11,8 +11,8 @@
 #include "model/ViewerLayout.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
-#include "reference/TenseCell.h"
 #include "reference/ReferenceFixture.h"
+#include "reference/TenseCell.h"
 #include "reference/VerbViewer.h"
 #include "support/TestApp.h"
 
@@ -35,17 +35,13 @@ struct Viewer : ReferenceFixture {
     app.frame();
     return app.controller<VerbViewer>();
   }
-  std::vector<TenseCell*> cells() {
-    return rows<VerbViewer, TenseCell>(&VerbViewer::cellParent);
-  }
+  std::vector<TenseCell*> cells() { return rows<VerbViewer, TenseCell>(&VerbViewer::cellParent); }
   std::vector<std::string> titles() {
     std::vector<std::string> out;
     for (auto* c : cells()) out.push_back(c->titleLabel->text());
     return out;
   }
-  static Image* strip(TenseCell* cell) {
-    return cell->titleLabel->object().parent()->get<Image>();
-  }
+  static Image* strip(TenseCell* cell) { return cell->titleLabel->object().parent()->get<Image>(); }
 };
 
 std::vector<std::string> storedTitles(const Verb& v) {
@@ -126,7 +122,8 @@ TEST(ConjugationViewer, EveryCellOfEveryBundledVerbMatchesItsLines) {
       for (std::size_t h = 0; h < lines.size(); ++h) {
         bool marked = lines[h].size() >= 4;
         LineParts parts = SplitConjugationLine(lines[h]);
-        EXPECT_EQ(cells[t]->subjectLabels[h]->text(), marked ? CapitalizeSentences(parts.subject) : "");
+        EXPECT_EQ(cells[t]->subjectLabels[h]->text(),
+                  marked ? CapitalizeSentences(parts.subject) : "");
         EXPECT_EQ(cells[t]->formLabels[h]->text(), marked ? parts.verbPart : "");
       }
       EXPECT_TRUE(cells[t]->object().shownInHierarchy());

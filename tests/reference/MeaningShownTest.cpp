@@ -10,9 +10,9 @@
 #include "model/AppState.h"
 #include "platform/FrenchTypography.h"
 #include "platform/Text.h"
-#include "reference/VerbListButton.h"
-#include "reference/TenseCell.h"
 #include "reference/ReferenceVerbList.h"
+#include "reference/TenseCell.h"
+#include "reference/VerbListButton.h"
 #include "reference/VerbViewer.h"
 #include "support/TestApp.h"
 
@@ -25,7 +25,8 @@ TEST(ReferenceMeaning, EveryButtonShowsItsMeaningAndOnlyFalseFriendsAreFlagged) 
   for (auto& child : list.verbButtonParent->children()) {
     auto* button = child->get<VerbListButton>();
     EXPECT_FALSE(button->meaningLabel->text().empty()) << button->verbLabel->text();
-    seen[button->verbLabel->text()] = {button->meaningLabel->text(), button->falseFriendFlag->activeSelf()};
+    seen[button->verbLabel->text()] = {button->meaningLabel->text(),
+                                       button->falseFriendFlag->activeSelf()};
   }
   EXPECT_EQ(seen["parler"], (std::pair<std::string, bool>{"hablar", false}));
   EXPECT_EQ(seen["rester"], (std::pair<std::string, bool>{"quedarse", true}));
@@ -41,8 +42,7 @@ TEST(ReferenceMeaning, TheSearchFindsAVerbByTheStartOfAWordOfItsMeaning) {
   ASSERT_TRUE(app.runtime.typeText("hablar"));
   std::vector<std::string> shown;
   for (auto& child : list.verbButtonParent->children())
-    if (child->activeSelf())
-      shown.push_back(child->get<VerbListButton>()->verbLabel->text());
+    if (child->activeSelf()) shown.push_back(child->get<VerbListButton>()->verbLabel->text());
   EXPECT_EQ(shown, std::vector<std::string>{"parler"});
 }
 
@@ -102,7 +102,8 @@ TEST(ReferenceMeaning, SpanishTextIsDrawnInSpanishTypography) {
   app.open("VerbViewer");
   auto& viewer = app.controller<VerbViewer>();
   ASSERT_EQ(viewer.falseFriendLabel->text(), "regarder = mirar; guardar es garder");
-  EXPECT_EQ(ShownText(viewer.falseFriendLabel->object(), *viewer.falseFriendLabel), viewer.falseFriendLabel->text());
+  EXPECT_EQ(ShownText(viewer.falseFriendLabel->object(), *viewer.falseFriendLabel),
+            viewer.falseFriendLabel->text());
   EXPECT_EQ(ShownText(viewer.meaningLabel->object(), *viewer.meaningLabel), "mirar");
   for (auto& child : viewer.cellParent->children())
     if (auto* cell = child->get<TenseCell>(); cell && !cell->noteLabel->text().empty())

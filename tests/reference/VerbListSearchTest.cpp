@@ -9,9 +9,9 @@
 #include "model/AppState.h"
 #include "platform/InputField.h"
 #include "platform/ScrollView.h"
-#include "reference/VerbListButton.h"
 #include "reference/ReferenceGroupPicker.h"
 #include "reference/ReferenceVerbList.h"
+#include "reference/VerbListButton.h"
 #include "reference/VerbViewer.h"
 #include "support/TestApp.h"
 
@@ -40,8 +40,7 @@ struct SearchList {
   std::vector<std::string> shown() {
     std::vector<std::string> out;
     for (auto& child : list().verbButtonParent->children())
-      if (child->activeSelf())
-        out.push_back(child->get<VerbListButton>()->verbLabel->text());
+      if (child->activeSelf()) out.push_back(child->get<VerbListButton>()->verbLabel->text());
     return out;
   }
   std::size_t buttons() { return list().verbButtonParent->children().size(); }
@@ -134,8 +133,7 @@ TEST(VerbListSearch, BackFromAVerbTheListIsStillSearchedAndAnotherGroupStartsAfr
   s.type("lev");
   Object* seLever = nullptr;
   for (auto& child : s.list().verbButtonParent->children())
-    if (child->activeSelf() &&
-        child->get<VerbListButton>()->verbLabel->text() == "se lever")
+    if (child->activeSelf() && child->get<VerbListButton>()->verbLabel->text() == "se lever")
       seLever = child.get();
   ASSERT_NE(seLever, nullptr);
   ASSERT_TRUE(s.app.tap(seLever));

@@ -10,10 +10,10 @@
 #include "model/VerbBank.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
-#include "reference/VerbListButton.h"
 #include "reference/ReferenceFixture.h"
 #include "reference/ReferenceGroupPicker.h"
 #include "reference/ReferenceVerbList.h"
+#include "reference/VerbListButton.h"
 #include "reference/VerbViewer.h"
 #include "shell/HomeScreen.h"
 #include "support/TestApp.h"
@@ -224,8 +224,7 @@ TEST(VerbListOfTheBundledBank, TheListKeepsItsPlaceOnTheWayBackFromAVerbAndAGrou
     std::function<void()> go;
     float offset;
   } steps[] = {
-      {"back from the viewer", [&] { list.app.controller<VerbViewer>().goBack(); },
-       400},
+      {"back from the viewer", [&] { list.app.controller<VerbViewer>().goBack(); }, 400},
       {"the group chosen again",
        [&] {
          list.app.controller<ReferenceVerbList>().goBack();

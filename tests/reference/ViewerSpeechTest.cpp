@@ -6,8 +6,8 @@
 
 #include "model/SpeechSettings.h"
 #include "platform/Toggle.h"
-#include "reference/TenseCell.h"
 #include "reference/ReferenceFixture.h"
+#include "reference/TenseCell.h"
 #include "reference/VerbViewer.h"
 
 #if TEMPORA_ESPEAK

@@ -10,8 +10,8 @@
 
 #include "app/App.h"
 #include "app/AppContext.h"
-#include "model/ConjugationLine.h"
 #include "model/AppState.h"
+#include "model/ConjugationLine.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"

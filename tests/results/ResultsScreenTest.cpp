@@ -27,9 +27,7 @@ struct Results : ::testing::Test {
   void open() { app.open("Results"); }
   ResultsScreen& screen() { return app.controller<ResultsScreen>(); }
   std::size_t rows() { return screen().rowParent->children().size(); }
-  ResultRow& row(int i) {
-    return *screen().rowParent->child(i)->get<ResultRow>();
-  }
+  ResultRow& row(int i) { return *screen().rowParent->child(i)->get<ResultRow>(); }
   TestApp app;
 };
 
@@ -193,7 +191,8 @@ TEST_F(Results, EveryRecordIsShownWhateverTheCounterSaysAndTheNextAppendRepairsI
     if (c.counter) app.store.setInt("lastIndex", *c.counter);
     open();
     ASSERT_EQ(rows(), 10u);
-    for (int r = 0; r < 10; ++r) EXPECT_EQ(row(r).scoreLabel->text(), std::to_string(11 - r) + "/20");
+    for (int r = 0; r < 10; ++r)
+      EXPECT_EQ(row(r).scoreLabel->text(), std::to_string(11 - r) + "/20");
     EXPECT_EQ(screen().averageLabels[0]->text(), "5,5/20");  // 66 over 12
     EXPECT_FALSE(screen().noResultsPanel->activeSelf());
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "model/BankChecker.h"
 #include "model/AppState.h"
+#include "model/BankChecker.h"
 #include "model/VerbSearch.h"
 #include "platform/InputField.h"
 #include "reference/ReferenceVerbList.h"

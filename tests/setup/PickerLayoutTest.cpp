@@ -24,8 +24,7 @@ std::string label(const Object* row) {
 
 // The bank verbs that do not have exactly one row of the picker, and the rows that name no
 // bank verb.
-std::vector<std::string> disagreements(const VerbTensePicker& picker,
-                                       const VerbBank& bank) {
+std::vector<std::string> disagreements(const VerbTensePicker& picker, const VerbBank& bank) {
   std::map<std::string, int> rowsByKey;
   for (Object* row : picker.verbRows) ++rowsByKey[verbKey(label(row))];
   std::vector<std::string> out;

@@ -43,7 +43,8 @@ struct PickerSearch : ::testing::Test {
   // Whether the header toggle (entry 0) of each group is shown: auxiliaries, -er, others.
   std::vector<bool> headers() {
     std::vector<bool> out;
-    for (auto* list : {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
+    for (auto* list :
+         {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
       out.push_back((*list)[0]->object().activeSelf());
     return out;
   }

@@ -6,8 +6,8 @@
 #include "SetupRoute.h"
 #include "platform/Image.h"
 #include "setup/QuestionCountPicker.h"
-#include "setup/TestDurationPicker.h"
 #include "setup/StageStylePicker.h"
+#include "setup/TestDurationPicker.h"
 #include "support/TestApp.h"
 
 namespace {
@@ -107,11 +107,9 @@ TEST(CountPicker, OffersFiveTenFifteenAndTwentyAndStoresTheCountAsGiven) {
 TEST(CountPicker, BackLeadsToTheModePickerAndHomeHome) {
   TestApp app;
   app.open("QuestionCount");
-  EXPECT_EQ(routeOf(app, [&] { app.controller<QuestionCountPicker>().goBack(); }),
-            "StageStyle");
+  EXPECT_EQ(routeOf(app, [&] { app.controller<QuestionCountPicker>().goBack(); }), "StageStyle");
   app.open("QuestionCount");
-  EXPECT_EQ(routeOf(app, [&] { app.controller<QuestionCountPicker>().goHome(); }),
-            "Home");
+  EXPECT_EQ(routeOf(app, [&] { app.controller<QuestionCountPicker>().goHome(); }), "Home");
 }
 
 TEST(DurationPicker, ADurationIsStoredInSecondsAndAsksForConfirmation) {

@@ -28,12 +28,14 @@ struct Generation : ::testing::Test {
   const VerbBank& bank() { return app.context.bank; }
 
   void untickAll() {
-    for (auto* g : {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
+    for (auto* g :
+         {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
       for (Toggle* t : *g) t->setOn(false);
     for (Toggle* t : picker().tenseToggles) t->setOn(false);
   }
   void tickAll() {
-    for (auto* g : {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
+    for (auto* g :
+         {&picker().auxiliaryVerbToggles, &picker().erVerbToggles, &picker().otherVerbToggles})
       for (Toggle* t : *g) t->setOn(true);
     for (Toggle* t : picker().tenseToggles) t->setOn(true);
   }
@@ -70,8 +72,7 @@ struct Generation : ::testing::Test {
   TestApp app;
 };
 
-std::vector<Question> operator+(std::vector<Question> a,
-                                      const std::vector<Question>& b) {
+std::vector<Question> operator+(std::vector<Question> a, const std::vector<Question>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -103,10 +104,9 @@ TEST_F(Generation, EverythingTickedGivesEveryMarkedLineInRowThenToggleOrder) {
   tickAll();
   confirm();
   std::vector<Question> expected;
-  const Tense order[] = {Tense::PRÉSENT,          Tense::IMPÉRATIF,
-                               Tense::PASSÉ_COMPOSÉ,    Tense::IMPARFAIT,
-                               Tense::PLUS_QUE_PARFAIT, Tense::FUTUR_SIMPLE,
-                               Tense::CONDITIONNEL,     Tense::SUBJONCTIF_PRÉSENT};
+  const Tense order[] = {Tense::PRÉSENT,      Tense::IMPÉRATIF,         Tense::PASSÉ_COMPOSÉ,
+                         Tense::IMPARFAIT,    Tense::PLUS_QUE_PARFAIT,  Tense::FUTUR_SIMPLE,
+                         Tense::CONDITIONNEL, Tense::SUBJONCTIF_PRÉSENT};
   for (Object* r : picker().verbRows)
     for (Tense f : order) expected = expected + questions(r->findInTree<Text>()->text(), f);
   EXPECT_EQ(list().size(), expected.size());
@@ -116,7 +116,8 @@ TEST_F(Generation, EverythingTickedGivesEveryMarkedLineInRowThenToggleOrder) {
   EXPECT_EQ(list().size(), bank().verbs.size() * (7 * 6 + 3) - 3);
   // Rows come grouped: the auxiliaries first.
   EXPECT_EQ(list().front().verb, "être");
-  EXPECT_EQ(list().back().verb, picker().otherVerbToggles.back()->object().findInTree<Text>()->text());
+  EXPECT_EQ(list().back().verb,
+            picker().otherVerbToggles.back()->object().findInTree<Text>()->text());
 }
 
 TEST_F(Generation, TensesFollowTheToggleListNotTheVerbsStoredOrder) {
@@ -127,8 +128,7 @@ TEST_F(Generation, TensesFollowTheToggleListNotTheVerbsStoredOrder) {
   picker().tenseToggles[kPresent]->setOn(true);
   picker().tenseToggles[kImparfait]->setOn(true);
   confirm();
-  EXPECT_EQ(list(),
-            questions("avoir", Tense::IMPARFAIT) + questions("avoir", Tense::PRÉSENT));
+  EXPECT_EQ(list(), questions("avoir", Tense::IMPARFAIT) + questions("avoir", Tense::PRÉSENT));
 }
 
 TEST_F(Generation, ExactlyTheQuestionCountOpensTheNextScreenAndOneFewerShowsTheWarning) {
@@ -158,7 +158,7 @@ TEST_F(Generation, NothingTickedGivesAnEmptyListAndTheWarning) {
     EXPECT_TRUE(list().empty());
     EXPECT_TRUE(picker().shortfallPanel->activeSelf());
     EXPECT_EQ(picker().shortfallLabel->text(), "Il en faut au moins " + std::to_string(needed) +
-                                                "\u00A0; ton choix n’en donne aucune.");
+                                                   "\u00A0; ton choix n’en donne aucune.");
   }
   // Verbs without tenses, or tenses without verbs, give nothing either.
   tickVerb("aller");
@@ -267,8 +267,7 @@ TEST_F(Generation, AVerbTickedInTwoRowsCountsTwice) {
   tickVerb("voir");
   picker().verbRows.push_back(row("voir"));
   confirm();
-  EXPECT_EQ(list(),
-            questions("voir", Tense::PRÉSENT) + questions("voir", Tense::PRÉSENT));
+  EXPECT_EQ(list(), questions("voir", Tense::PRÉSENT) + questions("voir", Tense::PRÉSENT));
 }
 
 TEST_F(Generation, TwoConfirmationsGiveTheSameListAndTheSecondReplacesTheFirst) {

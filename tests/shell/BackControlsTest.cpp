@@ -34,12 +34,10 @@ TEST(BackControls, EveryScreenAndEveryPanelHasItsOwn) {
   // A panel that only moves on: time is up, and the only way is to the grade.
   const std::set<std::string> keepsTheKey = {"TimedTest/TimeOutPanel"};
   TestApp app;
-  for (const char* name :
-       {screen::kHome, screen::kReferenceGroups, screen::kReferenceVerbList,
-        screen::kVerbViewer, screen::kStageStyle,
-        screen::kQuestionCount, screen::kVerbTensePicker,
-        screen::kTestDuration, screen::kFlatStage, screen::kMountainStage,
-        screen::kTimedTest, screen::kResults}) {
+  for (const char* name : {screen::kHome, screen::kReferenceGroups, screen::kReferenceVerbList,
+                           screen::kVerbViewer, screen::kStageStyle, screen::kQuestionCount,
+                           screen::kVerbTensePicker, screen::kTestDuration, screen::kFlatStage,
+                           screen::kMountainStage, screen::kTimedTest, screen::kResults}) {
     SCOPED_TRACE(name);
     ObjectForest roots = app.context.screens.instantiate(name);
     Object* canvas = nullptr;

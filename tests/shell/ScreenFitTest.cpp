@@ -18,8 +18,8 @@
 #include "support/ContrastCheck.h"
 #include "support/LayoutCheck.h"
 #include "support/TestApp.h"
-#include "training/MountainStage.h"
 #include "training/FlatStage.h"
+#include "training/MountainStage.h"
 
 namespace {
 
@@ -132,8 +132,7 @@ void keepResults(TestApp& app) {
 const std::vector<ScreenState>& states() {
   static const std::vector<ScreenState> all = {
       {"home", "Home", [](TestApp& a) { a.open("Home"); }},
-      {"groups", "ReferenceGroups",
-       [](TestApp& a) { a.open("ReferenceGroups"); }},
+      {"groups", "ReferenceGroups", [](TestApp& a) { a.open("ReferenceGroups"); }},
       {"verbs auxiliaires", "ReferenceVerbList",
        [](TestApp& a) {
          a.state.referenceGroup = VerbGroup::Auxiliary;
@@ -152,12 +151,9 @@ const std::vector<ScreenState>& states() {
       {"viewer être", "VerbViewer", [](TestApp& a) { openViewer(a, "être"); }},
       {"viewer aller", "VerbViewer", [](TestApp& a) { openViewer(a, "aller"); }},
       // The bank's longest forms and subjects.
-      {"viewer s'asseoir", "VerbViewer",
-       [](TestApp& a) { openViewer(a, "s'asseoir"); }},
-      {"mode", "StageStyle",
-       [](TestApp& a) { a.open("StageStyle"); }},
-      {"count", "QuestionCount",
-       [](TestApp& a) { a.open("QuestionCount"); }},
+      {"viewer s'asseoir", "VerbViewer", [](TestApp& a) { openViewer(a, "s'asseoir"); }},
+      {"mode", "StageStyle", [](TestApp& a) { a.open("StageStyle"); }},
+      {"count", "QuestionCount", [](TestApp& a) { a.open("QuestionCount"); }},
       {"picker", "VerbTensePicker", [](TestApp& a) { openPicker(a, false); }},
       {"picker unfolded", "VerbTensePicker",
        [](TestApp& a) {

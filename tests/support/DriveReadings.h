@@ -81,8 +81,8 @@ inline std::vector<Question> poolQuestions(const std::string& answer) {
   const std::string open = "{\"tense\":";
   for (std::size_t at = state.find(open); at != std::string::npos; at = state.find(open, at)) {
     at += open.size();
-    out.push_back({static_cast<Tense>(std::stoi(state.substr(at))), text("verb", at),
-                   text("line", at)});
+    out.push_back(
+        {static_cast<Tense>(std::stoi(state.substr(at))), text("verb", at), text("line", at)});
   }
   return out;
 }

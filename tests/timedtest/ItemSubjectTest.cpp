@@ -17,8 +17,7 @@ std::vector<Question> firstPersonPasseCompose(const VerbBank& bank) {
   std::vector<Question> out;
   for (const Verb& v : bank.verbs)
     for (const TenseTable& c : v.tenses())
-      if (c.tense == Tense::PASSÉ_COMPOSÉ && !c.lines.empty() &&
-          !IsPlaceholderLine(c.lines[0]))
+      if (c.tense == Tense::PASSÉ_COMPOSÉ && !c.lines.empty() && !IsPlaceholderLine(c.lines[0]))
         out.push_back({c.tense, v.name, c.lines[0]});
   return out;
 }
@@ -91,9 +90,9 @@ TEST_F(TestScreen, EveryVerbsPasseComposeFirstPersonReadsJeAndIsMarkedByItsRealS
       const LineParts parts = SplitConjugationLine(list[i].line);
       const std::vector<std::string> forms = VerbForms(parts.verbPart);
       if (forms.size() > 1) {
-        EXPECT_EQ(
-            test().acceptedFormsLabel->text(),
-            ReviewLine(parts.subject, forms[0]) + "\n" + ReviewLine(parts.subject, forms[1]) + "\n");
+        EXPECT_EQ(test().acceptedFormsLabel->text(), ReviewLine(parts.subject, forms[0]) + "\n" +
+                                                         ReviewLine(parts.subject, forms[1]) +
+                                                         "\n");
       }
     }
   }

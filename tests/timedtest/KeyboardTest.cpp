@@ -36,8 +36,7 @@ TEST_F(Keyboard, TheAnswerFieldKeepsTheFocusThroughEveryMove) {
     EXPECT_TRUE(m.act());
     EXPECT_EQ(test().currentItem(), m.index);
     EXPECT_TRUE(fieldFocused());
-    EXPECT_FALSE(test().run().answer(m.index).empty() &&
-                 test().answerField->text() != "");
+    EXPECT_FALSE(test().run().answer(m.index).empty() && test().answerField->text() != "");
   }
   // Every move stored what was typed before it.
   EXPECT_EQ(test().run().answer(0), "x");

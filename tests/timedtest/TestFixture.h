@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/ConjugationLine.h"
 #include "model/AppState.h"
+#include "model/ConjugationLine.h"
 #include "platform/Image.h"
 #include "support/TestApp.h"
 #include "timedtest/ReviewSquare.h"
@@ -47,9 +47,7 @@ struct TestScreen : ::testing::Test {
     ASSERT_TRUE(app.tap(test().handInButton));
     ASSERT_TRUE(app.tap(app.find("Canvas/HandInPanel/Card/Confirm")));
   }
-  ReviewSquare* square(int i) {
-    return test().reviewSquareParent->child(i)->get<ReviewSquare>();
-  }
+  ReviewSquare* square(int i) { return test().reviewSquareParent->child(i)->get<ReviewSquare>(); }
 
   TestApp app;
   std::vector<Question> questions;

@@ -5,8 +5,8 @@
 
 #include "platform/Image.h"
 #include "support/TestApp.h"
-#include "training/OptionButtonParts.h"
 #include "training/FlatStage.h"
+#include "training/OptionButtonParts.h"
 #include "training/ProgressMarker.h"
 #include "training/StageFixture.h"
 
@@ -296,7 +296,8 @@ TEST_F(Flat, OnlyTheTappedOptionIsRingedAndOnlyATappedWrongOneTurnsRed) {
       const bool right = parts->captionLabel->text() == stage().correctOne;
       const Look& look = right ? rightOne : (o == tapped ? tappedWrong : atRest);
       EXPECT_EQ(parts->tapRing->activeSelf(), o == tapped) << parts->captionLabel->text();
-      EXPECT_EQ(parts->backgroundImage->picture().name, look.background) << parts->captionLabel->text();
+      EXPECT_EQ(parts->backgroundImage->picture().name, look.background)
+          << parts->captionLabel->text();
       EXPECT_EQ(parts->backgroundImage->color(), look.fill) << parts->captionLabel->text();
       EXPECT_EQ(parts->captionLabel->color(), look.caption) << parts->captionLabel->text();
       EXPECT_EQ(parts->markImage->picture().name, look.mark) << parts->captionLabel->text();
@@ -368,11 +369,7 @@ TEST_F(Flat, TheRunEndsAtTheContinueAfterTheLastLife) {
     EXPECT_EQ(copyMark->object().activeSelf(), i < 4);
     EXPECT_EQ(copy->findInTree<Text>()->text(), i < 4 ? "" : std::to_string(i + 1));
   }
-  EXPECT_EQ(stage()
-                .endMarkerParent->child(1)
-                ->get<ProgressMarker>()
-                ->markImage->picture()
-                .name,
+  EXPECT_EQ(stage().endMarkerParent->child(1)->get<ProgressMarker>()->markImage->picture().name,
             "marker-right");
   // An untouched marker opens nothing; an answered one opens its question.
   ASSERT_TRUE(app.tap(stage().endMarkerParent->child(6)));
@@ -528,7 +525,8 @@ TEST_F(Flat, TheWholeStageFitsEachScreenWithoutScrolling) {
     answer(false);
     app.frame();
     app.runtime.layout();
-    Rect top = stage().hearts[0]->object().screenRect(), bottom = stage().continueButton->screenRect();
+    Rect top = stage().hearts[0]->object().screenRect(),
+         bottom = stage().continueButton->screenRect();
     EXPECT_GE(top.y, 0);
     EXPECT_LE(bottom.y + bottom.h, static_cast<float>(s.h));
     EXPECT_TRUE(app.tap(stage().continueButton));

@@ -8,8 +8,8 @@
 
 #include "platform/Image.h"
 #include "support/TestApp.h"
-#include "training/OptionButtonParts.h"
 #include "training/MountainStage.h"
+#include "training/OptionButtonParts.h"
 #include "training/ProgressMarker.h"
 #include "training/StageFixture.h"
 
@@ -77,7 +77,7 @@ TEST_F(Mountain, WrongChoicesAreTheSamePersonInOtherTensesDrawnAtRandom) {
   app.random.push(0);                                      // the pool of one
   for (int draw : {3, 4, 2, 3, 4}) app.random.push(draw);  // the five wrong choices found
   for (int draw : {1, 1, 2}) app.random.push(draw);        // the three options
-  start({q("parler", Tense::PRÉSENT, 0)}, 1);        // [je] [parle]
+  start({q("parler", Tense::PRÉSENT, 0)}, 1);              // [je] [parle]
 
   EXPECT_EQ(app.random.asked,
             (std::vector<std::pair<int, int>>{

@@ -11,9 +11,9 @@
 #include "model/AnswerMarking.h"
 #include "model/ConjugationLine.h"
 #include "platform/Image.h"
-#include "training/OptionButtonParts.h"
-#include "training/MountainStage.h"
 #include "training/FlatStage.h"
+#include "training/MountainStage.h"
+#include "training/OptionButtonParts.h"
 #include "training/StageFixture.h"
 
 namespace {
@@ -76,8 +76,7 @@ struct Sweep : StageFixture<Stage> {
   }
 
   template <class RightCaption>
-  void checkQuestion(Stage& stage, const Verb& v, const Question& q,
-                     RightCaption rightCaption) {
+  void checkQuestion(Stage& stage, const Verb& v, const Question& q, RightCaption rightCaption) {
     Object* rightOption = nullptr;
     std::set<std::string> read;
     for (Object* option : stage.optionButtons) {

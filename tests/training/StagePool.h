@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/ConjugationLine.h"
-#include "model/VerbBank.h"
 #include "model/Question.h"
+#include "model/VerbBank.h"
 #include "platform/TextCase.h"
 
 inline const Verb& bankVerb(const VerbBank& bank, const std::string& name) {
@@ -17,8 +17,8 @@ inline const Verb& bankVerb(const VerbBank& bank, const std::string& name) {
   throw std::runtime_error("no verb " + name + " in the bank");
 }
 
-inline Question bankQuestion(const VerbBank& bank, const std::string& verb,
-                                   Tense tense, std::size_t person) {
+inline Question bankQuestion(const VerbBank& bank, const std::string& verb, Tense tense,
+                             std::size_t person) {
   const Verb& v = bankVerb(bank, verb);
   for (const TenseTable& c : v.tenses())
     if (c.tense == tense) return Question{tense, v.name, c.lines.at(person)};
@@ -26,9 +26,8 @@ inline Question bankQuestion(const VerbBank& bank, const std::string& verb,
 }
 
 // Every marked line of the verbs' tenses, in the order generation writes them.
-inline std::vector<Question> bankPool(const VerbBank& bank,
-                                            const std::vector<std::string>& verbs,
-                                            const std::vector<Tense>& formas) {
+inline std::vector<Question> bankPool(const VerbBank& bank, const std::vector<std::string>& verbs,
+                                      const std::vector<Tense>& formas) {
   std::vector<Question> pool;
   for (const std::string& name : verbs)
     for (Tense f : formas)

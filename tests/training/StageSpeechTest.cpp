@@ -5,8 +5,8 @@
 
 #include "model/SpeechSettings.h"
 #include "platform/Toggle.h"
-#include "training/MountainStage.h"
 #include "training/FlatStage.h"
+#include "training/MountainStage.h"
 #include "training/StageFixture.h"
 
 namespace {
@@ -20,8 +20,7 @@ struct StageSpeech : StageFixture<Stage> {
             bundledBank()) {}
   // Two questions whose lines say more than their display forms: a liaison and an elision.
   void startTwo() {
-    this->start(
-        {this->q("avoir", Tense::PRÉSENT, 5), this->q("avoir", Tense::PRÉSENT, 0)}, 2);
+    this->start({this->q("avoir", Tense::PRÉSENT, 5), this->q("avoir", Tense::PRÉSENT, 0)}, 2);
   }
   void answer(bool right) {
     Stage& s = this->stage();
@@ -76,8 +75,7 @@ TYPED_TEST(StageSpeech, TheSpeakerToggleSilencesAnswersAndIsRememberedForBothSta
   // Another run, of the other style too, starts silent; turning it on again is kept as well.
   this->startTwo();
   EXPECT_FALSE(this->speaker().isOn());
-  using Other = std::conditional_t<std::is_same_v<TypeParam, FlatStage>, MountainStage,
-                                   FlatStage>;
+  using Other = std::conditional_t<std::is_same_v<TypeParam, FlatStage>, MountainStage, FlatStage>;
   this->app.open(std::is_same_v<Other, FlatStage> ? "FlatStage" : "MountainStage");
   this->app.frame();
   Toggle* other = this->app.template controller<Other>().speakerToggle;

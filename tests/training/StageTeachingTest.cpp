@@ -10,8 +10,8 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 #include "shell/VerdictTexts.h"
-#include "training/MountainStage.h"
 #include "training/FlatStage.h"
+#include "training/MountainStage.h"
 #include "training/ProgressMarker.h"
 #include "training/StageFixture.h"
 
@@ -46,8 +46,7 @@ void answerAll(Fixture& f, const std::vector<bool>& rights) {
 }  // namespace
 
 TEST_F(MountainTeaching, TheWholeLineFollowsTheVerdictAndLeavesWithIt) {
-  start({q("être", Tense::PLUS_QUE_PARFAIT, 1), q("aller", Tense::PASSÉ_COMPOSÉ, 0)},
-        2);
+  start({q("être", Tense::PLUS_QUE_PARFAIT, 1), q("aller", Tense::PASSÉ_COMPOSÉ, 0)}, 2);
   EXPECT_FALSE(stage().wholeAnswerLabel->object().shownInHierarchy());
   ASSERT_TRUE(app.tap(option(stage(), false)));
   EXPECT_TRUE(stage().wholeAnswerLabel->object().shownInHierarchy());
@@ -90,8 +89,9 @@ TEST_F(MountainTeaching, TheQuestionPanelNamesTheMistakeOfAWrongAnswerOnly) {
   ASSERT_TRUE(app.tap(stage().endMarkerParent->child(0)));
   EXPECT_TRUE(stage().panelMistakeLabel->object().shownInHierarchy());
   // Every wrong choice of this stage is the same person in another tense: it is named.
-  EXPECT_EQ(stage().panelMistakeLabel->text().rfind("«" + kNb + tapped + kNb + "»" + kNb + ": c’est ", 0),
-            0u)
+  EXPECT_EQ(
+      stage().panelMistakeLabel->text().rfind("«" + kNb + tapped + kNb + "»" + kNb + ": c’est ", 0),
+      0u)
       << stage().panelMistakeLabel->text();
   ASSERT_TRUE(app.tap(app.find("Canvas/QuestionPanel/Card/Header/CloseButton")));
   ASSERT_TRUE(app.tap(stage().endMarkerParent->child(1)));
@@ -108,8 +108,9 @@ TEST_F(FlatTeaching, TheQuestionPanelNamesTheFormsSubjectAndTheOneTapped) {
   ASSERT_TRUE(app.tap(tu));
   ASSERT_TRUE(app.tap(stage().continueButton));
   ASSERT_TRUE(app.tap(stage().endMarkerParent->child(0)));
-  EXPECT_EQ(stage().panelMistakeLabel->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb + "vous" +
-                                            kNb + "», pas avec «" + kNb + "tu" + kNb + "»");
+  EXPECT_EQ(stage().panelMistakeLabel->text(), "«" + kNb + "parlez" + kNb + "» va avec «" + kNb +
+                                                   "vous" + kNb + "», pas avec «" + kNb + "tu" +
+                                                   kNb + "»");
   EXPECT_FALSE(stage().panelMistakeSpanishLabel->object().shownInHierarchy());
 }
 

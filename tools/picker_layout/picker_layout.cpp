@@ -147,8 +147,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 int main(int argc, char** argv) {
   std::string bankPath = argc > 1 ? argv[1] : TEMPORA_SOURCE_ASSETS "/bank/verbs.yaml";
   std::string templatePath = argc > 2 ? argv[2] : PICKER_TEMPLATE;
-  std::string outPath =
-      argc > 3 ? argv[3] : TEMPORA_SOURCE_ASSETS "/screens/VerbTensePicker.yaml";
+  std::string outPath = argc > 3 ? argv[3] : TEMPORA_SOURCE_ASSETS "/screens/VerbTensePicker.yaml";
 
   VerbBank bank;
   try {
