@@ -95,7 +95,7 @@ play setup-mode "" toTraining
 play setup-count "" toCount 0
 play setup-picker-folded "" toPicker 0
 play setup-picker-unfolded "" eval 'toPicker 0; echo "tap @toggleVerbList"'
-play setup-picker-warning "" eval 'toPicker 0; echo "tap @toggleAllTenses(99)"; echo "tap @confirmChoice"'
+play setup-picker-warning "" eval 'toPicker 0; echo "tap @toggleAllTenses"; echo "tap @confirmChoice"'
 play setup-picker-test "" toTestPicker
 play setup-duration "" toDuration
 play setup-duration-confirm "" eval 'toDuration; echo "tap @pickDuration(15)"'

@@ -29,7 +29,6 @@ constexpr Color kTestFlowDark = kBrandOrangeDark;
 constexpr Color kTrainingFlowDark = kBrandTealDark;
 constexpr float kUnfoldedHeight = 7000;
 constexpr float kFoldedHeight = 0;
-constexpr std::int32_t kAllTenses = 99;
 
 // In a group list, entries 0 and 1 are the select-all toggles and the verbs follow.
 constexpr std::size_t kFirstVerb = 2;
@@ -207,8 +206,7 @@ void VerbTensePicker::selectAllVerbs() {
     for (Toggle* t : *list) t->setOn(allVerbsToggle->isOn());
 }
 
-void VerbTensePicker::toggleAllTenses(std::int32_t option) {
-  if (option != kAllTenses) return;
+void VerbTensePicker::toggleAllTenses() {
   for (Toggle* t : tenseToggles) t->setOn(allTensesToggle->isOn());
 }
 

@@ -48,8 +48,8 @@ class VerbTensePicker : public ComponentOf<VerbTensePicker> {
   void selectAllVerbsFromFoldBar(std::int32_t option);
   // Every toggle of the three groups, select-all ones included, takes the state of allVerbsToggle.
   void selectAllVerbs();
-  // Only for 99: every tense toggle takes the state of the all-tenses control.
-  void toggleAllTenses(std::int32_t option);
+  // Every tense toggle takes the state of the all-tenses control.
+  void toggleAllTenses();
   void toggleShortfallPanel();
   void confirmChoice();
   // The search field's text changed: unfold the list if it is folded and show the matching rows.

@@ -80,7 +80,7 @@ TEST(SetupFlow, TestWithTooFewQuestionsThenEnoughAndFifteenMinutes) {
   EXPECT_EQ(app.value("get stepLabel text"), "\"1\"");
 
   // No tense at all: the warning panel, with the figures.
-  ASSERT_EQ(app.send("tap @toggleAllTenses(99)"), "ok");
+  ASSERT_EQ(app.send("tap @toggleAllTenses"), "ok");
   EXPECT_EQ(app.value("get tenseToggles[3] on"), "false");
   ASSERT_EQ(app.send("tap @confirmChoice"), "ok");
   EXPECT_EQ(app.value("scene"), "\"VerbTensePicker\"");

@@ -227,10 +227,7 @@ TEST_F(Picker, OptionsOutsideTheirRangeDoNothing) {
     p.selectAllVerbs(option);
     p.selectAllVerbsFromFoldBar(option);
   }
-  for (int option : {0, 1, 98, -99}) p.toggleAllTenses(option);
   EXPECT_EQ(snapshot(), before);
-  p.toggleAllTenses(99);
-  EXPECT_TRUE(noneOn(p.tenseToggles));
 }
 
 TEST_F(Picker, TheBindingsReachTheRightOverloadAndGroup) {
@@ -247,7 +244,7 @@ TEST_F(Picker, TheBindingsReachTheRightOverloadAndGroup) {
                {p.otherVerbToggles[0], "selectAllVerbs", 2},
                {p.otherVerbToggles[1], "selectAllVerbsFromFoldBar", 2},
                {p.allVerbsToggle, "selectAllVerbs", std::nullopt},
-               {p.allTensesToggle, "toggleAllTenses", 99}};
+               {p.allTensesToggle, "toggleAllTenses", std::nullopt}};
   for (const Case& c : cases) {
     const HandlerBinding& b = c.toggle->onChange();
     ASSERT_TRUE(b.bound()) << c.toggle->object().name();
@@ -318,7 +315,7 @@ TEST_F(Picker, TicksCanChangeWhileTheWarningShows) {
   open(true);
   VerbTensePicker& p = picker();
   p.allTensesToggle->setOn(false);
-  p.toggleAllTenses(99);
+  p.toggleAllTenses();
   p.confirmChoice();
   ASSERT_TRUE(p.shortfallPanel->activeSelf());
   Toggle* present = p.tenseToggles[1];

@@ -164,7 +164,7 @@ const std::vector<ScreenState>& states() {
       {"picker warning", "VerbTensePicker",
        [](TestApp& a) {
          openPicker(a, false);
-         fire(a, "toggleAllTenses", 99);
+         fire(a, "toggleAllTenses");
          fire(a, "confirmChoice");
        }},
       {"duration", "TestDuration", [](TestApp& a) { generate(a, true); }},
@@ -380,7 +380,7 @@ TEST(ThumbReach, OptionsVerdictAndContinueSitLowAndAtOneHeightInBothStages) {
 TEST(PickerNotice, TheNoticeSitsInTheFooterAboveConfirmAndTheListEndsAboveIt) {
   TestApp app;
   openPicker(app, false);
-  fire(app, "toggleAllTenses", 99);
+  fire(app, "toggleAllTenses");
   fire(app, "confirmChoice");
   Object* notice = app.controller<VerbTensePicker>().shortfallPanel;
   ASSERT_TRUE(notice->shownInHierarchy());
