@@ -26,16 +26,16 @@ TEST(KeyboardTestFlow, AWholeTestTypedFromTheKeyboardOnASmallPhone) {
   for (const char* step :
        {"tap @goToTest", "tap @confirmChoice", "tap @pickDuration(10)", "tap @startTest", "frame"})
     ASSERT_EQ(app.send(step), "ok") << step;
-  const std::vector<Question> pool = poolQuestions(app.value("state"));
-  ASSERT_GE(pool.size(), 20u);
+  const std::vector<Question> items = testItems(app);
+  ASSERT_EQ(items.size(), 20u);
   EXPECT_EQ(app.value("get handInButton visible"), "true");
   std::vector<std::string> forms;
   for (int i = 0; i < 20; ++i) {
     SCOPED_TRACE(i);
     // The item on the card, read from its labels: reading moves nothing and takes no focus.
-    const std::optional<Question> item = itemShown(app, pool);
-    ASSERT_TRUE(item) << "the item is not one of the pool's questions";
-    forms.push_back(firstForm(item->line));
+    const Question& item = items[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(shows(app, item)) << "the card does not show item " << i;
+    forms.push_back(firstForm(item.line));
     EXPECT_EQ(app.value("get answerField visible"), "true");
     EXPECT_EQ(
         app.value("get " + std::string(i < 19 ? "nextButton" : "previousButton") + " visible"),

@@ -77,12 +77,13 @@ void playSpeechScenario(DriveClient& app) {
   ASSERT_EQ(app.send("tap @showReview"), "ok");
   EXPECT_EQ(app.value("sounds"), "[\"suspendido\"]");
   ASSERT_EQ(app.send("tap reviewSquareParent/3"), "ok");
-  const std::optional<Question> item =
-      itemShown(app, poolQuestions(app.value("state")), "detailVerbLabel", "detailTenseLabel",
-                "detailSubjectLabel");
-  ASSERT_TRUE(item) << "the detail's item is not one of the pool's questions";
+  const std::vector<Question> items = testItems(app);
+  ASSERT_EQ(items.size(), 20u);
+  const Question& item = items[3];
+  ASSERT_TRUE(shows(app, item, "detailVerbLabel", "detailTenseLabel", "detailSubjectLabel"))
+      << "the detail does not show item 3";
   ASSERT_EQ(app.send("tap @speakAnswer"), "ok");
-  EXPECT_EQ(app.value("sounds"), "[" + speak(SpokenLine(item->line)) + "]");
+  EXPECT_EQ(app.value("sounds"), "[" + speak(SpokenLine(item.line)) + "]");
 }
 
 TEST(SpeechFlow, EveryPlaceALearnerHearsAFormReportsItsUtterance) {

@@ -125,17 +125,18 @@ TEST(VerbSearchFlow, ATestOnPronominalVerbsOnlyTypedRightScoresTwentyOutOfTwenty
   ASSERT_EQ(app.value("scene"), "\"TimedTest\"");
 
   const std::string state = app.value("state");
-  const std::vector<Question> pool = poolQuestions(state);
-  ASSERT_EQ(pool.size(), 3u * 45u);
+  ASSERT_EQ(questions(state, "questionPool").size(), 3u * 45u);
+  const std::vector<Question> items = questions(state, "asked");
+  ASSERT_EQ(items.size(), 20u);
   for (const char* verb : {"se lever", "s'asseoir", "s'en aller"})
     EXPECT_NE(state.find("\"verb\":\"" + std::string(verb) + "\""), std::string::npos) << verb;
   for (int i = 0; i < 20; ++i) {
     ASSERT_EQ(app.send("tap itemSquares[" + std::to_string(i) + "]"), "ok");
-    const std::optional<Question> item = itemShown(app, pool);
-    ASSERT_TRUE(item) << "item " << i << " is not one of the pool's questions";
-    SCOPED_TRACE(item->line);
-    const std::size_t sep = item->line.find("] [");
-    std::string forms = item->line.substr(sep + 3, item->line.size() - sep - 4);
+    const Question& item = items[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(shows(app, item)) << "the card does not show item " << i;
+    SCOPED_TRACE(item.line);
+    const std::size_t sep = item.line.find("] [");
+    std::string forms = item.line.substr(sep + 3, item.line.size() - sep - 4);
     ASSERT_EQ(app.send("tap answerField"), "ok");
     // The last accepted form, not the one the exercises show ("m'assois", "t'es levée").
     ASSERT_EQ(app.send("type " + forms.substr(forms.rfind('/') + 1)), "ok");

@@ -1,7 +1,6 @@
 #pragma once
 // Readings of drive-mode answers that several scenarios need.
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +69,9 @@ inline std::vector<std::string> questionLines(const std::string& state, const st
   return out;
 }
 
-// The questions of a `state` answer's pool, in list order.
-inline std::vector<Question> poolQuestions(const std::string& answer) {
-  const std::string state = questionList(answer, "questionPool");
+// The questions of one list of a `state` answer (questionList), in list order.
+inline std::vector<Question> questions(const std::string& answer, const std::string& list) {
+  const std::string state = questionList(answer, list);
   std::vector<Question> out;
   auto text = [&state](const std::string& key, std::size_t from) {
     const std::size_t at = state.find("\"" + key + "\":\"", from) + key.size() + 4;
@@ -87,37 +86,18 @@ inline std::vector<Question> poolQuestions(const std::string& answer) {
   return out;
 }
 
-// The question of `pool` that three labels of the timed test show, as its item card and its
-// detail panel show an item: the verb in capitals, the tense's title and the subject
-// (ItemSubject). The test asks a shuffled copy of the pool that `state` holds, so its items are
-// found by what they show. Nothing when no question, or more than one line, fits.
-inline std::optional<Question> itemShown(DriveClient& app, const std::vector<Question>& pool,
-                                         const std::string& verbLabel = "verbLabel",
-                                         const std::string& tenseLabel = "tenseLabel",
-                                         const std::string& subjectLabel = "subjectLabel") {
-  const std::string verb = app.value("get " + verbLabel + " text");
-  const std::string tense = app.value("get " + tenseLabel + " text");
-  const std::string subject = app.value("get " + subjectLabel + " text");
-  std::optional<Question> found;
-  for (const Question& q : pool) {
-    if (json::quote(toUpperCase(q.verb)) != verb || json::quote(TenseTitle(q.tense)) != tense ||
-        json::quote(ItemSubject(q)) != subject)
-      continue;
-    if (found && found->line != q.line) return std::nullopt;
-    found = q;
-  }
-  return found;
+// The timed test's items, in item order, as `state` gives what the test asks.
+inline std::vector<Question> testItems(DriveClient& app) {
+  return questions(app.value("state"), "asked");
 }
 
-// The timed test's 20 items, in item order, read by visiting each through its square; the
-// first item is on the card again afterwards. An item that could not be told is left empty.
-inline std::vector<Question> testItems(DriveClient& app) {
-  const std::vector<Question> pool = poolQuestions(app.value("state"));
-  std::vector<Question> out;
-  for (int i = 0; i < 20; ++i) {
-    app.send("tap itemSquares[" + std::to_string(i) + "]");
-    out.push_back(itemShown(app, pool).value_or(Question{}));
-  }
-  app.send("tap itemSquares[0]");
-  return out;
+// Whether three labels of the timed test show `item`, as its item card and its detail panel
+// show an item: the verb in capitals, the tense's title and the subject (ItemSubject).
+inline bool shows(DriveClient& app, const Question& item,
+                  const std::string& verbLabel = "verbLabel",
+                  const std::string& tenseLabel = "tenseLabel",
+                  const std::string& subjectLabel = "subjectLabel") {
+  return app.value("get " + verbLabel + " text") == json::quote(toUpperCase(item.verb)) &&
+         app.value("get " + tenseLabel + " text") == json::quote(TenseTitle(item.tense)) &&
+         app.value("get " + subjectLabel + " text") == json::quote(ItemSubject(item));
 }
